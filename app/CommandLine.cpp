@@ -1,0 +1,85 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
+           "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--print-startup-time]";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            line.headless = true;
+        } else if (flag == "--print-startup-time") {
+            line.printStartupTime = true;
+        } else if (flag == "--help" || flag == "-h") {
+            line.help = true;
+        } else if (flag == "--frames") {
+            if (!value(text) || !ParseNumber(text, line.frames) || line.frames < 0) {
+                error = error.empty() ? "--frames takes a whole number of frames" : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--autoplay") {
+            if (!value(text) || !ParseNumber(text, line.autoplay) || line.autoplay < 1) {
+                error = error.empty() ? "--autoplay takes a number of matches of at least 1" : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text) || !ParseNumber(text, seed)) {
+                error = error.empty() ? "--seed takes a whole number" : error;
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (flag == "--time-scale") {
+            if (!value(text) || !ParseNumber(text, line.timeScale) || !(line.timeScale > 0.0f) ||
+                !std::isfinite(line.timeScale)) {
+                error = error.empty() ? "--time-scale takes a number above 0" : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--fixed-dt") {
+            float dt = 0.0f;
+            if (!value(text) || !ParseNumber(text, dt) || !(dt > 0.0f) || dt > 1.0f) {
+                error = error.empty() ? "--fixed-dt takes seconds per frame, above 0 and at most 1" : error;
+                return std::nullopt;
+            }
+            line.fixedDt = dt;
+        } else if (flag == "--screenshot") {
+            if (!value(line.screenshot) || line.screenshot.empty()) {
+                error = error.empty() ? "--screenshot takes a file name" : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--assets") {
+            if (!value(line.assetDir)) {
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown argument: " + flag;
+            return std::nullopt;
+        }
+    }
+    return line;
+}

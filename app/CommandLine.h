@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    std::int64_t frames = -1;
+    int autoplay = 0;
+    std::optional<std::uint64_t> seed;
+    float timeScale = 1.0f;
+    std::optional<float> fixedDt;
+    std::string screenshot;
+    std::string assetDir;
+    bool printStartupTime = false;
+    bool help = false;
+
+    // Returns nothing and fills `error` when an argument is unknown or its value is malformed.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+
+class Node;
+
+// Behaviour attached to a node. The hooks keep their usual meaning: Awake when created, Start before
+// the first frame the component runs, Update every frame, LateUpdate after the routines and scheduled
+// calls, FixedUpdate every fixed step, OnEnable/OnDisable when it starts or stops being active,
+// OnApplicationFocus when the window gains or loses focus, OnDestroy when it is destroyed.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node* GetNode() const { return _node; }
+    bool Enabled() const { return _enabled; }
+    void Enabled(bool value);
+    bool IsActiveAndEnabled() const;
+    std::weak_ptr<int> AliveToken() const { return _alive; }
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnDestroy() {}
+
+    // Routines run on this component and end with it (destroyed or deactivated).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls scheduled by name after a delay in game time.
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class Node;
+    friend class Runtime;
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _started = false;
+    bool _destroyed = false;
+    bool _wasActive = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Engine

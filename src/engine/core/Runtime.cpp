@@ -1,0 +1,232 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <set>
+
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+// More fixed steps than this in one frame means the machine cannot keep up; drop the backlog.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(IClock& clock) : _clock(clock) {
+    assert(_current == nullptr && "one runtime at a time");
+    _current = this;
+    Time::Reset();
+    Input::Reset();
+    _lastNow = _clock.Now();
+}
+
+Runtime::~Runtime() {
+    _routines.StopAll();
+    _scheduled.Clear();
+    // Destroy the world while the extensions still exist, then the extensions newest first.
+    while (!_roots.empty()) {
+        DestroyNow(_roots.back().get());
+    }
+    _hooks.clear();
+    while (!_extensions.empty()) {
+        _extensions.pop_back();
+    }
+    _current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    assert(_current != nullptr && "no runtime");
+    return *_current;
+}
+
+void Runtime::AddHook(FramePhase phase, std::function<void()> hook) { _hooks.emplace_back(phase, std::move(hook)); }
+
+void Runtime::RunHooks(FramePhase phase) {
+    for (std::size_t i = 0; i < _hooks.size(); ++i) {
+        if (_hooks[i].first == phase) {
+            _hooks[i].second();
+        }
+    }
+}
+
+void Runtime::RunFrame() {
+    _inFrame = true;
+    const double now = _clock.Now();
+    const float delta = std::clamp(static_cast<float>(now - _lastNow), 0.0f, Time::MaximumDeltaTime());
+    _lastNow = now;
+    Time::BeginFrame(now, delta);
+    Input::BeginFrame();
+
+    RunHooks(FramePhase::PlatformEvents);  // 1. events and input
+    RunFixedSteps();                       // 2. fixed steps and their waits
+    RunStarts();                           // 3. Start
+    RunUpdates();                          // 4. Update
+    _routines.ResumeFrameWaits();          // 5. routines
+    _scheduled.RunDue();                   // 6. scheduled calls
+    RunLateUpdates();                      // 7. LateUpdate
+    RunHooks(FramePhase::Animations);      // 8. animations
+    RunHooks(FramePhase::Render);          // 9. render
+    _routines.ResumeEndOfFrameWaits();     //    and end-of-frame waits
+    RunDeferredDestroys();                 // 10. destroys
+    _scenes.ApplyPendingLoad();
+    _inFrame = false;
+}
+
+void Runtime::RunFixedSteps() {
+    _fixedAccumulator += Time::DeltaTime();
+    int steps = 0;
+    while (_fixedAccumulator + 1e-7 >= Time::FixedDeltaTime()) {
+        _fixedAccumulator -= Time::FixedDeltaTime();
+        if (++steps > kMaxFixedStepsPerFrame) {
+            _fixedAccumulator = 0.0;
+            break;
+        }
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            Component* component = _components[i];
+            if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+                component->FixedUpdate();
+            }
+        }
+        _routines.ResumeFixedStepWaits();
+    }
+}
+
+void Runtime::RunStarts() {
+    // Start may create components; they start on the next frame.
+    std::vector<Component*> pending;
+    pending.swap(_pendingStart);
+    for (Component* component : pending) {
+        if (component == nullptr || component->_destroyed) {
+            continue;
+        }
+        if (!component->IsActiveAndEnabled()) {
+            _pendingStart.push_back(component);
+            continue;
+        }
+        component->_started = true;
+        component->Start();
+    }
+}
+
+void Runtime::RunUpdates() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+            component->Update();
+        }
+    }
+}
+
+void Runtime::RunLateUpdates() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+            component->LateUpdate();
+        }
+    }
+}
+
+void Runtime::SetApplicationFocus(bool hasFocus) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->IsActiveAndEnabled()) {
+            component->OnApplicationFocus(hasFocus);
+        }
+    }
+}
+
+void Runtime::AddRoot(std::unique_ptr<Node> node) {
+    _roots.push_back(std::move(node));
+    MarkVisualChange();
+}
+
+std::unique_ptr<Node> Runtime::TakeRoot(Node* node) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [node](const auto& root) { return root.get() == node; });
+    if (it == _roots.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Node> taken = std::move(*it);
+    _roots.erase(it);
+    return taken;
+}
+
+void Runtime::RegisterComponent(Component* component) {
+    _components.push_back(component);
+    _pendingStart.push_back(component);
+}
+
+void Runtime::ForgetComponent(Component* component) {
+    std::replace(_components.begin(), _components.end(), component, static_cast<Component*>(nullptr));
+    std::replace(_pendingStart.begin(), _pendingStart.end(), component, static_cast<Component*>(nullptr));
+}
+
+void Runtime::QueueDestroy(Node* node) { _pendingDestroy.push_back(node); }
+
+void Runtime::RunDeferredDestroys() {
+    if (_pendingDestroy.empty()) {
+        return;
+    }
+    // A destroy may queue more destroys (OnDestroy of one object removing another).
+    while (!_pendingDestroy.empty()) {
+        std::vector<Node*> pending;
+        pending.swap(_pendingDestroy);
+        const std::set<Node*> queued(pending.begin(), pending.end());
+        std::vector<Node*> tops;
+        for (Node* node : pending) {
+            bool underQueued = false;
+            for (Node* up = node->Parent(); up != nullptr; up = up->Parent()) {
+                if (queued.contains(up)) {
+                    underQueued = true;
+                    break;
+                }
+            }
+            if (!underQueued && std::find(tops.begin(), tops.end(), node) == tops.end()) {
+                tops.push_back(node);
+            }
+        }
+        for (Node* node : tops) {
+            DestroyNow(node);
+        }
+    }
+    std::erase(_components, nullptr);
+}
+
+void Runtime::DestroyNow(Node* node) {
+    // Children first, so that a component's OnDestroy still finds its parent.
+    while (node->ChildCount() > 0) {
+        DestroyNow(node->Child(node->ChildCount() - 1));
+    }
+    for (const auto& component : node->_components) {
+        if (!component->_destroyed) {
+            component->_destroyed = true;
+            _routines.StopAllOf(component.get());
+            _scheduled.CancelAll(component.get());
+            component->OnDestroy();
+        }
+        ForgetComponent(component.get());
+    }
+    std::erase(_pendingDestroy, node);
+    std::unique_ptr<Node> owned = node->DetachFromParent();
+    MarkVisualChange();
+    owned.reset();
+}
+
+void Runtime::DestroySceneRoots() {
+    std::vector<Node*> doomed;
+    for (const auto& root : _roots) {
+        if (!root->SurvivesSceneLoad()) {
+            doomed.push_back(root.get());
+        }
+    }
+    for (Node* node : doomed) {
+        DestroyNow(node);
+    }
+    std::erase(_components, nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/ScheduledCalls.h"
+
+namespace Engine {
+
+class Node;
+class Component;
+
+// The parts of a frame that engine modules outside the core plug into.
+enum class FramePhase { PlatformEvents, Animations, Render };
+
+// Base of the per-runtime services of the engine modules (animations, interface events, renderer,
+// audio). Created on first use, destroyed with the runtime in reverse order of creation.
+class RuntimeExtension {
+public:
+    virtual ~RuntimeExtension() = default;
+};
+
+// Owns the world (root nodes, the component lists), the routine scheduler, the scheduled calls and
+// the scene manager, and runs one frame at a time in the house order:
+// events, fixed steps, Start, Update, routines, scheduled calls, LateUpdate, animations, render and
+// end-of-frame waits, deferred destroys and scene loads.
+class Runtime {
+public:
+    explicit Runtime(IClock& clock);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull() { return _current; }
+
+    void RunFrame();
+    bool InFrame() const { return _inFrame; }
+    IClock& Clock() const { return _clock; }
+
+    RoutineScheduler& Routines() { return _routines; }
+    ScheduledCalls& Scheduled() { return _scheduled; }
+    SceneManager& Scenes() { return _scenes; }
+
+    void AddHook(FramePhase phase, std::function<void()> hook);
+
+    template <typename T>
+    T& Extension() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, extension] : _extensions) {
+            if (type == key) {
+                return static_cast<T&>(*extension);
+            }
+        }
+        auto created = std::make_unique<T>(*this);
+        T& result = *created;
+        _extensions.emplace_back(key, std::move(created));
+        return result;
+    }
+    template <typename T>
+    T* FindExtension() {
+        for (auto& [type, extension] : _extensions) {
+            if (type == std::type_index(typeid(T))) {
+                return static_cast<T*>(extension.get());
+            }
+        }
+        return nullptr;
+    }
+
+    // World.
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
+    void DestroySceneRoots();
+    std::size_t ComponentCount() const { return _components.size(); }
+
+    // Counts changes that can alter what is drawn, so the renderer can skip frames that would look the
+    // same as the last one.
+    static std::uint64_t VisualRevision() { return _visualRevision; }
+    static void MarkVisualChange() { ++_visualRevision; }
+
+    // Quit request from the app or the platform (window closed).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // Application focus, delivered to every active component.
+    void SetApplicationFocus(bool hasFocus);
+
+private:
+    friend class Node;
+    friend class Component;
+
+    void AddRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> TakeRoot(Node* node);
+    void RegisterComponent(Component* component);
+    void QueueDestroy(Node* node);
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDeferredDestroys();
+    void DestroyNow(Node* node);
+    void ForgetComponent(Component* component);
+    void RunHooks(FramePhase phase);
+
+    static inline Runtime* _current = nullptr;
+    static inline std::uint64_t _visualRevision = 0;
+
+    IClock& _clock;
+    double _lastNow = 0.0;
+    double _fixedAccumulator = 0.0;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+    std::vector<std::unique_ptr<Node>> _roots;
+    std::vector<Component*> _components;
+    std::vector<Component*> _pendingStart;
+    std::vector<Node*> _pendingDestroy;
+    RoutineScheduler _routines;
+    ScheduledCalls _scheduled;
+    SceneManager _scenes;
+    std::vector<std::pair<FramePhase, std::function<void()>>> _hooks;
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeExtension>>> _extensions;
+};
+
+}  // namespace Engine

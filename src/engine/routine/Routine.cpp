@@ -1,0 +1,86 @@
+#include "engine/routine/Routine.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace Engine {
+
+namespace {
+// Small allowance so that a wait of 0.3 s ends after three 0.1 s frames despite float rounding.
+constexpr double kTimeEpsilon = 1e-6;
+
+RoutineState& StateOf(Routine::Handle caller) { return *caller.promise().state; }
+
+void SetWait(Routine::Handle caller, RoutineWait wait, double until = 0.0) {
+    RoutineState& state = StateOf(caller);
+    state.wait = wait;
+    state.until = until;
+    state.waitFrame = Time::FrameCount();
+    state.predicate = nullptr;
+}
+}  // namespace
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) {
+            _handle.destroy();
+        }
+        _handle = other._handle;
+        other._handle = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) {
+        _handle.destroy();
+    }
+}
+
+bool Routine::await_suspend(Handle caller) {
+    Component* host = StateOf(caller).host;
+    RoutineHandle inner = Runtime::Current().Routines().Start(host, std::move(*this));
+    if (!inner.IsRunning()) {
+        return false;  // finished without waiting: carry on at once
+    }
+    inner.await_suspend(caller);
+    return true;
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto state = _state.lock();
+    return state && !state->finished && !state->stopped;
+}
+
+void RoutineHandle::Stop() const {
+    if (auto state = _state.lock()) {
+        state->stopped = true;
+    }
+}
+
+void RoutineHandle::await_suspend(Routine::Handle caller) const {
+    RoutineHandle awaited = *this;
+    WaitUntil{[awaited] { return !awaited.IsRunning(); }}.await_suspend(caller);
+}
+
+void NextFrame::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::NextFrame); }
+
+void WaitForSeconds::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::GameSeconds, Time::GameTime() + seconds - kTimeEpsilon);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::RealSeconds, Time::RealTimeSinceStartup() + seconds - kTimeEpsilon);
+}
+
+void WaitForFixedUpdate::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::FixedStep); }
+
+void WaitForEndOfFrame::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::EndOfFrame); }
+
+void WaitUntil::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::Until);
+    StateOf(caller).predicate = condition;
+}
+
+}  // namespace Engine

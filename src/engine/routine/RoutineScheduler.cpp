@@ -1,0 +1,134 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) {
+        return {};
+    }
+    std::shared_ptr<RoutineState> state = handle.promise().state;
+    state->handle = handle;
+    state->host = host;
+    _routines.push_back(state);
+    RoutineHandle result{state};
+    Resume(*state);
+    if (state->finished || state->stopped) {
+        Destroy(*state);
+    }
+    return result;
+}
+
+void RoutineScheduler::StopAllOf(const Component* host) {
+    for (auto& state : _routines) {
+        if (state->host == host) {
+            state->stopped = true;
+            if (!state->running) {
+                Destroy(*state);
+            }
+        }
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& state : _routines) {
+        state->stopped = true;
+        if (!state->running) {
+            Destroy(*state);
+        }
+    }
+    if (!_resuming) {
+        _routines.clear();
+    }
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (!state.handle || state.finished || state.stopped) {
+        return;
+    }
+    state.wait = RoutineWait::None;
+    state.running = true;
+    state.handle.resume();
+    state.running = false;
+}
+
+void RoutineScheduler::Destroy(RoutineState& state) {
+    if (state.handle) {
+        std::coroutine_handle<> handle = state.handle;
+        state.handle = nullptr;
+        state.predicate = nullptr;
+        handle.destroy();
+    }
+}
+
+namespace {
+bool IsDue(const RoutineState& state) {
+    switch (state.wait) {
+        case RoutineWait::NextFrame:
+            return Time::FrameCount() > state.waitFrame;
+        case RoutineWait::GameSeconds:
+            return Time::GameTime() >= state.until;
+        case RoutineWait::RealSeconds:
+            return Time::RealTimeSinceStartup() >= state.until;
+        case RoutineWait::Until:
+            return state.predicate && state.predicate();
+        default:
+            return false;
+    }
+}
+
+template <typename Predicate>
+void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& resuming, Predicate due) {
+    resuming = true;
+    // Routines started during this pass are appended and wait for the next one.
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = routines[i];
+        // A routine whose host is being destroyed waits for the end of the frame to be stopped.
+        const bool hostRuns = state->host == nullptr || state->host->IsActiveAndEnabled();
+        if (state->handle && !state->finished && !state->stopped && hostRuns && due(*state)) {
+            RoutineScheduler::Resume(*state);
+        }
+    }
+    resuming = false;
+}
+}  // namespace
+
+void RoutineScheduler::ResumeFixedStepWaits() {
+    ResumeWhere(_routines, _resuming, [](const RoutineState& s) { return s.wait == RoutineWait::FixedStep; });
+    Sweep();
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeWhere(_routines, _resuming, [](const RoutineState& s) { return IsDue(s); });
+    Sweep();
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere(_routines, _resuming, [](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
+    Sweep();
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(_routines.begin(), _routines.end(), [](const auto& state) {
+        return state->handle && !state->finished && !state->stopped;
+    }));
+}
+
+void RoutineScheduler::Sweep() {
+    for (auto& state : _routines) {
+        if ((state->finished || state->stopped) && !state->running) {
+            Destroy(*state);
+        }
+    }
+    std::erase_if(_routines, [](const auto& state) { return !state->handle; });
+}
+
+}  // namespace Engine
