@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// Key-value preferences that outlive the program: volumes, switches, the saved-variables string.
+// Reads of a missing key (or one stored with another type) return the given default.
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes pending changes out; returns false (after logging) when that failed.
+    virtual bool Save() = 0;
+};
+
+}  // namespace Engine

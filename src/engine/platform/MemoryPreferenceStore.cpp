@@ -1,0 +1,56 @@
+#include "engine/platform/MemoryPreferenceStore.h"
+
+namespace Engine {
+
+namespace {
+const nlohmann::json* Typed(const nlohmann::json& values, const std::string& key, const char* type) {
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_object() || it->value("type", "") != type || !it->contains("value")) {
+        return nullptr;
+    }
+    return &(*it)["value"];
+}
+}  // namespace
+
+bool MemoryPreferenceStore::HasKey(const std::string& key) const { return _values.contains(key); }
+
+int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    const nlohmann::json* value = Typed(_values, key, "int");
+    return value != nullptr && value->is_number_integer() ? value->get<int>() : defaultValue;
+}
+
+float MemoryPreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    const nlohmann::json* value = Typed(_values, key, "float");
+    return value != nullptr && value->is_number() ? value->get<float>() : defaultValue;
+}
+
+std::string MemoryPreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    const nlohmann::json* value = Typed(_values, key, "string");
+    return value != nullptr && value->is_string() ? value->get<std::string>() : defaultValue;
+}
+
+void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    _values[key] = {{"type", "int"}, {"value", value}};
+    _dirty = true;
+}
+
+void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
+    _values[key] = {{"type", "float"}, {"value", value}};
+    _dirty = true;
+}
+
+void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
+    _values[key] = {{"type", "string"}, {"value", value}};
+    _dirty = true;
+}
+
+void MemoryPreferenceStore::DeleteKey(const std::string& key) {
+    _dirty = _values.erase(key) > 0 || _dirty;
+}
+
+void MemoryPreferenceStore::DeleteAll() {
+    _values = nlohmann::json::object();
+    _dirty = true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/IPreferenceStore.h"
+
+namespace Engine {
+
+// Preferences held in memory only: tests, and the fallback when no data directory can be used.
+class MemoryPreferenceStore : public IPreferenceStore {
+public:
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    bool Save() override { return true; }
+
+protected:
+    // Each value is stored as {"type": "int"|"float"|"string", "value": ...} so that a read with the
+    // wrong type falls back to the default, as a player's store would.
+    nlohmann::json _values = nlohmann::json::object();
+    bool _dirty = false;
+};
+
+}  // namespace Engine
