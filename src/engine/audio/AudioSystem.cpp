@@ -1,0 +1,65 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <string>
+
+#include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+AudioSystem::AudioSystem(Runtime& /*runtime*/) {
+    _mixer.OnChanged([this] { ApplyGains(); });
+    UseBackend(std::make_unique<RecordingAudioBackend>());
+}
+
+AudioSystem::~AudioSystem() {
+    _mixer.OnChanged(nullptr);
+    _backend->StopAll();
+}
+
+AudioClipLibrary& AudioSystem::Clips() {
+    // Made on first use: a runtime that never plays a sound never pays for the synthesis.
+    if (!_clipsMade) {
+        _clipsMade = true;
+        for (const auto& clip : ClipSynthesizer::GameClips()) {
+            _clips.Add(clip);
+        }
+    }
+    return _clips;
+}
+
+void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
+    if (backend == nullptr) {
+        return;
+    }
+    if (_backend != nullptr) {
+        _backend->StopAll();
+    }
+    _backend = std::move(backend);
+    _recorder = dynamic_cast<RecordingAudioBackend*>(_backend.get());
+    ApplyGains();
+}
+
+bool AudioSystem::OpenDevice() {
+    std::string error;
+    auto device = SdlAudioBackend::Open(error);
+    if (device == nullptr) {
+        Log::Warning("Sound device could not be opened, playing without sound: " + error);
+        if (_recorder == nullptr) {
+            UseBackend(std::make_unique<RecordingAudioBackend>());
+        }
+        return false;
+    }
+    UseBackend(std::move(device));
+    return true;
+}
+
+void AudioSystem::ApplyGains() {
+    for (const auto& group : _mixer.Groups()) {
+        _backend->SetGroupGain(*group, _mixer.EffectiveGain(*group));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+class RecordingAudioBackend;
+
+// The sound of one runtime: the mixer, the clip library (the synthesised game clips) and the back
+// end everything plays through. It starts silent, on the recorder, so tests and headless runs never
+// touch a sound device; the app calls OpenDevice once at start-up.
+class AudioSystem final : public RuntimeExtension {
+  public:
+    explicit AudioSystem(Runtime& runtime);
+    ~AudioSystem() override;
+
+    static AudioSystem& Current() { return Runtime::Current().Extension<AudioSystem>(); }
+
+    AudioMixer& Mixer() { return _mixer; }
+    AudioClipLibrary& Clips();
+    IAudioBackend& Backend() { return *_backend; }
+    // The recorder when it is the back end in use, otherwise nullptr.
+    RecordingAudioBackend* Recorder() { return _recorder; }
+
+    // Replaces the back end; what the old one was playing stops and the mixer's gains carry over.
+    void UseBackend(std::unique_ptr<IAudioBackend> backend);
+    // Switches to the sound device. When it cannot be opened the game logs one line and goes on
+    // silently on the recorder; returns whether sound is now real.
+    bool OpenDevice();
+
+  private:
+    void ApplyGains();
+
+    AudioMixer _mixer;
+    AudioClipLibrary _clips;
+    bool _clipsMade = false;
+    std::unique_ptr<IAudioBackend> _backend;
+    RecordingAudioBackend* _recorder = nullptr;
+};
+
+}  // namespace Engine
