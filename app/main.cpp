@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "domino/controller/ContentLoader.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::printf("%s\n", CommandLine::Usage());
         return 0;
+    }
+    // Bad content data stops the program before anything starts, with the one message that names it.
+    const std::string assetDir =
+        line->assetDir.empty() ? std::string(DOMINO_DEFAULT_ASSET_DIR) : line->assetDir;
+    const auto content = VornTemplates::Domino::Controller::ContentLoader::Load(assetDir);
+    if (!content.Ok()) {
+        std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
+        return 1;
     }
     if (line->seed) {
         Engine::Random::Seed(*line->seed);

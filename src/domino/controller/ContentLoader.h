@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "domino/controller/DominoSettings.h"
+#include "domino/controller/GameContent.h"
+#include "domino/controller/LoadResult.h"
+#include "domino/model/DominoTileModel.h"
+
+namespace VornTemplates::Domino::Controller {
+
+// Reads the tile set and the match settings from the asset folder and checks every field. Bad data
+// never reaches the game: the first problem found comes back as one message naming the file, the
+// tile (its position in the file's list, from 0) and the field, and the program stops with it.
+//
+// tiles.json is a list with one record per tile; match_settings.json is one object. Every field is
+// required; fields the game does not know are ignored.
+class ContentLoader {
+  public:
+    static constexpr const char* kTilesFile = "tiles.json";
+    static constexpr const char* kSettingsFile = "match_settings.json";
+    // The deal hands out 7 + 7 tiles and keeps one apart, so a smaller set cannot start a game.
+    static constexpr int kMinimumTiles = 15;
+    static constexpr int kMaximumPips = 9;
+
+    static LoadResult<GameContent> Load(const std::string& assetDir);
+    static LoadResult<std::vector<Model::DominoTileModel>> LoadTiles(const std::string& path);
+    static LoadResult<DominoSettings> LoadSettings(const std::string& path);
+
+    // The numbers of the ease table. Kept here so that data is checked without starting an animation.
+    static bool IsEaseNumber(std::int64_t value);
+};
+
+}  // namespace VornTemplates::Domino::Controller

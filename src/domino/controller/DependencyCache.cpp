@@ -1,0 +1,88 @@
+#include "domino/controller/DependencyCache.h"
+
+#include "domino/model/ServiceLocator.h"
+
+namespace VornTemplates::Domino::Controller {
+
+namespace {
+
+// A null answer is not kept, so a service that registers later is still found.
+template <typename T>
+T* Cached(T*& field) {
+    if (field == nullptr) {
+        field = Model::ServiceLocator::Instance().Get<T>();
+    }
+    return field;
+}
+
+}  // namespace
+
+View::ITurnControllerView* DependencyCache::TurnView() {
+    return Cached(_turnView);
+}
+View::IPlayer2ViewInfo* DependencyCache::Player2ViewInfo() {
+    return Cached(_player2ViewInfo);
+}
+IIAController* DependencyCache::IaController() {
+    return Cached(_iaController);
+}
+ITimer* DependencyCache::Timer() {
+    return Cached(_timer);
+}
+View::ITimwerView* DependencyCache::TimerView() {
+    return Cached(_timerView);
+}
+View::IMovementAssistant* DependencyCache::MovementAsistant() {
+    return Cached(_movementAsistant);
+}
+ITileCollection* DependencyCache::TilesCollections() {
+    return Cached(_tilesCollections);
+}
+View::IBoneyardView* DependencyCache::BoneyardView() {
+    return Cached(_boneyardView);
+}
+ITileRootWorldHanlder* DependencyCache::TileWorldRootHandler() {
+    return Cached(_tileRootWorldHanlder);
+}
+View::ITilesUICollectionsView* DependencyCache::TilesUICollectionsView() {
+    return Cached(_tilesUICollectionsView);
+}
+View::IScoreView* DependencyCache::ScoreView() {
+    return Cached(_scoreView);
+}
+View::IPopupHandler* DependencyCache::PopupHandler() {
+    return Cached(_popupHandler);
+}
+ISoundController* DependencyCache::SoundController() {
+    return Cached(_soundController);
+}
+ICameraController* DependencyCache::CameraController() {
+    return Cached(_cameraController);
+}
+IDominoController* DependencyCache::DominoController() {
+    return Cached(_dominoController);
+}
+View::IPreviewTileView* DependencyCache::TilePreview() {
+    return Cached(_tileView);
+}
+
+void DependencyCache::ResetForTests() {
+    _turnView = nullptr;
+    _player2ViewInfo = nullptr;
+    _iaController = nullptr;
+    _timer = nullptr;
+    _timerView = nullptr;
+    _movementAsistant = nullptr;
+    _tilesCollections = nullptr;
+    _boneyardView = nullptr;
+    _tileRootWorldHanlder = nullptr;
+    _tilesUICollectionsView = nullptr;
+    _scoreView = nullptr;
+    _popupHandler = nullptr;
+    _soundController = nullptr;
+    _cameraController = nullptr;
+    _dominoController = nullptr;
+    _tileView = nullptr;
+}
+
+}  // namespace VornTemplates::Domino::Controller

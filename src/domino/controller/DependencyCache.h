@@ -1,0 +1,66 @@
+#pragma once
+
+#include "domino/controller/interfaces/IBoneyardView.h"
+#include "domino/controller/interfaces/ICameraController.h"
+#include "domino/controller/interfaces/IDominoController.h"
+#include "domino/controller/interfaces/IIAController.h"
+#include "domino/controller/interfaces/IMovementAssistant.h"
+#include "domino/controller/interfaces/IPlayer2ViewInfo.h"
+#include "domino/controller/interfaces/IPopupHandler.h"
+#include "domino/controller/interfaces/IPreviewTileView.h"
+#include "domino/controller/interfaces/IScoreView.h"
+#include "domino/controller/interfaces/ISoundController.h"
+#include "domino/controller/interfaces/ITileCollection.h"
+#include "domino/controller/interfaces/ITileRootWorldHanlder.h"
+#include "domino/controller/interfaces/ITilesUICollectionsView.h"
+#include "domino/controller/interfaces/ITimer.h"
+#include "domino/controller/interfaces/ITimwerView.h"
+#include "domino/controller/interfaces/ITurnControllerView.h"
+
+namespace VornTemplates::Domino::Controller {
+
+// Where controllers and views reach one another. Each accessor asks the registry until it gets an
+// answer and then keeps that answer for the life of the program; the services themselves belong to
+// their scene objects.
+class DependencyCache {
+  public:
+    static View::ITurnControllerView* TurnView();
+    static View::IPlayer2ViewInfo* Player2ViewInfo();
+    static IIAController* IaController();
+    static ITimer* Timer();
+    static View::ITimwerView* TimerView();
+    static View::IMovementAssistant* MovementAsistant();
+    static ITileCollection* TilesCollections();
+    static View::IBoneyardView* BoneyardView();
+    static ITileRootWorldHanlder* TileWorldRootHandler();
+    static View::ITilesUICollectionsView* TilesUICollectionsView();
+    static View::IScoreView* ScoreView();
+    static View::IPopupHandler* PopupHandler();
+    static ISoundController* SoundController();
+    static ICameraController* CameraController();
+    static IDominoController* DominoController();
+    static View::IPreviewTileView* TilePreview();
+
+    // Test support: the game never forgets a service, but every test starts from an empty cache.
+    static void ResetForTests();
+
+  private:
+    static inline View::ITurnControllerView* _turnView = nullptr;
+    static inline View::IPlayer2ViewInfo* _player2ViewInfo = nullptr;
+    static inline IIAController* _iaController = nullptr;
+    static inline ITimer* _timer = nullptr;
+    static inline View::ITimwerView* _timerView = nullptr;
+    static inline View::IMovementAssistant* _movementAsistant = nullptr;
+    static inline ITileCollection* _tilesCollections = nullptr;
+    static inline View::IBoneyardView* _boneyardView = nullptr;
+    static inline ITileRootWorldHanlder* _tileRootWorldHanlder = nullptr;
+    static inline View::ITilesUICollectionsView* _tilesUICollectionsView = nullptr;
+    static inline View::IScoreView* _scoreView = nullptr;
+    static inline View::IPopupHandler* _popupHandler = nullptr;
+    static inline ISoundController* _soundController = nullptr;
+    static inline ICameraController* _cameraController = nullptr;
+    static inline IDominoController* _dominoController = nullptr;
+    static inline View::IPreviewTileView* _tileView = nullptr;
+};
+
+}  // namespace VornTemplates::Domino::Controller

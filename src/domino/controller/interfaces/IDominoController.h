@@ -1,0 +1,32 @@
+#pragma once
+
+#include "domino/model/Owner.h"
+
+namespace Engine {
+class Component;
+}
+
+namespace VornTemplates::Domino::Controller {
+
+class DominoTileWorld;
+
+// The match controller, as the board pieces, the opponent, dragging, the timer, scoring and the menus
+// reach it.
+class IDominoController {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IDominoController";
+
+    virtual ~IDominoController() = default;
+
+    virtual Model::Owner CurrentTurn() const = 0;
+    // The scene component on which the countdown and the domino feedback run their routines.
+    virtual Engine::Component* Behaviour() const = 0;
+    virtual void AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Model::Owner owner) = 0;
+    virtual void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) = 0;
+    virtual void ResetGame() = 0;
+    virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
+    virtual void OnGameTimeEnd() = 0;
+    virtual void StopDominoEarly() = 0;
+};
+
+}  // namespace VornTemplates::Domino::Controller

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace VornTemplates::Domino::View {
+
+// The move hint.
+class IMovementAssistant {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IMovementAssistant";
+
+    virtual ~IMovementAssistant() = default;
+
+    virtual void Hide() = 0;
+    virtual void StartAsistantTimer() = 0;
+};
+
+}  // namespace VornTemplates::Domino::View

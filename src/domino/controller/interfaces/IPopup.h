@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
+
+namespace VornTemplates::Domino::View {
+
+// A popup window. Every operation but Close returns the popup so calls chain. Not registered: popups
+// are handed out by IPopupHandler.
+class IPopup {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IPopup";
+
+    virtual ~IPopup() = default;
+
+    virtual IPopup& Open() = 0;
+    virtual IPopup& SetTittle(const std::string& tittle) = 0;
+    // Body content made from a scene-object template, with its height.
+    virtual IPopup& PushBodyPrefab(const Engine::Template& body, float height) = 0;
+    virtual IPopup& SetDescription(const std::string& description) = 0;
+    virtual IPopup& AddButtonFunction(std::function<void()> action, const std::string& text) = 0;
+    virtual IPopup& AddCloseButton(const std::vector<std::function<void()>>& actions) = 0;
+    virtual IPopup& AddCloseButton(std::function<void()> action) = 0;
+    virtual IPopup& AddCloseButton() = 0;
+    virtual IPopup& DisableAllButons() = 0;
+    virtual void Close(bool immediateClose) = 0;
+};
+
+}  // namespace VornTemplates::Domino::View

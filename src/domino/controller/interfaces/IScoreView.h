@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "domino/model/Owner.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace VornTemplates::Domino::View {
+
+// The score display. `tilesOriginPos` are the tiles whose ends produced the points.
+class IScoreView {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IScoreView";
+
+    virtual ~IScoreView() = default;
+
+    virtual void SetScore(Model::Owner owner, const std::vector<Engine::Node*>& tilesOriginPos,
+                          int previousScore, int newScore) = 0;
+    virtual void Reset() = 0;
+};
+
+}  // namespace VornTemplates::Domino::View

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "domino/model/Owner.h"
+
+namespace VornTemplates::Domino::Controller {
+
+class DominoTileWorld;
+
+// The tile lists of a game: hands, boneyard and board. MovementsDone, Boneyard and GetPlayerDeck hand
+// out the lists themselves, which the match controller changes directly; GetOpenTiles builds a new one.
+class ITileCollection {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileCollection";
+
+    virtual ~ITileCollection() = default;
+
+    virtual int BoneyardCount() const = 0;
+    virtual int MovementsDoneCount() const = 0;
+    virtual bool HaveTileToMakePlay(Model::Owner owner) = 0;
+    virtual std::vector<DominoTileWorld*> GetOpenTiles() const = 0;
+    virtual std::vector<DominoTileWorld*>& MovementsDone() = 0;
+    virtual std::vector<DominoTileWorld*>& Boneyard() = 0;
+    // The first tile of the game, or null while the board is empty.
+    virtual DominoTileWorld* FirstDominoInBoard() const = 0;
+    virtual std::vector<DominoTileWorld*>& GetPlayerDeck(Model::Owner owner) = 0;
+};
+
+}  // namespace VornTemplates::Domino::Controller

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "domino/model/Owner.h"
+#include "domino/model/TilePlace.h"
+
+namespace VornTemplates::Domino::Controller {
+
+class DominoTileWorld;
+
+// Attaches a board piece under the scene root kept for an owner's hand or for a place.
+class ITileRootWorldHanlder {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileRootWorldHanlder";
+
+    virtual ~ITileRootWorldHanlder() = default;
+
+    virtual void SetRoot(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
+    virtual void SetRoot(Model::TilePlace place, DominoTileWorld* tileWorld) = 0;
+};
+
+}  // namespace VornTemplates::Domino::Controller

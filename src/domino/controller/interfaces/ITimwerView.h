@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace VornTemplates::Domino::View {
+
+// The countdown display.
+class ITimwerView {
+  public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITimwerView";
+
+    virtual ~ITimwerView() = default;
+
+    // In 0..1.
+    virtual float FillAmount() const = 0;
+    virtual void SetTimerText(const std::string& text) = 0;
+    virtual void SetTimerFill(float value) = 0;
+};
+
+}  // namespace VornTemplates::Domino::View

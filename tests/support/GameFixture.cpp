@@ -1,0 +1,28 @@
+#include "support/GameFixture.h"
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/model/Debug.h"
+#include "domino/model/ServiceLocator.h"
+
+namespace {
+void ForgetServices() {
+    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
+    VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
+    VornTemplates::Domino::Model::Debug::ResetForTests();
+}
+}  // namespace
+
+void GameFixture::SetUp() {
+    EngineFixture::SetUp();
+    ForgetServices();
+    VornTemplates::Domino::Model::Debug::StartCapture();
+}
+
+void GameFixture::TearDown() {
+    ForgetServices();
+    EngineFixture::TearDown();
+}
+
+std::vector<std::string> GameFixture::DebugLines() {
+    return VornTemplates::Domino::Model::Debug::Captured();
+}
