@@ -1,5 +1,7 @@
 #include "domino/controller/ContentLoader.h"
 
+#include "engine/tween/Ease.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -170,11 +172,8 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 bool ContentLoader::IsEaseNumber(std::int64_t value) {
-    if (value == 0) {
-        return true;
-    }
-    // Every family of curves has an In, an Out and an InOut form at tens + 0, 1 and 2.
-    return value >= 10 && value <= 102 && value % 10 <= 2;
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max() &&
+           Engine::IsValidEase(static_cast<std::int32_t>(value));
 }
 
 LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const std::string& path) {
