@@ -7,11 +7,14 @@
 namespace Engine {
 
 void RectTransform::Awake() {
-    const Vector3 local = GetNode()->LocalPosition();
-    _appliedParent = GetNode()->Parent();
+    // A new rectangle starts at its anchor point (anchored position 0, 0), as interface code expects.
+    Node* node = GetNode();
+    _appliedParent = node->Parent();
     _appliedReference = AnchorReference();
-    _appliedLocal = {local.x, local.y};
-    _anchoredPosition = _appliedLocal - _appliedReference;
+    _appliedLocal = _appliedReference;
+    _anchoredPosition = {};
+    const Vector3 local = node->LocalPosition();
+    node->LocalPosition({_appliedLocal.x, _appliedLocal.y, local.z});
 }
 
 Rect RectTransform::ParentRect() const {

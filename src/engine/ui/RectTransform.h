@@ -18,7 +18,8 @@ struct CameraView;
 //
 // The node's local position stays the single place where the position lives: anything that moves the
 // node (tweens, drags, changes of parent) is read back as a new anchored position, and a change of the
-// parent's rectangle moves the node so that its anchored position is kept.
+// parent's rectangle moves the node so that its anchored position is kept. A new rectangle starts
+// with anchored position (0, 0).
 class RectTransform : public Component {
   public:
     Vector2 AnchorMin() const { return _anchorMin; }
