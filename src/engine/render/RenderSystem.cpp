@@ -1,0 +1,117 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+struct WorldSprite {
+    const SpriteRenderer* renderer;
+    int order;
+    float z;
+    std::size_t index;
+};
+
+void CollectSprites(const Node& node, std::vector<WorldSprite>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    for (const auto& component : node.Components()) {
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            if (renderer->Enabled() && renderer->GetSprite() != nullptr && renderer->GetColor().a > 0.0f) {
+                out.push_back({renderer, renderer->SortingOrder(), node.Position().z, out.size()});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectSprites(*node.Child(i), out);
+    }
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Runtime& runtime) : _runtime(runtime) {
+    runtime.AddHook(FramePhase::Render, [this] { RenderNow(); });
+}
+
+void RenderSystem::RegisterCamera(Camera* camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) {
+        _cameras.push_back(camera);
+    }
+}
+
+void RenderSystem::UnregisterCamera(Camera* camera) { std::erase(_cameras, camera); }
+
+Camera* RenderSystem::MainCamera() const {
+    for (Camera* camera : _cameras) {
+        if (camera->IsActiveAndEnabled()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+CameraView RenderSystem::MainView() const {
+    if (const Camera* camera = MainCamera()) {
+        return camera->View();
+    }
+    CameraView view;
+    view.pixelWidth = Screen::Width();
+    view.pixelHeight = Screen::Height();
+    return view;
+}
+
+DrawList RenderSystem::BuildFrame() const {
+    DrawList frame;
+    const CameraView view = MainView();
+    frame.width = view.pixelWidth;
+    frame.height = view.pixelHeight;
+    if (const Camera* camera = MainCamera()) {
+        frame.clear = camera->BackgroundColor();
+        frame.background = camera->BackgroundSprite();
+    }
+
+    std::vector<WorldSprite> sprites;
+    for (const auto& root : _runtime.Roots()) {
+        CollectSprites(*root, sprites);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        return a.index < b.index;
+    });
+    const float ppu = view.PixelsPerUnit();
+    for (const WorldSprite& entry : sprites) {
+        const Node& node = *entry.renderer->GetNode();
+        const Sprite& sprite = *entry.renderer->GetSprite();
+        const Vector3 scale = node.LossyScale();
+        DrawCommand command;
+        command.sprite = &sprite;
+        command.source = &node;
+        const Vector3 screen = view.WorldToScreen(node.Position());
+        command.center = {screen.x, screen.y};
+        command.size = {sprite.WorldWidth() * scale.x * ppu, sprite.WorldHeight() * scale.y * ppu};
+        command.angle = node.EulerAngles().z;
+        command.color = entry.renderer->GetColor();
+        frame.commands.push_back(command);
+    }
+    for (const Layer& layer : _layers) {
+        layer(frame, view);
+    }
+    return frame;
+}
+
+void RenderSystem::RenderNow() {
+    _last = BuildFrame();
+    Backend().Submit(_last);
+}
+
+}  // namespace Engine
