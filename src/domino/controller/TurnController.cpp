@@ -1,0 +1,67 @@
+#include "domino/controller/TurnController.h"
+
+#include "domino/controller/DependencyCache.h"
+
+namespace VornTemplates::Domino::Controller {
+
+using Model::Owner;
+
+void TurnController::SetInitTurn(Owner turnOwner) {
+    if (turnOwner == Owner::Player2) {
+        GiveTurnToComputer();
+    } else {
+        SetTurn(Owner::Player1);
+    }
+}
+
+void TurnController::ReportMovementDone(Owner ownerDone) {
+    if (ownerDone == Owner::Player1) {
+        GiveTurnToComputer();
+    } else {
+        SetTurn(Owner::Player1);
+    }
+}
+
+// The computer starts thinking only once the display and the hint already show its turn.
+void TurnController::GiveTurnToComputer() {
+    SetTurn(Owner::Player2);
+    if (IIAController* opponent = DependencyCache::IaController()) {
+        opponent->StartMoveLogic();
+    }
+}
+
+void TurnController::SetTurn(Owner owner) {
+    _currentTurn = owner;
+    if (View::ITurnControllerView* view = DependencyCache::TurnView()) {
+        view->SetTurn(owner);
+    }
+    // A blocked human must draw, so the panel opens even when the boneyard is already empty: the
+    // panel is where the human sees that there is nothing left to take.
+    if (owner == Owner::Player1) {
+        ITileCollection* tiles = DependencyCache::TilesCollections();
+        View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
+        if (tiles != nullptr && boneyard != nullptr && !tiles->HaveTileToMakePlay(Owner::Player1)) {
+            boneyard->Open();
+        }
+    }
+    ResetTimer();
+}
+
+void TurnController::ResetTimer() {
+    if (View::IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+        assistant->Hide();
+    }
+    SetCorrutineTimer();
+}
+
+// The hint waits for an idle human only; the computer needs none.
+void TurnController::SetCorrutineTimer() {
+    if (_currentTurn != Owner::Player1) {
+        return;
+    }
+    if (View::IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+        assistant->StartAsistantTimer();
+    }
+}
+
+}  // namespace VornTemplates::Domino::Controller

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "domino/controller/interfaces/IDominoController.h"
+#include "engine/core/Component.h"
+
+// A match controller that counts what it is told. It is a component itself, so it serves as the
+// routine host the timer and scoring run on.
+class RecordingDominoController : public Engine::Component,
+                                  public VornTemplates::Domino::Controller::IDominoController {
+public:
+    using Owner = VornTemplates::Domino::Model::Owner;
+    using DominoTileWorld = VornTemplates::Domino::Controller::DominoTileWorld;
+
+    Owner CurrentTurn() const override { return currentTurn; }
+    Engine::Component* Behaviour() const override { return host; }
+    void AddMovement(DominoTileWorld*, DominoTileWorld*, Owner) override { ++movementsAdded; }
+    void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
+    void ResetGame() override { ++gamesReset; }
+    void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
+    void OnGameTimeEnd() override { ++gameTimeEnds; }
+    void StopDominoEarly() override { ++stoppedEarly; }
+
+    // Itself unless a test takes the host away.
+    Engine::Component* host = this;
+    Owner currentTurn = Owner::Player1;
+    int movementsAdded = 0;
+    int tilesFromBoneyard = 0;
+    int gamesReset = 0;
+    int tilesRemoved = 0;
+    int gameTimeEnds = 0;
+    int stoppedEarly = 0;
+};

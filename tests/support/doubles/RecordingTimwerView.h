@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "domino/controller/interfaces/ITimwerView.h"
+
+class RecordingTimwerView : public VornTemplates::Domino::View::ITimwerView {
+public:
+    float FillAmount() const override { return fill; }
+    void SetTimerText(const std::string& text) override { texts.push_back(text); }
+    void SetTimerFill(float value) override { fill = value; }
+
+    std::string Text() const { return texts.empty() ? std::string() : texts.back(); }
+
+    float fill = 1.0f;
+    std::vector<std::string> texts;
+};
