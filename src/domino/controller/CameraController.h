@@ -1,0 +1,44 @@
+#pragma once
+
+#include "domino/controller/interfaces/ICameraController.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace VornTemplates::Domino::Controller {
+
+// Keeps every laid tile in view: glides the board camera to the centre of the laid tiles and zooms so
+// that they fit with a margin. One move and one zoom at a time; a new request starts from wherever the
+// camera is, so quick moves blend without jumps.
+class CameraController : public Engine::Component, public ICameraController {
+public:
+    explicit CameraController(Engine::Camera* cam = nullptr);
+
+    void Awake() override;
+
+    void AdjustCameraToBounds(const Model::Bounds& bounds) override;
+    void Reset() override;
+
+    // The size the camera zooms to for a box with these half-extents.
+    static float FramingSize(const Model::Bounds& bounds, float aspect);
+
+    Engine::Camera* Cam = nullptr;
+    Engine::Ease _easeMove = Engine::Ease::Linear;
+    float _timeMove = 0.45f;
+    float _timeZoom = 1.0f;
+    float _initZoom = 2.0f;
+
+private:
+    void MoveTo(Engine::Vector3 target);
+    void ZoomTo(float size);
+
+    float _initZ = 0.0f;
+    Engine::TweenHandle _tweenZoom;
+    Engine::TweenHandle _tweenMove;
+};
+
+}  // namespace VornTemplates::Domino::Controller
