@@ -134,7 +134,7 @@ void ProceduralArt::PaintTileBody(PixelBuffer& target, float x, float y, float w
                             Color::White().WithAlpha(0.45f));
 }
 
-PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
+PixelBuffer ProceduralArt::BlankFace(int tileHeight) {
     const int h = tileHeight;
     const int w = TileWidth(h);
     PixelBuffer buffer(w, h, kIvoryBottom.WithAlpha(0.0f));
@@ -160,6 +160,19 @@ PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
         return Color::Lerp(kBrassLight, kBrassDark, t);
     });
 
+    return buffer;
+}
+
+PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
+    PixelBuffer buffer = BlankFace(tileHeight);
+    AddPips(buffer, up, down);
+    return buffer;
+}
+
+void ProceduralArt::AddPips(PixelBuffer& buffer, int up, int down) {
+    PixelPainter paint(buffer);
+    const float fw = static_cast<float>(buffer.Width());
+    const float fh = static_cast<float>(buffer.Height());
     const float pipRadius = fw * 0.085f;
     const float step = fw * 0.26f;
     auto pips = [&](int value, float centreY) {
@@ -179,7 +192,6 @@ PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
     };
     pips(up, fh * 0.25f);
     pips(down, fh * 0.75f);
-    return buffer;
 }
 
 PixelBuffer ProceduralArt::TileBack(int tileHeight) {

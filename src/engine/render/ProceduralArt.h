@@ -14,6 +14,10 @@ class ProceduralArt {
 
     // A vertical face: `up` pips on the top half, `down` on the bottom half (0..9 each).
     static PixelBuffer TileFace(int up, int down, int tileHeight);
+    // The face without pips, and the pips laid onto such a face; drawing the blank face once and
+    // copying it keeps the start-up short.
+    static PixelBuffer BlankFace(int tileHeight);
+    static void AddPips(PixelBuffer& face, int up, int down);
     static PixelBuffer TileBack(int tileHeight);
     static PixelBuffer TileHighlight(int tileHeight);
     static PixelBuffer TileShadow(int tileHeight);

@@ -42,9 +42,12 @@ void Sprites::Generate(int screenHeightPixels) {
     int tileHeight = static_cast<int>(static_cast<float>(screenHeightPixels) * 0.3f);
     tileHeight = std::clamp(tileHeight, 128, 640) & ~1;
     const float ppu = static_cast<float>(tileHeight);
+    const PixelBuffer blank = ProceduralArt::BlankFace(tileHeight);
     for (int up = 0; up <= 9; ++up) {
         for (int down = 0; down <= 9; ++down) {
-            Add(library, TileFaceName(up, down), ProceduralArt::TileFace(up, down, tileHeight), ppu);
+            PixelBuffer face = blank;
+            ProceduralArt::AddPips(face, up, down);
+            Add(library, TileFaceName(up, down), std::move(face), ppu);
         }
     }
     Add(library, "tile_back", ProceduralArt::TileBack(tileHeight), ppu);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using namespace Engine;
+
+class DrawOrderTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Node* cameraNode = Node::Create("Camera");
+        cameraNode->Position({0.0f, 0.0f, -10.0f});
+        camera = cameraNode->AddComponent<Camera>();
+        camera->OrthographicSize(2.0f);  // 960 pixels over 4 units: 240 a unit
+    }
+    SpriteRenderer* WorldSprite(const char* name, int order, Vector3 position = {}, Node* parent = nullptr) {
+        Node* node = Node::Create(name, parent);
+        node->LocalPosition(position);
+        auto* renderer = node->AddComponent<SpriteRenderer>(Sprites::TileFace(1, 2));
+        renderer->SortingOrder(order);
+        return renderer;
+    }
+    std::vector<std::string> DrawnNames() const {
+        std::vector<std::string> names;
+        for (const DrawCommand& c : runtime->Extension<RenderSystem>().LastFrame().commands) {
+            names.push_back(static_cast<const Node*>(c.source)->Name());
+        }
+        return names;
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawOrderTest, WorldSpritesBySortingOrderThenDepthThenHierarchyAndTheCanvasLast) {
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* panel = Node::Create("Panel", canvas);
+    panel->AddComponent<Image>();
+    Node::Create("Label", panel)->AddComponent<Text>("Hi");
+    Node::Create("Sibling", canvas)->AddComponent<Image>();
+
+    WorldSprite("Front", 5);
+    SpriteRenderer* parent = WorldSprite("Tile", 0);
+    WorldSprite("TileShadow", -1, {}, parent->GetNode());
+    WorldSprite("Second", 0);
+    WorldSprite("Highlight", 0, {0.0f, 0.0f, -3.0f});  // nearer the camera: over its equals
+    WorldSprite("Hidden", 9)->Enabled(false);
+    StepFrame();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"TileShadow", "Tile", "Second", "Highlight", "Front",
+                                                      "Panel", "Label", "Sibling"}));
+}
+
+TEST_F(DrawOrderTest, SpritesAreSizedByPixelsPerUnitTurnedAndScaled) {
+    SpriteRenderer* tile = WorldSprite("Tile", 0, {1.0f, -0.5f, 0.0f});
+    tile->GetNode()->LocalEulerAngles({0.0f, 0.0f, 90.0f});
+    tile->GetNode()->LocalScale({2.0f, 2.0f, 1.0f});
+    StepFrame();
+    const DrawCommand& command = runtime->Extension<RenderSystem>().LastFrame().commands.at(0);
+    // A tile is 0.5 x 1 world units; scaled twice, at 240 pixels a unit.
+    EXPECT_NEAR(command.size.x, 240.0f, 1e-3f);
+    EXPECT_NEAR(command.size.y, 480.0f, 1e-3f);
+    EXPECT_NEAR(command.center.x, 270.0f + 240.0f, 1e-3f);
+    EXPECT_NEAR(command.center.y, 480.0f - 120.0f, 1e-3f);
+    EXPECT_NEAR(command.angle, 90.0f, 1e-3f);
+}
+
+TEST_F(DrawOrderTest, ImagesDrawTheirShadowFirstAndOnlyTheirFill) {
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* bar = Node::Create("Bar", canvas);
+    bar->AddComponent<RectTransform>()->SizeDelta({400.0f, 100.0f});
+    auto* image = bar->AddComponent<Image>(Sprites::Get("white"));
+    image->FillAmount(0.25f);
+    image->SetColor(Color{1.0f, 0.0f, 0.0f, 0.8f});
+    auto* shadow = bar->AddComponent<Shadow>();
+    shadow->EffectDistance({10.0f, -20.0f});
+    StepFrame();
+    const std::vector<DrawCommand>& commands = runtime->Extension<RenderSystem>().LastFrame().commands;
+    ASSERT_EQ(commands.size(), 2u);
+    // Half scale on a 540 x 960 window: the shadow sits 5 pixels right and 10 down.
+    EXPECT_NEAR(commands[0].center.x, 275.0f, 1e-3f);
+    EXPECT_NEAR(commands[0].center.y, 470.0f, 1e-3f);
+    EXPECT_NEAR(commands[0].color.a, 0.4f, 1e-5f);
+    EXPECT_NEAR(commands[1].center.x, 270.0f, 1e-3f);
+    EXPECT_NEAR(commands[1].size.x, 200.0f, 1e-3f);
+    EXPECT_EQ(commands[1].fill, 0.25f);
+    image->FillAmount(7.0f);
+    EXPECT_EQ(image->FillAmount(), 1.0f);
+}
+
+TEST(SpritesTest, EveryTileFaceAndWidgetPictureExists) {
+    Log::StartCapture();
+    for (int up = 0; up <= 9; ++up) {
+        for (int down = 0; down <= 9; ++down) {
+            const Sprite* face = Sprites::TileFace(up, down);
+            ASSERT_NE(face, nullptr);
+            EXPECT_NEAR(face->WorldHeight(), 1.0f, 1e-5f);
+            EXPECT_NEAR(face->WorldWidth(), 0.5f, 1e-5f);
+        }
+    }
+    for (const char* name :
+         {"tile_back", "tile_highlight", "tile_shadow", "panel", "button", "slider_background", "slider_fill",
+          "slider_handle", "switch_background", "switch_knob", "dot", "white", "table"}) {
+        EXPECT_NE(Sprites::Get(name), nullptr) << name;
+    }
+    EXPECT_TRUE(Log::CapturedTexts().empty());
+    EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
+    EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
+    EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"Unknown sprite: tile_10_1"}));
+    Log::StopCapture();
+}
+
+TEST(SpritesTest, AFaceShowsItsUpperValueOnTopWithDarkPipsOnIvory) {
+    // A one on top and a blank below: the only pip is the centre of the upper half.
+    const PixelBuffer& pixels = Sprites::TileFace(1, 0)->Pixels();
+    const int w = pixels.Width();
+    const int h = pixels.Height();
+    const Color pip = pixels.Get(w / 2, h / 4);
+    const Color blank = pixels.Get(w / 2, h * 3 / 4);
+    EXPECT_LT(pip.r + pip.g + pip.b, 1.0f);
+    EXPECT_GT(blank.r, 0.85f);
+    EXPECT_GT(blank.g, 0.8f);
+    EXPECT_GT(blank.r, blank.b);          // ivory, not white or grey
+    EXPECT_EQ(pixels.Get(0, 0).a, 0.0f);  // rounded corners
+}
+
+}  // namespace
