@@ -1,0 +1,79 @@
+#include "scenes/UiFactory.h"
+
+#include "engine/core/Node.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+
+namespace Scenes {
+
+using Engine::Vector2;
+
+Placement Placement::At(float anchorX, float anchorY, Vector2 position, Vector2 size) {
+    Placement placement;
+    placement.anchorMin = {anchorX, anchorY};
+    placement.anchorMax = {anchorX, anchorY};
+    placement.pivot = {0.5f, 0.5f};
+    placement.position = position;
+    placement.size = size;
+    return placement;
+}
+
+Placement Placement::Fill(float inset) {
+    Placement placement;
+    placement.anchorMin = {0.0f, 0.0f};
+    placement.anchorMax = {1.0f, 1.0f};
+    placement.size = {-2.0f * inset, -2.0f * inset};
+    return placement;
+}
+
+Engine::RectTransform* UiFactory::Rect(Engine::Node* node, const Placement& placement) {
+    auto* rect = node->GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = node->AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(placement.anchorMin, placement.anchorMax, placement.pivot);
+    rect->SizeDelta(placement.size);
+    rect->AnchoredPosition(placement.position);
+    return rect;
+}
+
+Engine::Node* UiFactory::Empty(Engine::Node* parent, const std::string& name, const Placement& placement) {
+    Engine::Node* node = Engine::Node::Create(name, parent);
+    Rect(node, placement);
+    return node;
+}
+
+Engine::Image* UiFactory::Panel(Engine::Node* parent, const std::string& name, const Placement& placement,
+                                Engine::Color color, const std::string& sprite) {
+    Engine::Node* node = Empty(parent, name, placement);
+    auto* image = node->AddComponent<Engine::Image>(Engine::Sprites::Get(sprite));
+    image->Type(Engine::ImageType::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+Engine::Text* UiFactory::Label(Engine::Node* parent, const std::string& name, const Placement& placement,
+                               const std::string& text, float fontSize, Engine::Color color,
+                               Engine::FontStyle style) {
+    Engine::Node* node = Empty(parent, name, placement);
+    auto* label = node->AddComponent<Engine::Text>(text);
+    label->FontSize(fontSize);
+    label->SetColor(color);
+    label->Style(style);
+    label->RaycastTarget(false);
+    return label;
+}
+
+Engine::Button* UiFactory::Button(Engine::Node* parent, const std::string& name, const Placement& placement,
+                                  const std::string& label, Engine::Color color, float fontSize) {
+    Engine::Image* image = Panel(parent, name, placement, color, "button");
+    image->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -10.0f});
+    auto* button = image->GetNode()->AddComponent<Engine::Button>();
+    Label(image->GetNode(), "Label", Placement::Fill(), label, fontSize, Palette::kDarkText, Engine::FontStyle::Bold);
+    return button;
+}
+
+}  // namespace Scenes

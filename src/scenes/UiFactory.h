@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Node;
+class RectTransform;
+}  // namespace Engine
+
+namespace Scenes {
+
+// Where a rectangle sits in its parent: anchors and pivot in 0..1, position and size in canvas units.
+struct Placement {
+    Engine::Vector2 anchorMin{0.5f, 0.5f};
+    Engine::Vector2 anchorMax{0.5f, 0.5f};
+    Engine::Vector2 pivot{0.5f, 0.5f};
+    Engine::Vector2 position;
+    Engine::Vector2 size{100.0f, 100.0f};
+
+    // A rectangle of `size` whose pivot sits at `position` from the anchor point (x, y) of the parent.
+    static Placement At(float anchorX, float anchorY, Engine::Vector2 position, Engine::Vector2 size);
+    // Stretched over the whole parent, inset by `inset` on every side.
+    static Placement Fill(float inset = 0.0f);
+};
+
+// The game's palette, so every screen reads as one game.
+namespace Palette {
+inline constexpr Engine::Color kIvory = Engine::Color::FromBytes(250, 244, 228);
+inline constexpr Engine::Color kGold = Engine::Color::FromBytes(240, 196, 90);
+inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(230, 160, 60);
+inline constexpr Engine::Color kDarkText = Engine::Color::FromBytes(60, 30, 10);
+inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(20, 52, 36, 235);
+inline constexpr Engine::Color kPanelLight = Engine::Color::FromBytes(36, 84, 58, 240);
+inline constexpr Engine::Color kShade = Engine::Color::FromBytes(0, 0, 0, 150);
+inline constexpr Engine::Color kPlayerBlue = Engine::Color::FromBytes(90, 170, 255);
+inline constexpr Engine::Color kComputerRed = Engine::Color::FromBytes(240, 110, 90);
+}  // namespace Palette
+
+// Small builders for the interface nodes every scene needs.
+class UiFactory {
+public:
+    static Engine::RectTransform* Rect(Engine::Node* node, const Placement& placement);
+    static Engine::Node* Empty(Engine::Node* parent, const std::string& name, const Placement& placement);
+    static Engine::Image* Panel(Engine::Node* parent, const std::string& name, const Placement& placement,
+                                Engine::Color color, const std::string& sprite = "panel");
+    static Engine::Text* Label(Engine::Node* parent, const std::string& name, const Placement& placement,
+                               const std::string& text, float fontSize, Engine::Color color = Palette::kIvory,
+                               Engine::FontStyle style = Engine::FontStyle::Normal);
+    // A rounded button with a centred label.
+    static Engine::Button* Button(Engine::Node* parent, const std::string& name, const Placement& placement,
+                                  const std::string& label, Engine::Color color = Palette::kOrange,
+                                  float fontSize = 64.0f);
+};
+
+}  // namespace Scenes
