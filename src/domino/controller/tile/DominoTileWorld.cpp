@@ -1,0 +1,136 @@
+#include "domino/controller/tile/DominoTileWorld.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/TweenExtensions.h"
+#include "domino/controller/shadow/ITileShadowWorld.h"
+#include "domino/model/Debug.h"
+#include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+
+namespace VornTemplates::Domino::Controller {
+
+DominoTileWorld::DominoTileWorld(Model::DominoTileModel model, Engine::Node* shadowRoot,
+                                 Engine::SpriteRenderer* spriteRenderer)
+    : Model(std::move(model)), _shadowRoot(shadowRoot), _sr(spriteRenderer) {}
+
+DominoTileWorld::~DominoTileWorld() = default;
+
+void DominoTileWorld::Awake() {
+    Engine::Node* node = GetNode();
+    if (_shadowRoot == nullptr && node->ChildCount() > 0) {
+        _shadowRoot = node->Child(0);
+    }
+    if (_sr == nullptr) {
+        _sr = node->GetComponent<Engine::SpriteRenderer>();
+    }
+    if (_shadowRoot != nullptr) {
+        _tileShadow = std::make_unique<ITileShadowWorld>(_shadowRoot, RotationHandler);
+    }
+    RotationHandler.Init(node, &Model, this);
+    PositionHelper.Init(node);
+    Model.LastFreeValue = -1;
+}
+
+void DominoTileWorld::OnDestroy() {
+    RotationHandler.Dispose();
+}
+
+void DominoTileWorld::SetOnBoard(const TileMovementValidation& movementValidationValidation, bool callbcak,
+                                 Model::TilePlace place) {
+    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+        roots->SetRoot(place, this);
+    }
+    MovementValidationValidation = movementValidationValidation;
+    Model.Place = place;
+    std::function<void()> onArrived;
+    if (callbcak) {
+        // The slide belongs to this node, so it is cancelled (and never completes) if the tile goes.
+        onArrived = [this] { OnMoveTokenComplete(); };
+    }
+    TweenExtensions::DOLocalMove(GetNode(), movementValidationValidation.Position, Model.TimeMovement,
+                                 static_cast<Engine::Ease>(Model.EaseMovement), 0.0f, std::move(onArrived));
+}
+
+void DominoTileWorld::SetRotation(Model::TileFacing facing) {
+    RotationHandler.SetRotation(facing);
+    // Also when the facing did not change: the shadow may have been moved since.
+    if (_tileShadow != nullptr) {
+        _tileShadow->SetRotation(facing);
+    }
+}
+
+void DominoTileWorld::SetUses(Model::DirTileUsed value) {
+    usesModel.SetUse(value);
+}
+
+void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
+    if (compare == nullptr) {
+        return;
+    }
+    const Model::DominoTileModel& board = compare->Model;
+    if (board.DownValue == Model.UpValue || board.UpValue == Model.UpValue) {
+        Model.LastFreeValue = Model.DownValue;
+    } else if (board.DownValue == Model.DownValue || board.UpValue == Model.DownValue) {
+        Model.LastFreeValue = Model.UpValue;
+    }
+}
+
+void DominoTileWorld::SetPosition(Engine::Vector3 position) {
+    if (MovementValidationValidation.has_value()) {
+        MovementValidationValidation->Position = position;
+    }
+    TweenExtensions::DOLocalMove(GetNode(), position, Model.TimeMovement,
+                                 static_cast<Engine::Ease>(Model.EaseMovement));
+}
+
+void DominoTileWorld::SetOwner(Model::Owner owner) {
+    TileOwner = owner;
+    SetValueSprite();
+    Model.Place =
+        owner == Model::Owner::Player2 ? Model::TilePlace::Player2Stack : Model::TilePlace::Player1Stack;
+}
+
+void DominoTileWorld::Show(const std::string& pictureName) {
+    if (_sr == nullptr) {
+        return;
+    }
+    _sr->SetSprite(pictureName.empty() ? nullptr : Engine::Sprites::Get(pictureName));
+}
+
+void DominoTileWorld::SetValueSprite() {
+    Show(Model.Visual);
+}
+
+void DominoTileWorld::SetBlankSprite() {
+    Show(Model.VisualBack);
+}
+
+const Engine::Sprite* DominoTileWorld::GetInitSprite() const {
+    const Engine::Sprite* face = Model.Visual.empty() ? nullptr : Engine::Sprites::Get(Model.Visual);
+    if (face == nullptr) {
+        Model::Debug::LogWarning("Data.Visual not found.");
+    }
+    return face;
+}
+
+void DominoTileWorld::ResetUses() {
+    usesModel.ResetUses();
+}
+
+void DominoTileWorld::OnMoveTokenComplete() {
+    if (IDominoController* match = DependencyCache::DominoController()) {
+        DominoTileWorld* boardTile =
+            MovementValidationValidation.has_value() ? MovementValidationValidation->TileOnBoard : nullptr;
+        match->AddMovement(boardTile, this, TileOwner);
+    }
+    if (ISoundController* sound = DependencyCache::SoundController()) {
+        sound->PlayFX(AudioID::PUTONBOARD);
+    }
+}
+
+}  // namespace VornTemplates::Domino::Controller

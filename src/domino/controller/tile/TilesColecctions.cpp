@@ -1,0 +1,185 @@
+#include "domino/controller/tile/TilesColecctions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/IListExtensions.h"
+#include "domino/model/ServiceLocator.h"
+
+namespace VornTemplates::Domino::Controller {
+
+namespace {
+
+bool Contains(const TilesColecctions::Tiles& list, const DominoTileWorld* tile) {
+    return std::find(list.begin(), list.end(), tile) != list.end();
+}
+
+// Positions [first, last) of the shuffled set that exist; a short set deals short hands, never past
+// its end.
+TilesColecctions::Tiles Slice(const TilesColecctions::Tiles& set, std::size_t first, std::size_t last) {
+    first = std::min(first, set.size());
+    last = std::min(last, set.size());
+    return {set.begin() + static_cast<std::ptrdiff_t>(first),
+            set.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+bool IsOpen(const DominoTileWorld& tile) {
+    const Model::DominoUsesModel& uses = tile.usesModel;
+    if (!tile.Model.IsEqualValue()) {
+        return !(uses.UpUsed() && uses.DownUsed());
+    }
+    if (tile.doubleSpinnerAvailable) {
+        return !uses.AllUsed();
+    }
+    return !(uses.DownUsed() && (uses.UpUsed() || uses.LeftUsed() || uses.RightUsed()));
+}
+
+}  // namespace
+
+TilesColecctions::TilesColecctions(Tiles allDominoWorldTiles)
+    : _allDominoWorldTiles(std::move(allDominoWorldTiles)) {}
+
+void TilesColecctions::SetupServiceProvider() {
+    Model::ServiceLocator::Instance().Set<ITileCollection>(this);
+}
+
+int TilesColecctions::BoneyardCount() const {
+    return static_cast<int>(_boneyard.size());
+}
+
+int TilesColecctions::MovementsDoneCount() const {
+    return static_cast<int>(_movementsDone.size());
+}
+
+bool TilesColecctions::HaveTileToMakePlay(Model::Owner owner) {
+    if (_movementsDone.empty()) {
+        return true;
+    }
+    // Closed tiles are asked too: the rules alone decide what a tile still allows.
+    const Tiles& hand = GetPlayerDeck(owner);
+    for (DominoTileWorld* boardTile : _movementsDone) {
+        for (DominoTileWorld* handTile : hand) {
+            if (MovementValidatorController::GetValidatedPosition(handTile, boardTile).IsValidated) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TilesColecctions::Tiles TilesColecctions::GetOpenTiles() const {
+    Tiles open;
+    for (DominoTileWorld* tile : _movementsDone) {
+        if (tile != nullptr && IsOpen(*tile)) {
+            open.push_back(tile);
+        }
+    }
+    return open;
+}
+
+TilesColecctions::Tiles& TilesColecctions::MovementsDone() {
+    return _movementsDone;
+}
+
+TilesColecctions::Tiles& TilesColecctions::Boneyard() {
+    return _boneyard;
+}
+
+DominoTileWorld* TilesColecctions::FirstDominoInBoard() const {
+    return _movementsDone.empty() ? nullptr : _movementsDone.front();
+}
+
+TilesColecctions::Tiles& TilesColecctions::GetPlayerDeck(Model::Owner owner) {
+    return owner == Model::Owner::Player1 ? _player1Deck : _player2Deck;
+}
+
+TilesColecctions::Tiles& TilesColecctions::GetPlayerCollection(Model::Owner owner) {
+    return GetPlayerDeck(owner);
+}
+
+void TilesColecctions::InitCollections() {
+    Tiles& shuffled = Model::IListExtensions::Shuffle(_allDominoWorldTiles);
+    _player1Deck = Slice(shuffled, 0, 7);
+    // Position 7 goes to nobody: it stays in the boneyard with the rest.
+    _player2Deck = Slice(shuffled, 8, 15);
+    SetPlayerTiles(Model::Owner::Player1);
+    SetPlayerTiles(Model::Owner::Player2);
+    SetBoneyardTiles(shuffled);
+}
+
+void TilesColecctions::Reset() {
+    ClearCollection(_movementsDone);
+    ClearCollection(_player1Deck);
+    ClearCollection(_player2Deck);
+    ClearCollection(_boneyard);
+}
+
+void TilesColecctions::AddPlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
+    GetPlayerDeck(owner).push_back(tileWorld);
+}
+
+void TilesColecctions::RemovePlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
+    Tiles& hand = GetPlayerDeck(owner);
+    const auto it = std::find(hand.begin(), hand.end(), tileWorld);
+    if (it != hand.end()) {
+        hand.erase(it);
+    }
+}
+
+void TilesColecctions::ClearCollection(Tiles& list) {
+    for (DominoTileWorld* tile : list) {
+        ResetTiles(tile);
+    }
+    list.clear();
+}
+
+void TilesColecctions::ResetTiles(DominoTileWorld* tile) {
+    if (tile == nullptr) {
+        return;
+    }
+    tile->doubleSpinnerAvailable = false;
+    tile->ResetUses();
+    tile->SetRotation(Model::TileFacing::Up);
+    tile->SetBlankSprite();
+    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+        roots->SetRoot(Model::TilePlace::InitMatch, tile);
+    }
+    if (!Contains(_allDominoWorldTiles, tile)) {
+        _allDominoWorldTiles.push_back(tile);
+    }
+}
+
+void TilesColecctions::SetPlayerTiles(Model::Owner owner) {
+    ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler();
+    Tiles& hand = GetPlayerDeck(owner);
+    for (DominoTileWorld* tile : hand) {
+        if (roots != nullptr) {
+            roots->SetRoot(owner, tile);
+        }
+        tile->Model.SetPlace(owner);
+        tile->SetRotation(Model::TileFacing::Up);
+        tile->SetOwner(owner);
+    }
+    if (View::ITilesUICollectionsView* view = DependencyCache::TilesUICollectionsView()) {
+        view->SetUITiles(hand, owner);
+    }
+}
+
+void TilesColecctions::SetBoneyardTiles(Tiles& list) {
+    Model::IListExtensions::RemoveSameItemList(list, _player1Deck);
+    Model::IListExtensions::RemoveSameItemList(list, _player2Deck);
+    _boneyard = list;
+    if (View::ITilesUICollectionsView* view = DependencyCache::TilesUICollectionsView()) {
+        view->SetBoneyardTiles(_boneyard);
+    }
+    for (DominoTileWorld* tile : _boneyard) {
+        tile->Model.Place = Model::TilePlace::Boneyard;
+        tile->SetRotation(Model::TileFacing::Up);
+    }
+}
+
+}  // namespace VornTemplates::Domino::Controller
