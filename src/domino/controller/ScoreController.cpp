@@ -1,0 +1,188 @@
+#include "domino/controller/ScoreController.h"
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/TweenExtensions.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+
+namespace VornTemplates::Domino::Controller {
+
+namespace {
+constexpr int kPointsPerDominoTile = 5;
+// How far a counted tile flies towards the winner's side of the screen, in canvas units.
+constexpr float kDominoFlight = 150.0f;
+constexpr float kDominoTileScale = 0.6f;
+constexpr float kPauseBeforeCount = 0.5f;
+constexpr float kPauseBetweenTiles = 0.5f;
+constexpr float kPauseAfterCount = 0.1f;
+
+Model::Owner Opponent(Model::Owner owner) {
+    return owner == Model::Owner::Player1 ? Model::Owner::Player2 : Model::Owner::Player1;
+}
+}  // namespace
+
+ScoreController::ScoreController() {
+    _scores[Model::Owner::Player1] = 0;
+    _scores[Model::Owner::Player2] = 0;
+    _instance = this;
+}
+
+// The bonus count runs on another object's host and calls back into this one; the cheats panel must
+// not reach a controller that is gone.
+ScoreController::~ScoreController() {
+    _dominoRoutine.Stop();
+    _countRoutine.Stop();
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void ScoreController::Config(const DominoSettings& settings) {
+    _dominoSettings = settings;
+    _pointsMatchsEnds = settings.PointsEndMatch;
+}
+
+void ScoreController::ResetPoints() {
+    for (auto& [owner, points] : _scores) {
+        points = 0;
+    }
+    if (View::IScoreView* view = DependencyCache::ScoreView()) {
+        view->Reset();
+    }
+}
+
+int ScoreController::Points(Model::Owner owner) const {
+    const auto it = _scores.find(owner);
+    return it != _scores.end() ? it->second : 0;
+}
+
+std::string ScoreController::GetScoreString(Model::Owner owner) const {
+    return std::to_string(Points(owner));
+}
+
+bool ScoreController::CheckWin(Model::Owner owner) const {
+    return Points(owner) > _pointsMatchsEnds;
+}
+
+int ScoreController::GetOpenBoardTilesSum() const {
+    ITileCollection* collections = DependencyCache::TilesCollections();
+    if (collections == nullptr) {
+        return 0;
+    }
+    const std::vector<DominoTileWorld*> open = collections->GetOpenTiles();
+    if (open.empty()) {
+        return 0;
+    }
+    // The lone first tile counts both of its ends, but only when that makes a multiple of 5.
+    if (open.size() == 1) {
+        const int total = open.front()->Model->TotalValue();
+        return total % 5 == 0 ? total : 0;
+    }
+    const DominoTileWorld* first = collections->FirstDominoInBoard();
+    int sum = 0;
+    for (const DominoTileWorld* tile : open) {
+        if (tile == first && tile->doubleSpinnerAvailable) {
+            sum += tile->Model->GetSpinerFreeSum(tile->usesModel);
+        } else {
+            sum += tile->Model->LastFreeValue;
+        }
+    }
+    return sum;
+}
+
+void ScoreController::CheckIfAddPointWithMovement(Model::Owner owner) {
+    const int total = GetOpenBoardTilesSum();
+    if (total < 1 || total % 5 != 0) {
+        return;
+    }
+    if (ISoundController* sound = DependencyCache::SoundController()) {
+        sound->PlayFX(total >= 10 ? AudioID::FX10 : AudioID::FX5);
+    }
+    AddPoints(owner, total);
+}
+
+void ScoreController::AddPoints(Model::Owner owner, int amountAdd) {
+    if (amountAdd == 0) {
+        return;
+    }
+    const int previous = Points(owner);
+    _scores[owner] = previous + amountAdd;
+    View::IScoreView* view = DependencyCache::ScoreView();
+    if (view == nullptr) {
+        return;
+    }
+    // The markers fly from every end that is open now.
+    std::vector<Engine::Node*> tilesOriginPos;
+    if (ITileCollection* collections = DependencyCache::TilesCollections()) {
+        for (DominoTileWorld* tile : collections->GetOpenTiles()) {
+            tilesOriginPos.push_back(tile->GetNode());
+        }
+    }
+    view->SetScore(owner, tilesOriginPos, previous, _scores[owner]);
+}
+
+void ScoreController::Cheats_AddPoints(Model::Owner owner, int amountAdd) {
+    if (_instance != nullptr) {
+        _instance->AddPoints(owner, amountAdd);
+    }
+}
+
+void ScoreController::GetDominoPoints(Model::Owner owner) {
+    IDominoController* match = DependencyCache::DominoController();
+    Engine::Component* host = match != nullptr ? match->Behaviour() : nullptr;
+    if (host == nullptr) {
+        return;
+    }
+    _host = host;
+    _dominoRoutine = host->StartRoutine(DominoFedback(owner));
+}
+
+Engine::Routine ScoreController::DominoFedback(Model::Owner owner) {
+    co_await Engine::WaitForSeconds{kPauseBeforeCount};
+    std::vector<Engine::Node*> opponentTiles;
+    if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        opponentTiles = Opponent(owner) == Model::Owner::Player2 ? hands->TilesUIPlayer2() : hands->TilesUIPlayer1();
+    }
+    // Started on its own handle so that the count, too, stops with this controller.
+    _countRoutine = _host->StartRoutine(CountProcces(owner, opponentTiles));
+    co_await _countRoutine;
+    if (CheckWin(owner) && onBonusWin) {
+        onBonusWin(owner);
+    } else if (IDominoController* match = DependencyCache::DominoController()) {
+        match->ResetGame();
+    }
+    co_await Engine::WaitForSeconds{kPauseAfterCount};
+}
+
+Engine::Routine ScoreController::CountProcces(Model::Owner owner, std::vector<Engine::Node*> listCount) {
+    const float timeScale = _dominoSettings.timeScaleOnDominoFeedback;
+    const auto easeScale = static_cast<Engine::Ease>(_dominoSettings.easeScaleOnDominoFeedback);
+    const float timeMove = _dominoSettings.timeMoveOnDominoFeedback;
+    const auto easeMove = static_cast<Engine::Ease>(_dominoSettings.easeMoveOnDominoFeedback);
+    // Each tile flies towards the side of the screen where the winner sits.
+    const float flight = owner == Model::Owner::Player1 ? -kDominoFlight : kDominoFlight;
+    for (Engine::Node* tile : listCount) {
+        if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+            hands->SetTileDrag(tile);
+        }
+        const Engine::Vector3 target = tile->LocalPosition() + Engine::Vector3{0.0f, flight, 0.0f};
+
+        TweenExtensions::DOScale(tile, {kDominoTileScale, kDominoTileScale, kDominoTileScale}, timeScale,
+                                 easeScale);
+        co_await Engine::WaitForSeconds{timeScale};
+        TweenExtensions::DOLocalMove(tile, target, timeMove, easeMove);
+        co_await Engine::WaitForSeconds{timeMove};
+        TweenExtensions::DOScale(tile, {1.0f, 1.0f, 1.0f}, timeMove, easeMove);
+        co_await Engine::WaitForSeconds{timeMove};
+
+        const int previous = Points(owner);
+        _scores[owner] = previous + kPointsPerDominoTile;
+        if (View::IScoreView* view = DependencyCache::ScoreView()) {
+            view->SetScore(owner, {tile}, previous, _scores[owner]);
+        }
+        co_await Engine::WaitForSeconds{kPauseBetweenTiles};
+    }
+}
+
+}  // namespace VornTemplates::Domino::Controller

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "domino/controller/DominoSettings.h"
+#include "domino/model/Owner.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+class Component;
+class Node;
+}
+
+namespace VornTemplates::Domino::Controller {
+
+// The two players' points over a whole match. After every move the open ends are added up and a
+// multiple of 5 goes to the mover; a player who empties the hand gets 5 for every tile the opponent
+// still holds, counted tile by tile with a little flight of each one. Owned by the match controller.
+class ScoreController {
+public:
+    ScoreController();
+    ~ScoreController();
+    ScoreController(const ScoreController&) = delete;
+    ScoreController& operator=(const ScoreController&) = delete;
+
+    // Re-read at every deal: only the target changes, the points carry on.
+    void Config(const DominoSettings& settings);
+    void ResetPoints();
+    std::string GetScoreString(Model::Owner owner) const;
+    // Reaching the target exactly is not enough: it has to be passed.
+    bool CheckWin(Model::Owner owner) const;
+    void CheckIfAddPointWithMovement(Model::Owner owner);
+    void AddPoints(Model::Owner owner, int amountAdd);
+    // For the cheats panel, which has no reference of its own: the score controller created last.
+    static void Cheats_AddPoints(Model::Owner owner, int amountAdd);
+    int GetOpenBoardTilesSum() const;
+    // Counts the opponent's hand into `owner`'s score on the match controller's routine host, then
+    // deals again (or hands the match to `owner`, see onBonusWin).
+    void GetDominoPoints(Model::Owner owner);
+
+    Engine::Routine DominoFedback(Model::Owner owner);
+    Engine::Routine CountProcces(Model::Owner owner, std::vector<Engine::Node*> listCount);
+
+    int Points(Model::Owner owner) const;
+
+    // Called instead of a new deal when the bonus has taken `owner` past the target: that win must not
+    // wait for a move in a later game. Without it the bonus always ends in a new deal.
+    std::function<void(Model::Owner)> onBonusWin;
+
+private:
+    int _pointsMatchsEnds = 100;
+    std::map<Model::Owner, int> _scores;
+    DominoSettings _dominoSettings;
+    Engine::Component* _host = nullptr;  // the routine host of the running bonus count
+    Engine::RoutineHandle _dominoRoutine;
+    Engine::RoutineHandle _countRoutine;
+
+    static inline ScoreController* _instance = nullptr;
+};
+
+}  // namespace VornTemplates::Domino::Controller
