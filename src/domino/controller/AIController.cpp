@@ -39,8 +39,9 @@ void AIController::MakeMove() {
     if (tiles == nullptr || match == nullptr) {
         return;
     }
-    // A thought that outlived its game (a new deal, the menu) must not play into the next one.
-    if (match->CurrentTurn() != Owner::Player2) {
+    // A thought that outlived its game must not play into the next deal, nor end a match that was
+    // left for the menu.
+    if (match->CurrentTurn() != Owner::Player2 || tiles->GetPlayerDeck(Owner::Player2).empty()) {
         return;
     }
     const std::vector<DominoTileWorld*> open = tiles->GetOpenTiles();

@@ -6,7 +6,7 @@
 #include "domino/controller/DominoSettings.h"
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 #include "domino/controller/ScoreController.h"
-#include "domino/controller/TilesColecctions.h"
+#include "domino/controller/tile/TilesColecctions.h"
 #include "domino/controller/TurnController.h"
 #include "domino/controller/interfaces/IDominoController.h"
 #include "engine/core/Component.h"
