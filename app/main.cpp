@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "DemoScene.h"
 #include "domino/controller/ContentLoader.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
@@ -12,6 +13,12 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/Sprites.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -51,7 +58,39 @@ int main(int argc, char** argv) {
     if (line->headless && line->frames < 0) {
         options.maxFrames = 1;
     }
+    // The window (unless headless) draws the frames and feeds the pointer and keys into the runtime.
+    std::unique_ptr<Engine::SdlWindow> window;
+    std::unique_ptr<Engine::SdlEventPump> pump;
+    Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
+    if (!line->headless) {
+        window = Engine::SdlWindow::Open({}, error);
+        if (!window) {
+            std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
+                         error.c_str());
+            return 1;
+        }
+        renderer.SetBackend(&window->Backend());
+        pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
+    }
+    Engine::Sprites::Generate(Engine::Screen::Height());
+
+    DemoScene::Register();
+    runtime.Scenes().Load(DemoScene::kName);
+
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
     loop.Run();
-    return 0;
+
+    int status = 0;
+    if (!line->screenshot.empty()) {
+        const bool saved =
+            window ? window->SaveScreenshot(line->screenshot, error)
+                   : Engine::SdlRenderBackend::RenderToPng(renderer.BuildFrame(), line->screenshot, error);
+        if (!saved) {
+            std::fprintf(stderr, "domino: cannot write the screenshot %s: %s\n", line->screenshot.c_str(),
+                         error.c_str());
+            status = 1;
+        }
+    }
+    renderer.SetBackend(nullptr);
+    return status;
 }

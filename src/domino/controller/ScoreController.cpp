@@ -1,8 +1,8 @@
 #include "domino/controller/ScoreController.h"
 
 #include "domino/controller/DependencyCache.h"
-#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/TweenExtensions.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 
@@ -76,16 +76,16 @@ int ScoreController::GetOpenBoardTilesSum() const {
     }
     // The lone first tile counts both of its ends, but only when that makes a multiple of 5.
     if (open.size() == 1) {
-        const int total = open.front()->Model->TotalValue();
+        const int total = open.front()->Model.TotalValue();
         return total % 5 == 0 ? total : 0;
     }
     const DominoTileWorld* first = collections->FirstDominoInBoard();
     int sum = 0;
     for (const DominoTileWorld* tile : open) {
         if (tile == first && tile->doubleSpinnerAvailable) {
-            sum += tile->Model->GetSpinerFreeSum(tile->usesModel);
+            sum += tile->Model.GetSpinerFreeSum(tile->usesModel);
         } else {
-            sum += tile->Model->LastFreeValue;
+            sum += tile->Model.LastFreeValue;
         }
     }
     return sum;
@@ -142,7 +142,8 @@ Engine::Routine ScoreController::DominoFedback(Model::Owner owner) {
     co_await Engine::WaitForSeconds{kPauseBeforeCount};
     std::vector<Engine::Node*> opponentTiles;
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
-        opponentTiles = Opponent(owner) == Model::Owner::Player2 ? hands->TilesUIPlayer2() : hands->TilesUIPlayer1();
+        opponentTiles =
+            Opponent(owner) == Model::Owner::Player2 ? hands->TilesUIPlayer2() : hands->TilesUIPlayer1();
     }
     // Started on its own handle so that the count, too, stops with this controller.
     _countRoutine = _host->StartRoutine(CountProcces(owner, opponentTiles));

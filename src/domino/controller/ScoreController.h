@@ -12,7 +12,7 @@
 namespace Engine {
 class Component;
 class Node;
-}
+}  // namespace Engine
 
 namespace VornTemplates::Domino::Controller {
 

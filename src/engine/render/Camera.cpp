@@ -19,7 +19,9 @@ void Camera::OrthographicSize(float value) {
     Runtime::MarkVisualChange();
 }
 
-float Camera::Aspect() const { return View().Aspect(); }
+float Camera::Aspect() const {
+    return View().Aspect();
+}
 
 CameraView Camera::View() const {
     CameraView view;
@@ -30,11 +32,17 @@ CameraView Camera::View() const {
     return view;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return View().ScreenToWorld(screen); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return View().ScreenToWorld(screen);
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return View().WorldToScreen(world);
+}
 
-void Camera::Awake() { Runtime::Current().Extension<RenderSystem>().RegisterCamera(this); }
+void Camera::Awake() {
+    Runtime::Current().Extension<RenderSystem>().RegisterCamera(this);
+}
 
 void Camera::OnDestroy() {
     if (auto* system = Runtime::Current().FindExtension<RenderSystem>()) {

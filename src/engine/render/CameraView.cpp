@@ -15,7 +15,8 @@ float CameraView::PixelsPerUnit() const {
 Vector3 CameraView::ScreenToWorld(Vector3 screen) const {
     const float unitsPerPixel = 1.0f / PixelsPerUnit();
     return {position.x + (screen.x - static_cast<float>(pixelWidth) * 0.5f) * unitsPerPixel,
-            position.y + (screen.y - static_cast<float>(pixelHeight) * 0.5f) * unitsPerPixel, position.z + screen.z};
+            position.y + (screen.y - static_cast<float>(pixelHeight) * 0.5f) * unitsPerPixel,
+            position.z + screen.z};
 }
 
 Vector3 CameraView::WorldToScreen(Vector3 world) const {

@@ -27,7 +27,8 @@ Color PixelBuffer::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return Color::Clear();
     }
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4u;
     return Color::FromBytes(_bytes[i], _bytes[i + 1], _bytes[i + 2], _bytes[i + 3]);
 }
 
@@ -35,7 +36,8 @@ void PixelBuffer::Set(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4u;
     _bytes[i] = ToByte(color.r);
     _bytes[i + 1] = ToByte(color.g);
     _bytes[i + 2] = ToByte(color.b);
@@ -72,8 +74,11 @@ void PixelBuffer::Copy(const PixelBuffer& source, int x, int y) {
             continue;
         }
         const std::size_t from = (static_cast<std::size_t>(row) * static_cast<std::size_t>(source._width) +
-                                  static_cast<std::size_t>(x0 - x)) * 4u;
-        const std::size_t to = (static_cast<std::size_t>(ty) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x0)) * 4u;
+                                  static_cast<std::size_t>(x0 - x)) *
+                                 4u;
+        const std::size_t to =
+            (static_cast<std::size_t>(ty) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x0)) *
+            4u;
         std::memcpy(&_bytes[to], &source._bytes[from], static_cast<std::size_t>(x1 - x0) * 4u);
     }
 }
@@ -93,9 +98,10 @@ bool PixelBuffer::LoadPng(const std::string& path, PixelBuffer& out, std::string
     out = PixelBuffer(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(&out._bytes[static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->w) * 4u],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4u);
+        std::memcpy(
+            &out._bytes[static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->w) * 4u],
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4u);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

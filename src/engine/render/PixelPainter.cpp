@@ -5,10 +5,13 @@
 
 namespace Engine {
 namespace {
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 }  // namespace
 
-float PixelPainter::RoundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
+float PixelPainter::RoundedRectDistance(float px, float py, float x, float y, float w, float h,
+                                        float radius) {
     const float r = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
     const float cx = x + w * 0.5f;
     const float cy = y + h * 0.5f;
@@ -18,8 +21,8 @@ float PixelPainter::RoundedRectDistance(float px, float py, float x, float y, fl
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-void PixelPainter::Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& coverage,
-                         const Shader& shader) {
+void PixelPainter::Shape(float x0, float y0, float x1, float y1,
+                         const std::function<float(float, float)>& coverage, const Shader& shader) {
     const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
     const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
     const int ix1 = std::min(_target.Width(), static_cast<int>(std::ceil(x1)) + 1);
@@ -41,8 +44,10 @@ void PixelPainter::FillRoundedRect(float x, float y, float w, float h, float rad
 }
 
 void PixelPainter::FillRoundedRect(float x, float y, float w, float h, float radius, const Shader& shader) {
-    Shape(x, y, x + w, y + h,
-          [=](float px, float py) { return Coverage(RoundedRectDistance(px, py, x, y, w, h, radius)); }, shader);
+    Shape(
+        x, y, x + w, y + h,
+        [=](float px, float py) { return Coverage(RoundedRectDistance(px, py, x, y, w, h, radius)); },
+        shader);
 }
 
 void PixelPainter::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
@@ -62,8 +67,9 @@ void PixelPainter::FillCircle(float cx, float cy, float radius, Color color) {
 }
 
 void PixelPainter::FillCircle(float cx, float cy, float radius, const Shader& shader) {
-    Shape(cx - radius, cy - radius, cx + radius, cy + radius,
-          [=](float px, float py) { return Coverage(std::hypot(px - cx, py - cy) - radius); }, shader);
+    Shape(
+        cx - radius, cy - radius, cx + radius, cy + radius,
+        [=](float px, float py) { return Coverage(std::hypot(px - cx, py - cy) - radius); }, shader);
 }
 
 void PixelPainter::FillRect(float x, float y, float w, float h, Color color) {

@@ -21,7 +21,9 @@ constexpr Color kBackBottom = Color::FromBytes(20, 56, 80);
 constexpr Color kGold = Color::FromBytes(212, 178, 98);
 constexpr Color kGlow = Color::FromBytes(255, 214, 80);
 
-float Fract(float v) { return v - std::floor(v); }
+float Fract(float v) {
+    return v - std::floor(v);
+}
 
 // Small deterministic hash noise in 0..1, so the felt looks the same on every start.
 float Noise(int x, int y) {
@@ -30,26 +32,83 @@ float Noise(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 
-Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Shade(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 }  // namespace
 
 int ProceduralArt::PipPattern(int value, GridPoint (&out)[9]) {
     static constexpr GridPoint kCentre{0, 0};
-    static constexpr GridPoint kTL{-1, -1}, kTR{1, -1}, kML{-1, 0}, kMR{1, 0}, kBL{-1, 1}, kBR{1, 1}, kTC{0, -1},
-        kBC{0, 1};
+    static constexpr GridPoint kTL{-1, -1}, kTR{1, -1}, kML{-1, 0}, kMR{1, 0}, kBL{-1, 1}, kBR{1, 1},
+        kTC{0, -1}, kBC{0, 1};
     int n = 0;
     auto add = [&](GridPoint p) { out[n++] = p; };
     switch (value) {
-        case 1: add(kCentre); break;
-        case 2: add(kTL); add(kBR); break;
-        case 3: add(kTL); add(kCentre); add(kBR); break;
-        case 4: add(kTL); add(kTR); add(kBL); add(kBR); break;
-        case 5: add(kTL); add(kTR); add(kCentre); add(kBL); add(kBR); break;
-        case 6: add(kTL); add(kML); add(kBL); add(kTR); add(kMR); add(kBR); break;
-        case 7: add(kTL); add(kML); add(kBL); add(kCentre); add(kTR); add(kMR); add(kBR); break;
-        case 8: add(kTL); add(kTC); add(kTR); add(kML); add(kMR); add(kBL); add(kBC); add(kBR); break;
-        case 9: add(kTL); add(kTC); add(kTR); add(kML); add(kCentre); add(kMR); add(kBL); add(kBC); add(kBR); break;
-        default: break;
+        case 1:
+            add(kCentre);
+            break;
+        case 2:
+            add(kTL);
+            add(kBR);
+            break;
+        case 3:
+            add(kTL);
+            add(kCentre);
+            add(kBR);
+            break;
+        case 4:
+            add(kTL);
+            add(kTR);
+            add(kBL);
+            add(kBR);
+            break;
+        case 5:
+            add(kTL);
+            add(kTR);
+            add(kCentre);
+            add(kBL);
+            add(kBR);
+            break;
+        case 6:
+            add(kTL);
+            add(kML);
+            add(kBL);
+            add(kTR);
+            add(kMR);
+            add(kBR);
+            break;
+        case 7:
+            add(kTL);
+            add(kML);
+            add(kBL);
+            add(kCentre);
+            add(kTR);
+            add(kMR);
+            add(kBR);
+            break;
+        case 8:
+            add(kTL);
+            add(kTC);
+            add(kTR);
+            add(kML);
+            add(kMR);
+            add(kBL);
+            add(kBC);
+            add(kBR);
+            break;
+        case 9:
+            add(kTL);
+            add(kTC);
+            add(kTR);
+            add(kML);
+            add(kCentre);
+            add(kMR);
+            add(kBL);
+            add(kBC);
+            add(kBR);
+            break;
+        default:
+            break;
     }
     return n;
 }
@@ -82,20 +141,22 @@ PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
     const float fw = static_cast<float>(w);
     const float fh = static_cast<float>(h);
     const float inset = std::max(1.0f, fw * 0.02f);
-    PaintTileBody(buffer, inset, inset, fw - 2.0f * inset, fh - 2.0f * inset, kIvoryTop, kIvoryBottom, kIvoryRim);
+    PaintTileBody(buffer, inset, inset, fw - 2.0f * inset, fh - 2.0f * inset, kIvoryTop, kIvoryBottom,
+                  kIvoryRim);
 
     PixelPainter paint(buffer);
     const float thickness = std::max(2.0f, fw * 0.035f);
-    paint.FillRoundedRect(fw * 0.14f, fh * 0.5f - thickness * 0.5f, fw * 0.72f, thickness, thickness * 0.5f, kDivider);
+    paint.FillRoundedRect(fw * 0.14f, fh * 0.5f - thickness * 0.5f, fw * 0.72f, thickness, thickness * 0.5f,
+                          kDivider);
     paint.FillRect(fw * 0.16f, fh * 0.5f + thickness * 0.5f, fw * 0.68f, std::max(1.0f, thickness * 0.35f),
                    Color::White().WithAlpha(0.6f));
     const float pinRadius = fw * 0.05f;
     const float pinX = fw * 0.5f;
     const float pinY = fh * 0.5f;
     paint.FillCircle(pinX, pinY, pinRadius, [=](float px, float py) {
-        const float t = std::clamp(std::hypot(px - (pinX - pinRadius * 0.4f), py - (pinY - pinRadius * 0.4f)) /
-                                       (pinRadius * 1.6f),
-                                   0.0f, 1.0f);
+        const float t = std::clamp(
+            std::hypot(px - (pinX - pinRadius * 0.4f), py - (pinY - pinRadius * 0.4f)) / (pinRadius * 1.6f),
+            0.0f, 1.0f);
         return Color::Lerp(kBrassLight, kBrassDark, t);
     });
 
@@ -110,7 +171,8 @@ PixelBuffer ProceduralArt::TileFace(int up, int down, int tileHeight) {
             paint.FillCircle(cx, cy, pipRadius + 0.8f, Color::White().WithAlpha(0.5f));
             paint.FillCircle(cx, cy - 0.4f, pipRadius, [=](float px, float py) {
                 // Drilled pips: darkest at the upper rim, a little lighter where the light falls in.
-                const float t = std::clamp(std::hypot(px - cx, py - (cy + pipRadius * 0.35f)) / pipRadius, 0.0f, 1.0f);
+                const float t =
+                    std::clamp(std::hypot(px - cx, py - (cy + pipRadius * 0.35f)) / pipRadius, 0.0f, 1.0f);
                 return Color::Lerp(kPipLight, kPip, t);
             });
         }
@@ -132,17 +194,18 @@ PixelBuffer ProceduralArt::TileBack(int tileHeight) {
     PixelPainter paint(buffer);
     const float frame = fw * 0.12f;
     const float cell = fw * 0.16f;
-    paint.FillRoundedRect(frame, frame, fw - 2.0f * frame, fh - 2.0f * frame, fw * 0.06f, [=](float px, float py) {
-        // Diamond lattice: distance to the nearest diagonal line of either family.
-        const float u = (px + py) / cell;
-        const float v = (px - py) / cell;
-        const float du = std::fabs(Fract(u) - 0.5f) * cell;
-        const float dv = std::fabs(Fract(v) - 0.5f) * cell;
-        const float line = std::clamp(1.2f - std::min(du, dv), 0.0f, 1.0f);
-        return Color::Lerp(Shade(kBackTop, 0.9f), kGold, line * 0.45f);
-    });
-    paint.StrokeRoundedRect(frame, frame, fw - 2.0f * frame, fh - 2.0f * frame, fw * 0.06f, std::max(1.5f, fw * 0.025f),
-                            kGold);
+    paint.FillRoundedRect(frame, frame, fw - 2.0f * frame, fh - 2.0f * frame, fw * 0.06f,
+                          [=](float px, float py) {
+                              // Diamond lattice: distance to the nearest diagonal line of either family.
+                              const float u = (px + py) / cell;
+                              const float v = (px - py) / cell;
+                              const float du = std::fabs(Fract(u) - 0.5f) * cell;
+                              const float dv = std::fabs(Fract(v) - 0.5f) * cell;
+                              const float line = std::clamp(1.2f - std::min(du, dv), 0.0f, 1.0f);
+                              return Color::Lerp(Shade(kBackTop, 0.9f), kGold, line * 0.45f);
+                          });
+    paint.StrokeRoundedRect(frame, frame, fw - 2.0f * frame, fh - 2.0f * frame, fw * 0.06f,
+                            std::max(1.5f, fw * 0.025f), kGold);
     paint.FillCircle(fw * 0.5f, fh * 0.5f, fw * 0.16f, Shade(kBackBottom, 0.9f));
     paint.FillCircle(fw * 0.5f, fh * 0.5f, fw * 0.16f, kGold);
     paint.FillCircle(fw * 0.5f, fh * 0.5f, fw * 0.12f, kBackBottom);
@@ -163,8 +226,9 @@ PixelBuffer ProceduralArt::TileHighlight(int tileHeight) {
     // Clear the middle so the tile below stays visible, then draw a crisp ring on its outline.
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float d = PixelPainter::RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                                              fm + 2.0f, fm + 2.0f, tw - 4.0f, th - 4.0f, tw * 0.12f);
+            const float d =
+                PixelPainter::RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                                  fm + 2.0f, fm + 2.0f, tw - 4.0f, th - 4.0f, tw * 0.12f);
             if (d < 0.0f) {
                 Color c = buffer.Get(x, y);
                 c.a *= 1.0f - std::clamp(-d / (fm * 0.6f), 0.0f, 1.0f);
@@ -172,8 +236,8 @@ PixelBuffer ProceduralArt::TileHighlight(int tileHeight) {
             }
         }
     }
-    paint.StrokeRoundedRect(fm - 1.0f, fm - 1.0f, tw + 2.0f, th + 2.0f, tw * 0.15f, std::max(2.0f, tw * 0.05f),
-                            Color::FromBytes(255, 228, 120));
+    paint.StrokeRoundedRect(fm - 1.0f, fm - 1.0f, tw + 2.0f, th + 2.0f, tw * 0.15f,
+                            std::max(2.0f, tw * 0.05f), Color::FromBytes(255, 228, 120));
     return buffer;
 }
 
@@ -248,7 +312,9 @@ PixelBuffer ProceduralArt::Dot(int size) {
     return buffer;
 }
 
-PixelBuffer ProceduralArt::Solid(int size) { return PixelBuffer(size, size, Color::White()); }
+PixelBuffer ProceduralArt::Solid(int size) {
+    return PixelBuffer(size, size, Color::White());
+}
 
 PixelBuffer ProceduralArt::Table(int width, int height) {
     PixelBuffer buffer(width, height);

@@ -44,7 +44,9 @@ void RenderSystem::RegisterCamera(Camera* camera) {
     }
 }
 
-void RenderSystem::UnregisterCamera(Camera* camera) { std::erase(_cameras, camera); }
+void RenderSystem::UnregisterCamera(Camera* camera) {
+    std::erase(_cameras, camera);
+}
 
 Camera* RenderSystem::MainCamera() const {
     for (Camera* camera : _cameras) {

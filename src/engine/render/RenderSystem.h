@@ -16,7 +16,7 @@ class Camera;
 // sorting order (then farther before nearer, then hierarchy order), then the layers added by other
 // modules (the interface canvases), and hands it to the back end.
 class RenderSystem : public RuntimeExtension {
-public:
+  public:
     using Layer = std::function<void(DrawList& frame, const CameraView& view)>;
 
     explicit RenderSystem(Runtime& runtime);
@@ -38,7 +38,7 @@ public:
     DrawList BuildFrame() const;
     void RenderNow();
 
-private:
+  private:
     Runtime& _runtime;
     IRenderBackend* _backend = nullptr;
     HeadlessRenderBackend _headless;

@@ -21,6 +21,8 @@ void SpriteRenderer::SortingOrder(int value) {
 }
 
 // The renderer must exist for the sprite to be drawn.
-void SpriteRenderer::Awake() { Runtime::Current().Extension<RenderSystem>(); }
+void SpriteRenderer::Awake() {
+    Runtime::Current().Extension<RenderSystem>();
+}
 
 }  // namespace Engine

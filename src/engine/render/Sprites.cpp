@@ -21,7 +21,8 @@ Library& TheLibrary() {
     return library;
 }
 
-void Add(Library& library, const std::string& name, PixelBuffer pixels, float pixelsPerUnit, SpriteBorder border = {}) {
+void Add(Library& library, const std::string& name, PixelBuffer pixels, float pixelsPerUnit,
+         SpriteBorder border = {}) {
     library.sprites[name] = std::make_unique<Sprite>(name, std::move(pixels), pixelsPerUnit, border);
 }
 }  // namespace
@@ -63,7 +64,9 @@ void Sprites::Generate(int screenHeightPixels) {
     Add(library, "table", ProceduralArt::Table(360, 640), 64.0f);
 }
 
-bool Sprites::Generated() { return TheLibrary().generated; }
+bool Sprites::Generated() {
+    return TheLibrary().generated;
+}
 
 const Sprite* Sprites::Get(std::string_view name) {
     Library& library = TheLibrary();
@@ -81,7 +84,9 @@ const Sprite* Sprites::Get(std::string_view name) {
     return nullptr;
 }
 
-const Sprite* Sprites::TileFace(int up, int down) { return Get(TileFaceName(up, down)); }
+const Sprite* Sprites::TileFace(int up, int down) {
+    return Get(TileFaceName(up, down));
+}
 
 std::vector<std::string> Sprites::Names() {
     if (!Generated()) {

@@ -16,10 +16,10 @@ Engine::Vector3 Flat(Engine::Vector3 position) {
 }
 
 int LastFreeValue(const DominoTileWorld* tile) {
-    return tile->Model->LastFreeValue;
+    return tile->Model.LastFreeValue;
 }
 int UpValue(const DominoTileWorld* tile) {
-    return tile->Model->UpValue;
+    return tile->Model.UpValue;
 }
 }  // namespace
 
@@ -33,11 +33,15 @@ void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* boardTile, Domi
     }
     // A double sits across the line and a tile laid on one is already offset by the rules: bending
     // either would pull the line apart.
-    if (move->Model->IsEqualValue() || boardTile->Model->IsEqualValue()) {
+    if (move->Model.IsEqualValue() || boardTile->Model.IsEqualValue()) {
         return;
     }
-    const Engine::Vector3 target = move->MovementValidationValidation.Position;
-    const TileFacing facing = move->RotationHandler->Rotation;
+    // A tile that was never laid has no target to measure.
+    if (!move->MovementValidationValidation.has_value()) {
+        return;
+    }
+    const Engine::Vector3 target = move->MovementValidationValidation->Position;
+    const TileFacing facing = move->RotationHandler.Rotation;
     if (facing == TileFacing::Up || facing == TileFacing::Down) {
         if (target.y > 0.0f && target.y > kVerticalLimit) {
             ToLeft(boardTile, move, true);
@@ -59,30 +63,31 @@ void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* boardTile, Domi
     }
 }
 
-void RepositionTilesWithWeight::ToLeft(DominoTileWorld* boardTile, DominoTileWorld* move, bool /*upMovement*/) {
+void RepositionTilesWithWeight::ToLeft(DominoTileWorld* boardTile, DominoTileWorld* move,
+                                       bool /*upMovement*/) {
     Model::Debug::Log("Down to Left");
     HandleMovement(boardTile, move, LastFreeValue(boardTile), UpValue(move),
-                   Flat(boardTile->PositionHelper->GetPosUpLef()), TileFacing::Left, TileFacing::Right);
+                   Flat(boardTile->PositionHelper.GetPosUpLef()), TileFacing::Left, TileFacing::Right);
 }
 
 void RepositionTilesWithWeight::ToRight(DominoTileWorld* boardToken, DominoTileWorld* move,
                                         bool /*upMovement*/) {
     Model::Debug::Log("DOWN RIGHT");
     HandleMovement(boardToken, move, LastFreeValue(boardToken), UpValue(move),
-                   Flat(boardToken->PositionHelper->GetPosDownToRight()), TileFacing::Left, TileFacing::Right);
+                   Flat(boardToken->PositionHelper.GetPosDownToRight()), TileFacing::Left, TileFacing::Right);
 }
 
 void RepositionTilesWithWeight::ToUp(DominoTileWorld* boardTile, DominoTileWorld* move) {
     Model::Debug::Log("TO Down");
     HandleVerticalMovement(boardTile, move, LastFreeValue(boardTile), UpValue(move),
-                           Flat(boardTile->PositionHelper->GetPosDownRight()), TileFacing::Down,
+                           Flat(boardTile->PositionHelper.GetPosDownRight()), TileFacing::Down,
                            TileFacing::Up);
 }
 
 void RepositionTilesWithWeight::ToDown(DominoTileWorld* boardToken, DominoTileWorld* move, bool right) {
     Model::Debug::Log(right ? "TO Down : RIGHT" : "TO Down : LEFT");
-    const Engine::Vector3 position = right ? boardToken->PositionHelper->ReorderToDownRight()
-                                           : boardToken->PositionHelper->ReorderToDownLeft();
+    const Engine::Vector3 position = right ? boardToken->PositionHelper.ReorderToDownRight()
+                                           : boardToken->PositionHelper.ReorderToDownLeft();
     HandleVerticalMovement(boardToken, move, LastFreeValue(boardToken), UpValue(move), Flat(position),
                            TileFacing::Up, TileFacing::Down);
 }
@@ -93,7 +98,7 @@ void RepositionTilesWithWeight::HandleMovement(DominoTileWorld* boardTile, Domin
     TileFacing facing;
     if (moveValue == lastFreeValue) {
         facing = rotation1;
-    } else if (LastFreeValue(boardTile) == move->Model->DownValue) {
+    } else if (LastFreeValue(boardTile) == move->Model.DownValue) {
         facing = rotation2;
     } else {
         return;
@@ -108,9 +113,9 @@ void RepositionTilesWithWeight::HandleVerticalMovement(DominoTileWorld* boardTil
                                                        TileFacing rotation2) {
     // Turning through the handler alone still tells its listeners, the shadow among them.
     if (moveValue == lastFreeValue) {
-        move->RotationHandler->SetRotation(rotation1);
-    } else if (LastFreeValue(boardTile) == move->Model->DownValue) {
-        move->RotationHandler->SetRotation(rotation2);
+        move->RotationHandler.SetRotation(rotation1);
+    } else if (LastFreeValue(boardTile) == move->Model.DownValue) {
+        move->RotationHandler.SetRotation(rotation2);
     }
     move->SetPosition(position);
 }

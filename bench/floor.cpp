@@ -1,0 +1,67 @@
+// The cheapest possible program of the game's kind: an empty SDL2 window of the game's size that
+// clears and presents every frame. The benchmark script measures the game against it.
+//
+//   domino_floor [--frames N] [--seconds S] [--print-startup-time]
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    long frames = -1;
+    double seconds = -1.0;
+    bool printStartup = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            seconds = std::strtod(argv[++i], nullptr);
+        } else if (std::strcmp(argv[i], "--print-startup-time") == 0) {
+            printStartup = true;
+        } else {
+            std::fprintf(stderr, "usage: domino_floor [--frames N] [--seconds S] [--print-startup-time]\n");
+            return 2;
+        }
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "domino_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Domino floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540,
+                                          960, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    bool running = true;
+    long frame = 0;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) {
+                running = false;
+            }
+        }
+        SDL_SetRenderDrawColor(renderer, 18, 60, 38, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (frame == 0 && printStartup) {
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+        }
+        ++frame;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if ((frames >= 0 && frame >= frames) || (seconds >= 0.0 && elapsed >= seconds)) {
+            running = false;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// Where the interface fonts are read from; DejaVu Sans by default.
+class FontSettings {
+  public:
+    static const std::string& RegularPath();
+    static void RegularPath(std::string path);
+    static const std::string& BoldPath();
+    static void BoldPath(std::string path);
+};
+
+}  // namespace Engine

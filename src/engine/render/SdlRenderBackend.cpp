@@ -1,0 +1,257 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SdlTextRasterizer.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+namespace {
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+}
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
+    : _renderer(renderer), _present(present), _text(std::make_unique<SdlTextRasterizer>(renderer)) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    _text.reset();
+    for (auto& [id, texture] : _textures) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    if (_white != nullptr) {
+        SDL_DestroyTexture(_white);
+    }
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
+    if (sprite == nullptr || sprite->Pixels().Empty()) {
+        if (_white == nullptr) {
+            _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const std::uint8_t white[4] = {255, 255, 255, 255};
+            SDL_UpdateTexture(_white, nullptr, white, 4);
+            SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+        }
+        return _white;
+    }
+    if (const auto it = _textures.find(sprite->Id()); it != _textures.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             sprite->Width(), sprite->Height());
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, sprite->Pixels().Bytes().data(), sprite->Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    _textures[sprite->Id()] = texture;
+    return texture;
+}
+
+void SdlRenderBackend::Submit(const DrawList& frame) {
+    _last = frame;
+    Draw(_last);
+    if (_present) {
+        SDL_RenderPresent(_renderer);
+    }
+    _text->EndFrame();
+}
+
+void SdlRenderBackend::Draw(const DrawList& frame) {
+    SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
+    SDL_RenderClear(_renderer);
+    if (frame.background != nullptr) {
+        if (SDL_Texture* texture = TextureFor(frame.background)) {
+            // Cover the screen, cropping the longer side of the picture.
+            const float sw = static_cast<float>(frame.background->Width());
+            const float sh = static_cast<float>(frame.background->Height());
+            const float scale =
+                std::max(static_cast<float>(frame.width) / sw, static_cast<float>(frame.height) / sh);
+            const SDL_FRect to{(static_cast<float>(frame.width) - sw * scale) * 0.5f,
+                               (static_cast<float>(frame.height) - sh * scale) * 0.5f, sw * scale,
+                               sh * scale};
+            Tint(texture, Color::White());
+            SDL_RenderCopyF(_renderer, texture, nullptr, &to);
+        }
+    }
+    for (const DrawCommand& command : frame.commands) {
+        if (command.kind == DrawKind::Text) {
+            DrawText(command, frame.height);
+        } else {
+            DrawSprite(command, frame.height);
+        }
+    }
+}
+
+void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) {
+    SDL_Texture* texture = TextureFor(command.sprite);
+    if (texture == nullptr || command.fill <= 0.0f) {
+        return;
+    }
+    Tint(texture, command.color);
+    int flip = SDL_FLIP_NONE;
+    float width = command.size.x;
+    float height = command.size.y;
+    if (width < 0.0f) {
+        width = -width;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (height < 0.0f) {
+        height = -height;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const float left = command.center.x - width * 0.5f;
+    const float top = static_cast<float>(screenHeight) - command.center.y - height * 0.5f;
+    const float fill = std::min(command.fill, 1.0f);
+    const bool upright = std::fabs(command.angle) < 0.01f || std::fabs(command.angle - 360.0f) < 0.01f;
+
+    if (command.sliced && command.sprite != nullptr && upright) {
+        const Sprite& sprite = *command.sprite;
+        const SpriteBorder& b = sprite.Border();
+        const float sw = static_cast<float>(sprite.Width());
+        const float sh = static_cast<float>(sprite.Height());
+        float l = b.left * command.sliceScale;
+        float r = b.right * command.sliceScale;
+        float t = b.top * command.sliceScale;
+        float bo = b.bottom * command.sliceScale;
+        // Borders larger than the box shrink together so that the corners still meet.
+        if (l + r > width && l + r > 0.0f) {
+            const float k = width / (l + r);
+            l *= k;
+            r *= k;
+        }
+        if (t + bo > height && t + bo > 0.0f) {
+            const float k = height / (t + bo);
+            t *= k;
+            bo *= k;
+        }
+        const float srcX[4] = {0.0f, b.left, sw - b.right, sw};
+        const float srcY[4] = {0.0f, b.top, sh - b.bottom, sh};
+        const float dstX[4] = {left, left + l, left + width - r, left + width};
+        const float dstY[4] = {top, top + t, top + height - bo, top + height};
+        SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                      static_cast<int>(std::ceil(width * fill)), static_cast<int>(std::ceil(height)) + 1};
+        if (fill < 1.0f) {
+            SDL_RenderSetClipRect(_renderer, &clip);
+        }
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect from{static_cast<int>(srcX[column]), static_cast<int>(srcY[row]),
+                                    static_cast<int>(srcX[column + 1] - srcX[column]),
+                                    static_cast<int>(srcY[row + 1] - srcY[row])};
+                const SDL_FRect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                                   dstY[row + 1] - dstY[row]};
+                if (from.w > 0 && from.h > 0 && to.w > 0.0f && to.h > 0.0f) {
+                    SDL_RenderCopyF(_renderer, texture, &from, &to);
+                }
+            }
+        }
+        if (fill < 1.0f) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
+        return;
+    }
+
+    int textureWidth = 1;
+    int textureHeight = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect from{0, 0,
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(textureWidth) * fill))),
+                        textureHeight};
+    const SDL_FRect to{left, top, width * fill, height};
+    // Turn about the centre of the whole box, also when only part of it is filled.
+    const SDL_FPoint centre{width * 0.5f, height * 0.5f};
+    SDL_RenderCopyExF(_renderer, texture, &from, &to, -static_cast<double>(command.angle), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::DrawText(const DrawCommand& command, int screenHeight) {
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = _text->Texture(command, width, height);
+    if (texture == nullptr) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    const float boxWidth = std::fabs(command.size.x);
+    const float boxHeight = std::fabs(command.size.y);
+    const float boxLeft = command.center.x - boxWidth * 0.5f;
+    const float boxTop = static_cast<float>(screenHeight) - command.center.y - boxHeight * 0.5f;
+    const float x = std::round(boxLeft + (boxWidth - static_cast<float>(width)) * AnchorX(command.alignment));
+    const float y =
+        std::round(boxTop + (boxHeight - static_cast<float>(height)) * (1.0f - AnchorY(command.alignment)));
+    const SDL_FRect to{x, y, static_cast<float>(width), static_cast<float>(height)};
+    const SDL_FPoint centre{boxLeft + boxWidth * 0.5f - x, boxTop + boxHeight * 0.5f - y};
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &to, -static_cast<double>(command.angle), &centre,
+                      SDL_FLIP_NONE);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path, std::string& error) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // After a present the back buffer holds nothing defined, so the last frame is drawn once more.
+    Draw(_last);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0;
+    if (!ok) {
+        error = SDL_GetError();
+    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        error = IMG_GetError();
+        ok = false;
+    }
+    SDL_FreeSurface(surface);
+    if (_present) {
+        SDL_RenderPresent(_renderer);
+    }
+    return ok;
+}
+
+bool SdlRenderBackend::RenderToPng(const DrawList& frame, const std::string& path, std::string& error) {
+    const int width = std::max(frame.width, 1);
+    const int height = std::max(frame.height, 1);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (target == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (renderer == nullptr) {
+        error = SDL_GetError();
+        SDL_FreeSurface(target);
+        return false;
+    }
+    bool ok = true;
+    {
+        SdlRenderBackend backend(renderer, false);
+        backend.Submit(frame);
+        ok = backend.SaveScreenshot(path, error);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    return ok;
+}
+
+}  // namespace Engine

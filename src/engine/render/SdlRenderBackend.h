@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/IRenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class Sprite;
+class SdlTextRasterizer;
+
+// Draws frames with an SDL renderer (a window's or an off-screen one). Sprite pixels are uploaded the
+// first time a sprite is drawn and kept; texts are rendered once and kept until they change.
+class SdlRenderBackend : public IRenderBackend {
+  public:
+    // `present` shows each frame (a window); an off-screen renderer leaves it in its target.
+    SdlRenderBackend(SDL_Renderer* renderer, bool present);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void Submit(const DrawList& frame) override;
+    // Draws the last frame again and writes it as a PNG; false with a reason when it cannot.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    // Draws one frame into a picture without any window and writes it as a PNG.
+    static bool RenderToPng(const DrawList& frame, const std::string& path, std::string& error);
+
+  private:
+    void Draw(const DrawList& frame);
+    void DrawSprite(const DrawCommand& command, int screenHeight);
+    void DrawText(const DrawCommand& command, int screenHeight);
+    SDL_Texture* TextureFor(const Sprite* sprite);
+
+    SDL_Renderer* _renderer;
+    bool _present;
+    DrawList _last;
+    SDL_Texture* _white = nullptr;
+    std::unordered_map<std::uint32_t, SDL_Texture*> _textures;
+    std::unique_ptr<SdlTextRasterizer> _text;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class SdlRenderBackend;
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Domino";
+    bool vsync = true;
+};
+
+// The game's window: resizable, with an accelerated renderer where there is one and the software
+// renderer otherwise. It keeps `Screen` at the size of its drawing surface.
+class SdlWindow {
+  public:
+    // Null with a reason when no window can be opened (no display, no renderer).
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SdlRenderBackend& Backend() { return *_backend; }
+    SDL_Window* Handle() const { return _window; }
+    std::uint32_t Id() const;
+    bool Accelerated() const { return _accelerated; }
+
+    // Reads the drawing surface's size into `Screen`.
+    void UpdateScreenSize();
+    // Converts a position in window coordinates (y down) to screen pixels (y up).
+    void WindowToScreen(float x, float y, float& screenX, float& screenY) const;
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+  private:
+    SdlWindow() = default;
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _accelerated = false;
+    bool _ownsVideo = false;
+    std::unique_ptr<SdlRenderBackend> _backend;
+};
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    for (const auto& component : node.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (graphic->Enabled()) {
+                out.push_back(graphic);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectGraphics(*node.Child(i), out);
+    }
+}
+}  // namespace
+
+CanvasSystem::CanvasSystem(Runtime& runtime) {
+    runtime.Extension<RenderSystem>().AddLayer(
+        [this](DrawList& frame, const CameraView& view) { Draw(frame, view); });
+}
+
+void CanvasSystem::Register(Canvas* canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end()) {
+        _canvases.push_back(canvas);
+    }
+}
+
+void CanvasSystem::Unregister(Canvas* canvas) {
+    std::erase(_canvases, canvas);
+}
+
+std::vector<Canvas*> CanvasSystem::Canvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : _canvases) {
+        if (canvas->GetNode()->Parent() == nullptr && canvas->IsActiveAndEnabled()) {
+            roots.push_back(canvas);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return roots;
+}
+
+void CanvasSystem::LayoutSubtree(Node& node) {
+    if (node.IsDestroyed()) {
+        return;
+    }
+    if (auto* rect = node.GetComponent<RectTransform>()) {
+        rect->Sync();
+    }
+    for (const auto& component : node.Components()) {
+        if (auto* group = dynamic_cast<ILayoutGroup*>(component.get())) {
+            if (component->IsActiveAndEnabled()) {
+                group->ArrangeChildren();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        LayoutSubtree(*node.Child(i));
+    }
+}
+
+void CanvasSystem::UpdateLayout() {
+    const CameraView view = Runtime::Current().Extension<RenderSystem>().MainView();
+    for (Canvas* canvas : Canvases()) {
+        canvas->FollowCamera(view);
+        LayoutSubtree(*canvas->GetNode());
+    }
+}
+
+std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : Canvases()) {
+        CollectGraphics(*canvas->GetNode(), graphics);
+    }
+    return graphics;
+}
+
+void CanvasSystem::Draw(DrawList& frame, const CameraView& view) {
+    UpdateLayout();
+    for (Graphic* graphic : GraphicsInDrawOrder()) {
+        graphic->AppendDraw(frame, view);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Shadow.h"
+
+namespace Engine {
+
+void Image::SetSprite(const Sprite* sprite) {
+    _sprite = sprite;
+    Runtime::MarkVisualChange();
+}
+
+void Image::OverrideSprite(const Sprite* sprite) {
+    _override = sprite;
+    Runtime::MarkVisualChange();
+}
+
+void Image::Type(ImageType value) {
+    _type = value;
+    Runtime::MarkVisualChange();
+}
+
+void Image::FillAmount(float value) {
+    _fillAmount = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+    Runtime::MarkVisualChange();
+}
+
+void Image::AppendDraw(DrawList& frame, const CameraView& view) const {
+    const Color color = DrawnColor();
+    if (color.a <= 0.0f || _fillAmount <= 0.0f) {
+        return;
+    }
+    const Sprite* sprite = ActiveSprite();
+    auto command = [&](const Placement& placement, Color drawn) {
+        DrawCommand draw;
+        draw.kind = DrawKind::Sprite;
+        draw.sprite = sprite;
+        draw.center = placement.center;
+        draw.size = placement.size;
+        draw.angle = placement.angle;
+        draw.color = drawn;
+        draw.fill = _fillAmount;
+        draw.sliced = _type == ImageType::Sliced && sprite != nullptr && sprite->Border().Any();
+        draw.sliceScale = placement.unitPixels;
+        draw.source = GetNode();
+        frame.commands.push_back(draw);
+    };
+    if (const Shadow* shadow = GetNode()->GetComponent<Shadow>();
+        shadow != nullptr && shadow->IsActiveAndEnabled()) {
+        Color shade = shadow->EffectColor();
+        shade.a *= color.a;
+        command(Place(view, shadow->EffectDistance()), shade);
+    }
+    command(Place(view), color);
+}
+
+}  // namespace Engine

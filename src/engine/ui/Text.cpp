@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Shadow.h"
+
+namespace Engine {
+namespace {
+std::atomic<std::uint64_t> nextTextId{1};
+}
+
+Text::Text() : _id(nextTextId++) {
+    RaycastTarget(false);
+}
+
+void Text::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        Runtime::MarkVisualChange();
+    }
+}
+
+void Text::FontSize(float value) {
+    _fontSize = std::max(value, 1.0f);
+    Runtime::MarkVisualChange();
+}
+
+void Text::Style(FontStyle value) {
+    _style = value;
+    Runtime::MarkVisualChange();
+}
+
+void Text::Alignment(TextAnchor value) {
+    _alignment = value;
+    Runtime::MarkVisualChange();
+}
+
+void Text::Wrap(bool value) {
+    _wrap = value;
+    Runtime::MarkVisualChange();
+}
+
+void Text::AppendDraw(DrawList& frame, const CameraView& view) const {
+    const Color color = DrawnColor();
+    if (_text.empty() || color.a <= 0.0f) {
+        return;
+    }
+    auto command = [&](const Placement& placement, Color drawn, std::uint64_t id) {
+        DrawCommand draw;
+        draw.kind = DrawKind::Text;
+        draw.center = placement.center;
+        draw.size = placement.size;
+        draw.angle = placement.angle;
+        draw.color = drawn;
+        draw.textId = id;
+        draw.text = _text;
+        draw.fontPixels = _fontSize * placement.unitPixels;
+        draw.markupScale = placement.unitPixels;
+        draw.alignment = _alignment;
+        draw.bold = _style == FontStyle::Bold || _style == FontStyle::BoldItalic;
+        draw.italic = _style == FontStyle::Italic || _style == FontStyle::BoldItalic;
+        draw.wrap = _wrap;
+        draw.source = GetNode();
+        frame.commands.push_back(draw);
+    };
+    if (const Shadow* shadow = GetNode()->GetComponent<Shadow>();
+        shadow != nullptr && shadow->IsActiveAndEnabled()) {
+        Color shade = shadow->EffectColor();
+        shade.a *= color.a;
+        // The shadow is its own entry in the renderer's text cache, so the two never evict each other.
+        command(Place(view, shadow->EffectDistance()), shade, _id | (std::uint64_t{1} << 63));
+    }
+    command(Place(view), color, _id);
+}
+
+}  // namespace Engine
