@@ -2,9 +2,9 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IDominoTileView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMovementValidation.h"
-#include "domino/controller/interfaces/IDominoTileView.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -99,7 +99,8 @@ bool AIController::TrySetAnyPossibleMove(const std::vector<DominoTileWorld*>& op
     const std::vector<DominoTileWorld*> hand = tiles->GetPlayerDeck(Owner::Player2);
     for (DominoTileWorld* boardTile : openTokensOnBoard) {
         for (DominoTileWorld* tile : hand) {
-            const TileMovementValidation result = MovementValidatorController::GetValidatedPosition(tile, boardTile);
+            const TileMovementValidation result =
+                MovementValidatorController::GetValidatedPosition(tile, boardTile);
             if (result.IsValidated) {
                 SetPiece(result, tile);
                 return true;

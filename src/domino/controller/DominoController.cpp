@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "domino/controller/DependencyCache.h"
-#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
 
@@ -246,8 +246,8 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
 std::string DominoController::GetEndString() const {
     ITimer* timer = DependencyCache::Timer();
     return "Player1 Score: " + _score.GetScoreString(Owner::Player1) + "<br>" +
-           "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" + "Match Time: " +
-           (timer != nullptr ? timer->GetStringTime() : std::string("0:0"));
+           "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" +
+           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:0"));
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "domino/controller/DominoSettings.h"
-#include "domino/controller/reposition/RepositionTilesWithWeight.h"
 #include "domino/controller/ScoreController.h"
-#include "domino/controller/tile/TilesColecctions.h"
 #include "domino/controller/TurnController.h"
 #include "domino/controller/interfaces/IDominoController.h"
+#include "domino/controller/reposition/RepositionTilesWithWeight.h"
+#include "domino/controller/tile/TilesColecctions.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "domino/controller/AIController.h"
+#include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
 #include "domino/controller/TimerController.h"
 #include "domino/model/ServiceLocator.h"
@@ -63,7 +64,7 @@ public:
         auto& nodes = _nodes[Side(owner)];
         for (auto it = nodes.begin(); it != nodes.end(); ++it) {
             if ((*it)->GetComponent<RecordingDominoTileView>()->worldTile == tile) {
-                (*it)->Destroy();
+                Engine::Node::Destroy(*it);
                 nodes.erase(it);
                 return;
             }
@@ -82,13 +83,14 @@ private:
     void Add(DominoTileWorld* tile, Owner owner) {
         Engine::Node* node = Engine::Node::Create("TileUI", nullptr);
         // The computer's hand shows along the top of the screen.
-        node->Position({static_cast<float>(_nodes[Side(owner)].size()), owner == Owner::Player1 ? -6.0f : 6.0f, 0});
+        node->Position(
+            {static_cast<float>(_nodes[Side(owner)].size()), owner == Owner::Player1 ? -6.0f : 6.0f, 0});
         node->AddComponent<RecordingDominoTileView>(tile);
         _nodes[Side(owner)].push_back(node);
     }
     void Clear(Owner owner) {
         for (Engine::Node* node : _nodes[Side(owner)]) {
-            node->Destroy();
+            Engine::Node::Destroy(node);
         }
         _nodes[Side(owner)].clear();
     }
@@ -157,7 +159,9 @@ protected:
         }
         for (Owner owner : {Owner::Player1, Owner::Player2}) {
             for (DominoTileWorld* tile : lists.GetPlayerDeck(owner)) {
-                roots->SetRoot(owner == Owner::Player1 ? TilePlace::Player1Stack : TilePlace::Player2Stack, tile);
+                roots->SetRoot(owner == Owner::Player1 ? TilePlace::Player1Stack : TilePlace::Player2Stack,
+                               tile);
+                tile->SetOwner(owner);
             }
             hands.SetUITiles(lists.GetPlayerDeck(owner), owner);
         }
@@ -167,8 +171,8 @@ protected:
     void HumanPlays(DominoTileWorld* tile) {
         std::optional<Validation> join;
         if (match->tilesCollections.MovementsDoneCount() == 0) {
-            join = Validation(true, TileFacing::Up, Model::DirTileUsed::none, Model::DirTileUsed::none, {}, tile,
-                              tile);
+            join = Validation(true, TileFacing::Up, Model::DirTileUsed::none, Model::DirTileUsed::none, {},
+                              tile, tile);
         } else {
             for (DominoTileWorld* boardTile : match->tilesCollections.GetOpenTiles()) {
                 Validation v = Controller::MovementValidatorController::GetValidatedPosition(tile, boardTile);
@@ -228,9 +232,10 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
     };
     // The human opens with 0|5 (5 points); the computer answers 5|5, which leaves 10 open.
     const Case cases[] = {
-        {"human", Owner::Player1, "Victory!", "Player1 Score: 105<br>Computer Score: 0<br>Match Time: ", 0.0f},
-        {"computer", Owner::Player2, "Defeat!", "Player1 Score: 5<br>Computer Score: 110<br>Match Time: ",
-         AIController::kMaxThinkSeconds + 0.2f},
+        {"human", Owner::Player1, "Victory!",
+         "Player1 Score: 105<br>Computer Score: 0<br>Match Time: ", 0.0f},
+        {"computer", Owner::Player2, "Defeat!",
+         "Player1 Score: 5<br>Computer Score: 110<br>Match Time: ", AIController::kMaxThinkSeconds + 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,6 +246,9 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
         HumanPlays(Tile(0, 5));
         StepSeconds(c.computerThinks);
 
+        ASSERT_FALSE(popups.requested.empty())
+            << "board " << match->tilesCollections.MovementsDoneCount() << " p1 " << Points(Owner::Player1)
+            << " p2 " << Points(Owner::Player2);
         EXPECT_EQ(popups.requested.back(), DominoController::K_POPUP_WINLOSE);
         EXPECT_TRUE(popups.popup.isOpen);
         EXPECT_EQ(popups.popup.tittle, c.title);
@@ -262,7 +270,8 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
 }
 
 TEST_F(DominoControllerTest, DominoCountsTheOtherHandAndTheNextDealKeepsTheScores) {
-    Deal(TilesOf({{2, 3}}), TilesOf({{0, 0}, {0, 1}, {1, 1}, {4, 4}, {5, 6}, {6, 6}, {0, 6}}), TilesOf({{1, 2}}));
+    Deal(TilesOf({{2, 3}}), TilesOf({{0, 0}, {0, 1}, {1, 1}, {4, 4}, {5, 6}, {6, 6}, {0, 6}}),
+         TilesOf({{1, 2}}));
     HumanPlays(Tile(2, 3));
     EXPECT_EQ(match->tilesCollections.MovementsDoneCount(), 1);
     EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), AudioID::DOMINO), 1);
@@ -386,7 +395,8 @@ TEST_F(DominoControllerTest, DrawingTheLastTileWithoutAPlayAlsoDealsAgain) {
 
 TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {
     match->Score().AddPoints(Owner::Player1, 95);
-    Deal(TilesOf({{2, 3}}), TilesOf({{0, 0}, {0, 1}, {1, 1}, {4, 4}, {5, 6}, {6, 6}, {0, 6}}), TilesOf({{1, 2}}));
+    Deal(TilesOf({{2, 3}}), TilesOf({{0, 0}, {0, 1}, {1, 1}, {4, 4}, {5, 6}, {6, 6}, {0, 6}}),
+         TilesOf({{1, 2}}));
     HumanPlays(Tile(2, 3));
     StepSeconds(10.0f);
 

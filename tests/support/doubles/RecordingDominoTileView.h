@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 
 // An on-screen tile that only says which board piece it shows.
-class RecordingDominoTileView : public Engine::Component, public VornTemplates::Domino::View::IDominoTileView {
+class RecordingDominoTileView : public Engine::Component,
+                                public VornTemplates::Domino::View::IDominoTileView {
 public:
     explicit RecordingDominoTileView(VornTemplates::Domino::Controller::DominoTileWorld* tile = nullptr)
         : worldTile(tile) {}
