@@ -62,6 +62,7 @@ void DominoController::StartDominoGame() {
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
     if (ITimer* timer = DependencyCache::Timer()) {
+        timer->Pause(false);
         timer->StartTimer(_settings.TimerSecsEndMatch);
     }
     // Given before the deal: with an empty board the human can always play, so the boneyard panel
@@ -221,6 +222,11 @@ void DominoController::OnGameTimeEnd() {
 
 void DominoController::EndMatch(std::string title) {
     CancelInvoke(kBlockedGameCall);
+    // The match is over: its countdown must not run out under the end popup and turn a win into a
+    // loss. The next deal starts a fresh countdown.
+    if (ITimer* timer = DependencyCache::Timer()) {
+        timer->Pause(true);
+    }
     // The text shows the match as it ended, before play that goes on under the popup changes it.
     StartRoutine(ShowEndPopup(std::move(title), GetEndString()));
 }

@@ -335,6 +335,25 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     ExpectFreshDeal();
 }
 
+// A win popup left open must stay a win: the countdown stops with the match and restarts with the
+// next deal.
+TEST_F(DominoControllerTest, TheCountdownStopsWhenTheMatchIsWon) {
+    match->Score().AddPoints(Owner::Player1, 100);
+    Deal(TilesOf({{0, 5}, {6, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}}), TilesOf({{2, 3}}));
+    HumanPlays(Tile(0, 5));
+    ASSERT_EQ(popups.popup.tittle, "Victory!");
+    const std::size_t requests = popups.requested.size();
+    StepSeconds(310.0f, 0.5);
+    EXPECT_EQ(popups.popup.tittle, "Victory!");
+    EXPECT_EQ(popups.requested.size(), requests) << "no second end popup";
+    EXPECT_TRUE(timer->IsTimerPaused());
+
+    popups.popup.Click(0);
+    EXPECT_FALSE(timer->IsTimerPaused());
+    StepSeconds(2.0f);
+    EXPECT_EQ(timer->GetStringTime(), "4:57") << "a fresh countdown: 4:59 at once, then one a second";
+}
+
 TEST_F(DominoControllerTest, LeavingEarlyClearsEverythingAndStartsNothing) {
     match->Score().AddPoints(Owner::Player1, 30);
     Deal(TilesOf({{6, 6}, {0, 4}}), TilesOf({{0, 1}, {0, 2}}), {});
