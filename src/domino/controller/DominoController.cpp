@@ -58,6 +58,12 @@ void DominoController::Start() {
 
 void DominoController::StartDominoGame() {
     _gameRunning = true;
+    if (_matchOver) {
+        _matchOver = false;
+        _gamesInMatch = 0;
+        _movesInMatch = 0;
+    }
+    ++_gamesInMatch;
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
@@ -73,6 +79,7 @@ void DominoController::StartDominoGame() {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    ++_movesInMatch;
     if (_isFirstMovement) {
         // Only a double that opens the game is open on all four sides.
         if (move->Model.IsEqualValue()) {
@@ -200,6 +207,7 @@ void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
 
 void DominoController::StopDominoEarly() {
     _gameRunning = false;
+    _matchOver = true;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
     CancelInvoke(kBlockedGameCall);
@@ -212,16 +220,21 @@ void DominoController::StopDominoEarly() {
 }
 
 void DominoController::WinMatch(Owner winner) {
-    EndMatch(winner == Owner::Player2 ? "Defeat!" : "Victory!");
+    EndMatch(winner == Owner::Player2 ? "Defeat!" : "Victory!", winner);
 }
 
 void DominoController::OnGameTimeEnd() {
     // Out of time is a lost match whatever the scores say.
-    EndMatch("Lose Game!");
+    EndMatch("Lose Game!", std::nullopt);
 }
 
-void DominoController::EndMatch(std::string title) {
+void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
     CancelInvoke(kBlockedGameCall);
+    _matchOver = true;
+    if (onMatchEnd) {
+        onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
+                    _movesInMatch, !winner.has_value()});
+    }
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.
     if (ITimer* timer = DependencyCache::Timer()) {

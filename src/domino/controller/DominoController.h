@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domino/controller/DominoSettings.h"
+#include "domino/controller/MatchSummary.h"
 #include "domino/controller/ScoreController.h"
 #include "domino/controller/TurnController.h"
 #include "domino/controller/interfaces/IDominoController.h"
@@ -54,6 +55,8 @@ public:
     // Asked for an interstitial advertisement before every new deal. The call must return at once:
     // the match never waits for an advertisement. Empty until the ad service points it somewhere.
     static inline std::function<void()> InterstitialRequest;
+    // Told once per match, when its end popup is asked for, with the scores as they stood.
+    std::function<void(const MatchSummary&)> onMatchEnd;
 
     // How long a human who can neither lay a tile nor draw one looks at the board before the next deal.
     static constexpr float kBlockedGamePause = 1.5f;
@@ -65,7 +68,7 @@ public:
 private:
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
-    void EndMatch(std::string title);
+    void EndMatch(std::string title, std::optional<Model::Owner> winner);
     Engine::Routine ShowEndPopup(std::string title, std::string description);
 
     Engine::Component* _self;
@@ -76,6 +79,9 @@ private:
     // False before the first game and after leaving for the menu: a late request for a new deal
     // (an opponent still thinking, a bonus still counting) then deals nothing.
     bool _gameRunning = false;
+    bool _matchOver = true;  // the next deal starts a new match
+    int _gamesInMatch = 0;
+    int _movesInMatch = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

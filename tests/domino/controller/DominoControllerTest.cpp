@@ -335,6 +335,29 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     ExpectFreshDeal();
 }
 
+TEST_F(DominoControllerTest, EachMatchEndReportsItsScoresDealsAndMoves) {
+    std::vector<Controller::MatchSummary> ends;
+    match->onMatchEnd = [&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); };
+    match->Score().AddPoints(Owner::Player1, 100);
+    Deal(TilesOf({{0, 5}, {6, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}}), TilesOf({{2, 3}}));
+    HumanPlays(Tile(0, 5));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].winner, Owner::Player1);
+    EXPECT_EQ(ends[0].player1Score, 105);
+    EXPECT_EQ(ends[0].moves, 1);
+    EXPECT_GE(ends[0].games, 1);
+    EXPECT_FALSE(ends[0].timedOut);
+
+    popups.popup.Click(0);
+    timer->SumTime(-299.0f);
+    StepSeconds(2.5f);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_FALSE(ends[1].winner.has_value());
+    EXPECT_TRUE(ends[1].timedOut);
+    EXPECT_EQ(ends[1].games, 1) << "a new match counts its deals afresh";
+    EXPECT_EQ(ends[1].moves, 0);
+}
+
 // A win popup left open must stay a win: the countdown stops with the match and restarts with the
 // next deal.
 TEST_F(DominoControllerTest, TheCountdownStopsWhenTheMatchIsWon) {
