@@ -159,6 +159,10 @@ TEST_F(MatchHudTest, OpponentLineStartsHiddenAndPopsUpWithItsText) {
     EXPECT_EQ(view->_textUI->GetText(), "Taking token from boneyard..");
     StepSeconds(0.2, kStep);
     EXPECT_NEAR(view->_root->LocalScale().x, 1.0f, 0.05f);
+    StepSeconds(0.9, kStep);
+    EXPECT_NEAR(view->_root->LocalScale().x, 1.0f, 0.05f) << "stays up long enough to be read";
+    StepSeconds(0.4, kStep);
+    EXPECT_NEAR(view->_root->LocalScale().x, 0.0f, 0.05f) << "then goes away";
 }
 
 TEST_F(MatchHudTest, StatisticsCountTheTileLists) {

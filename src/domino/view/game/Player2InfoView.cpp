@@ -37,13 +37,13 @@ void Player2InfoView::Set(const std::string& value) {
     _tween.Cancel();
     if (_root != nullptr) {
         Engine::Node* root = _root;
-        _tween = TweenExtensions::DOScale(
-            root, {1.0f, 1.0f, 1.0f}, kPopTime, Engine::Ease::BounceInOut, 0.0f,
-            [root] {
-                TweenExtensions::DOScale(root, {0.0f, 0.0f, 0.0f}, kPopTime, Engine::Ease::BounceInOut,
-                                         kHoldTime, {}, 1, true);
-            },
-            1, true);
+        // Pops up, stays readable for the hold time, then shrinks away. Played there-and-back the line
+        // would be gone again before anyone could read it.
+        _tween = TweenExtensions::DOScale(root, {1.0f, 1.0f, 1.0f}, kPopTime, Engine::Ease::BounceInOut, 0.0f,
+                                          [root] {
+                                              TweenExtensions::DOScale(root, {0.0f, 0.0f, 0.0f}, kPopTime,
+                                                                       Engine::Ease::BounceInOut, kHoldTime);
+                                          });
     }
     if (_textUI != nullptr) {
         _textUI->SetText(value);
