@@ -6,15 +6,19 @@
 #include "MenuViewFixture.h"
 #include "domino/view/mainmenu/HowToPlayControllerView.h"
 #include "domino/view/mainmenu/HowToPlayDotView.h"
+#include "domino/view/mainmenu/HowToPlayPages.h"
 #include "engine/core/Node.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 using Engine::Node;
 using VornTemplates::Domino::View::HowToPlayControllerView;
 using VornTemplates::Domino::View::HowToPlayDotView;
+using VornTemplates::Domino::View::HowToPlayPages;
 
 // Three pages with a row of three dots under them; page 0 is the one the scene leaves visible.
 class HowToPlayTest : public MenuViewFixture {
@@ -28,7 +32,8 @@ protected:
             page->SetActive(i == 0);
             pager->_panelsHowToPlay.push_back(page);
 
-            Node* dotNode = MakeRect("Dot" + std::to_string(i), {60.0f, 60.0f}, panel, {-150.0f + 150.0f * i, -700.0f});
+            Node* dotNode =
+                MakeRect("Dot" + std::to_string(i), {60.0f, 60.0f}, panel, {-150.0f + 150.0f * i, -700.0f});
             dotNode->AddComponent<Engine::Image>();
             auto* dot = dotNode->AddComponent<HowToPlayDotView>();
             dot->Button = dotNode->AddComponent<Engine::Button>();
@@ -94,6 +99,44 @@ TEST_F(HowToPlayTest, ReopeningShowsThePageLastViewed) {
     panel->SetActive(true);
     StepFrame();
     EXPECT_EQ(Shown(), "1/1");
+}
+
+// The pages quote the match's own target and countdown, and every pictured tile is a real picture.
+TEST_F(HowToPlayTest, ThePagesTellThisMatchsRules) {
+    struct Case {
+        int target;
+        float countdown;
+        const char* targetText;
+        const char* countdownText;
+    };
+    const Case cases[] = {{100, 300.0f, "100 points", "5 minutes"}, {150, 90.0f, "150 points", "90 seconds"}};
+    for (const Case& c : cases) {
+        VornTemplates::Domino::Controller::DominoSettings settings;
+        settings.PointsEndMatch = c.target;
+        settings.TimerSecsEndMatch = c.countdown;
+        const auto pages = HowToPlayPages::Pages(settings);
+        ASSERT_EQ(pages.size(), 3u);
+        std::string all;
+        for (const auto& page : pages) {
+            all += page.text;
+            EXPECT_FALSE(page.tiles.empty());
+            for (const std::string& tile : page.tiles) {
+                EXPECT_NE(Engine::Sprites::Get(tile), nullptr) << tile;
+            }
+        }
+        EXPECT_NE(all.find(c.targetText), std::string::npos) << c.targetText;
+        EXPECT_NE(all.find(c.countdownText), std::string::npos) << c.countdownText;
+        EXPECT_NE(all.find("multiple of 5"), std::string::npos);
+    }
+
+    const auto page = HowToPlayPages::Pages({}).front();
+    Node* built = HowToPlayPages::BuildPage(page, panel);
+    EXPECT_EQ(built->FindChild("Title")->GetComponent<Engine::Text>()->GetText(), page.title);
+    const auto images = built->FindChild("Tiles")->GetComponentsInChildren<Engine::Image>();
+    ASSERT_EQ(images.size(), page.tiles.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i]->GetSprite(), Engine::Sprites::Get(page.tiles[i])) << page.tiles[i];
+    }
 }
 
 }  // namespace

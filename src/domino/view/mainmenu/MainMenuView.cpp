@@ -81,7 +81,10 @@ Engine::Routine MainMenuView::ShowSettings() {
     if (popup == nullptr) {
         co_return;
     }
-    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu).SetTittle(kSettingsTitle).AddCloseButton().Open();
+    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu)
+        .SetTittle(kSettingsTitle)
+        .AddCloseButton()
+        .Open();
 }
 
 Engine::Routine MainMenuView::ShowSettingsInGame() {
