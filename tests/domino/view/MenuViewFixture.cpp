@@ -21,7 +21,8 @@ void MenuViewFixture::SetUp() {
     canvas->AddComponent<Engine::Canvas>();
 }
 
-Node* MenuViewFixture::MakeRect(const std::string& name, Vector2 size, Node* parent, Vector2 anchoredPosition) {
+Node* MenuViewFixture::MakeRect(const std::string& name, Vector2 size, Node* parent,
+                                Vector2 anchoredPosition) {
     Node* node = Node::Create(name, parent);
     auto* rect = node->AddComponent<Engine::RectTransform>();
     rect->SetSize(size);
@@ -29,7 +30,8 @@ Node* MenuViewFixture::MakeRect(const std::string& name, Vector2 size, Node* par
     return node;
 }
 
-AnimatedButtonView* MenuViewFixture::MakeButton(const std::string& name, Node* parent, Vector2 anchoredPosition) {
+AnimatedButtonView* MenuViewFixture::MakeButton(const std::string& name, Node* parent,
+                                                Vector2 anchoredPosition) {
     Node* node = MakeRect(name, {200.0f, 100.0f}, parent, anchoredPosition);
     node->AddComponent<Engine::Image>();
     auto* button = node->AddComponent<AnimatedButtonView>();
@@ -65,8 +67,8 @@ Engine::Template MenuViewFixture::PopupTemplate(int slots) {
                 window->AddComponent<Engine::Image>();
                 window->LocalScale(Engine::Vector3::Zero());
                 popup->_popupRoot = window;
-                popup->_textTittle = MakeRect("Title", {800.0f, 100.0f}, window, {0.0f, 500.0f})
-                                         ->AddComponent<Engine::Text>();
+                popup->_textTittle =
+                    MakeRect("Title", {800.0f, 100.0f}, window, {0.0f, 500.0f})->AddComponent<Engine::Text>();
                 Node* description = MakeRect("Description", {800.0f, 200.0f}, window, {0.0f, 350.0f});
                 popup->_textDescription = description->AddComponent<Engine::Text>();
                 description->SetActive(false);

@@ -21,9 +21,10 @@ protected:
     void SetUp() override;
 
     static Engine::Node* MakeRect(const std::string& name, Engine::Vector2 size, Engine::Node* parent,
-                           Engine::Vector2 anchoredPosition = {});
-    static VornTemplates::Domino::View::AnimatedButtonView* MakeButton(const std::string& name, Engine::Node* parent,
-                                                                Engine::Vector2 anchoredPosition = {});
+                                  Engine::Vector2 anchoredPosition = {});
+    static VornTemplates::Domino::View::AnimatedButtonView* MakeButton(const std::string& name,
+                                                                       Engine::Node* parent,
+                                                                       Engine::Vector2 anchoredPosition = {});
     static std::string Label(const VornTemplates::Domino::View::AnimatedButtonView* button);
 
     // A press and release at the centre of the node, delivered at once.

@@ -5,6 +5,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/IPopupHandler.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 
@@ -45,11 +46,23 @@ void MainMenuView::OpenMainButtons() {
 }
 
 void MainMenuView::OpenSettings() {
-    StartRoutine(ShowSettings());
+    if (!WarnIfInactive()) {
+        StartRoutine(ShowSettings());
+    }
 }
 
 void MainMenuView::OpenSettingsInGame() {
-    StartRoutine(ShowSettingsInGame());
+    if (!WarnIfInactive()) {
+        StartRoutine(ShowSettingsInGame());
+    }
+}
+
+bool MainMenuView::WarnIfInactive() const {
+    if (IsActiveAndEnabled()) {
+        return false;
+    }
+    Engine::Log::Warning("MainMenuView is inactive and cannot wait for the settings window");
+    return true;
 }
 
 void MainMenuView::OpenMainMenu() {
@@ -68,7 +81,10 @@ Engine::Routine MainMenuView::ShowSettings() {
     if (popup == nullptr) {
         co_return;
     }
-    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu).SetTittle(kSettingsTitle).AddCloseButton().Open();
+    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu)
+        .SetTittle(kSettingsTitle)
+        .AddCloseButton()
+        .Open();
 }
 
 Engine::Routine MainMenuView::ShowSettingsInGame() {
@@ -83,7 +99,13 @@ Engine::Routine MainMenuView::ShowSettingsInGame() {
     popup->PushBodyPrefab(settingsPrefab, kSettingsHeightGame)
         .SetTittle(kSettingsTitle)
         .AddCloseButton()
-        .AddButtonFunction([this, popup] { BackToMenu(popup); }, kMainMenuLabel)
+        .AddButtonFunction(
+            [this, popup, alive = AliveToken()] {
+                if (!alive.expired()) {
+                    BackToMenu(popup);
+                }
+            },
+            kMainMenuLabel)
         .Open();
 }
 

@@ -20,7 +20,8 @@ class IPopup;
 
 // The front panel of the game scene. Its operations are what the menu's buttons (and the in-game
 // settings button) are bound to: play, quit, the how-to-play pages, the two settings windows, and the
-// way back to the menu from a match.
+// way back to the menu from a match. The settings wait for their window on this component, so it must
+// sit on a node that stays active during a match, not on `mainMenuPanel` itself.
 class MainMenuView final : public Engine::Component {
 public:
     static constexpr int K_ID_POPUP_MAIN = 1;
@@ -49,6 +50,7 @@ private:
     Engine::Routine ShowSettings();
     Engine::Routine ShowSettingsInGame();
     void BackToMenu(IPopup* popup);
+    bool WarnIfInactive() const;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -90,8 +90,8 @@ IPopup& PopupView::AddButtonFunction(const std::vector<std::function<void()>>& a
         }
     }
     Engine::Log::Info("UIPopup::, Maximum number of buttons reached, please add more in editor.");
-    Engine::Node* parent = !_buttons.empty() && _buttons.front() != nullptr ? _buttons.front()->GetNode()->Parent()
-                                                                            : nullptr;
+    Engine::Node* parent =
+        !_buttons.empty() && _buttons.front() != nullptr ? _buttons.front()->GetNode()->Parent() : nullptr;
     Engine::Node* extra = parent != nullptr ? Engine::Instantiate(_extraButton, parent) : nullptr;
     auto* button = extra != nullptr ? extra->GetComponent<AnimatedButtonView>() : nullptr;
     if (button == nullptr) {
@@ -120,9 +120,9 @@ void PopupView::Close(bool immediateClose) {
         FinishClose();
         return;
     }
-    _tweenClose = TweenExtensions::DOScale(_popupRoot, Engine::Vector3::Zero(),
-                                           immediateClose ? 0.0f : _timeOpenClose, _easeOpenClose, 0.0f,
-                                           [this] { FinishClose(); });
+    _tweenClose =
+        TweenExtensions::DOScale(_popupRoot, Engine::Vector3::Zero(), immediateClose ? 0.0f : _timeOpenClose,
+                                 _easeOpenClose, 0.0f, [this] { FinishClose(); });
 }
 
 void PopupView::InternalClose() {
