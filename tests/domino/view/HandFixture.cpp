@@ -69,7 +69,6 @@ void HandFixture::SetUp() {
     registry.Set<Controller::IDominoController>(match);
     registry.Set<Controller::ISoundController>(&sound);
     registry.Set<View::IBoneyardView>(&boneyardView);
-    // A test that brings the real move hint registers it first, and this one is ignored.
     registry.Set<View::IMovementAssistant>(&assistant);
     collections.SetupServiceProvider();
     StepFrame();

@@ -22,7 +22,7 @@ class TilesCollectionsView;
 // The table as the player sees it: a 1080 x 1920 screen, the camera, the interface canvas with the
 // hand rows, the boneyard grid and the drag layer, the hand view with a pool of 100 x 200 tile views,
 // the board highlight, and recording doubles for the match controller, the sounds, the boneyard panel
-// and (unless a test brings the real one first) the move hint. The tile collections are registered.
+// and the move hint. The tile collections are registered.
 class HandFixture : public BoardFixture {
 protected:
     using DominoTileView = VornTemplates::Domino::View::DominoTileView;
