@@ -160,6 +160,18 @@ TEST_F(TileDragTest, ATapPutsTheTileBackInItsSlot) {
     EXPECT_EQ(assistant.timersStarted, 1);
 }
 
+TEST_F(TileDragTest, ATileHeldWhileTheTableIsClearedStaysInThePool) {
+    DominoTileWorld* tile = DealToHuman({MakeModel(3, 5, 20)})[0];
+    DominoTileView* view = ViewOf(tile);
+    Press(ScreenOf(view->GetNode()));
+    hands->ResetTiles();
+    MoveTo({540.0f, 1000.0f});
+    Release({540.0f, 1000.0f});
+    EXPECT_FALSE(view->Drag()->IsDraggin());
+    EXPECT_EQ(view->GetNode()->Parent(), hands->GetNode());
+    EXPECT_EQ(match->tilesRemoved, 0);
+}
+
 TEST_F(TileDragTest, PressesInTheComputersTurnOrOnItsTilesLiftNothing) {
     struct Case {
         Owner turn;
