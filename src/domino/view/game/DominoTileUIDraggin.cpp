@@ -70,14 +70,23 @@ void DominoTileUIDraggin::OnPointerDown(Engine::Vector2 screenPosition) {
     }
 }
 
+bool DominoTileUIDraggin::LostTile() {
+    // The table was cleared under the finger (the match ended mid-drag): the view is back in the pool.
+    if (_isDraggin && Tile() == nullptr) {
+        _isDraggin = false;
+        _movementValidationValidation.reset();
+    }
+    return Tile() == nullptr;
+}
+
 void DominoTileUIDraggin::Update() {
-    if (_isDraggin) {
+    if (!LostTile() && _isDraggin) {
         _transform->Position(_targetPos);
     }
 }
 
 void DominoTileUIDraggin::OnDrag(Engine::Vector2 screenPosition) {
-    if (!_isDraggin) {
+    if (LostTile() || !_isDraggin) {
         return;
     }
     _targetPos = ScreenToWorld(screenPosition);
@@ -141,7 +150,7 @@ void DominoTileUIDraggin::SetPreview(DominoTileWorld* boardTile) {
 }
 
 void DominoTileUIDraggin::OnEndDrag() {
-    if (!_isDraggin) {
+    if (LostTile() || !_isDraggin) {
         return;
     }
     _isDraggin = false;

@@ -50,6 +50,8 @@ public:
 
 private:
     Controller::DominoTileWorld* Tile() const;
+    // Ends a drag whose view was emptied; true while the view shows no tile.
+    bool LostTile();
     static Engine::Vector3 ScreenToWorld(Engine::Vector2 screenPosition);
     void HandleDragTiles(Controller::DominoTileWorld* boardTile);
     static void SetPreview(Controller::DominoTileWorld* boardTile);
