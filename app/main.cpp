@@ -4,21 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayBot.h"
 #include "CommandLine.h"
-#include "DemoScene.h"
 #include "domino/controller/ContentLoader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprites.h"
+#include "scenes/GameScene.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -55,7 +61,8 @@ int main(int argc, char** argv) {
     Engine::MainLoopOptions options;
     options.maxFrames = line->frames;
     options.manualFrameSeconds = line->fixedDt.value_or(1.0f / 60.0f);
-    if (line->headless && line->frames < 0) {
+    // Headless without a bot has nothing to wait for: one frame proves the scene builds and runs.
+    if (line->headless && line->frames < 0 && line->autoplay == 0) {
         options.maxFrames = 1;
     }
     // The window (unless headless) draws the frames and feeds the pointer and keys into the runtime.
@@ -72,13 +79,46 @@ int main(int argc, char** argv) {
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
     }
+    if (!line->headless) {
+        Engine::AudioSystem::Current().OpenDevice();
+    }
+    // The player's settings live in their data folder; test and bot runs never touch them.
+    if (line->headless || line->autoplay > 0) {
+        Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
+    } else {
+        Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(
+            Engine::FilePreferenceStore::DefaultDataDirectory() / "preferences.json"));
+    }
     Engine::Sprites::Generate(Engine::Screen::Height());
 
-    DemoScene::Register();
-    runtime.Scenes().Load(DemoScene::kName);
+    Scenes::GameScene::Register(content.Value());
+    runtime.Scenes().Load(Scenes::GameScene::kName);
+
+    AutoplayBot* bot = nullptr;
+    if (line->autoplay > 0) {
+        Engine::Node* botNode = Engine::Node::Create("AutoplayBot");
+        botNode->DontDestroyOnLoad();
+        bot = botNode->AddComponent<AutoplayBot>(line->autoplay);
+        bot->onMatch = [](int index, const VornTemplates::Domino::Controller::MatchSummary& match) {
+            const char* winner = !match.winner                                                   ? "none"
+                                 : *match.winner == VornTemplates::Domino::Model::Owner::Player1 ? "Player1"
+                                                                                                 : "Player2";
+            std::printf("match %d: winner=%s score=%d-%d games=%d moves=%d end=%s\n", index, winner,
+                        match.player1Score, match.player2Score, match.games, match.moves,
+                        match.timedOut ? "timeout" : "target");
+            std::fflush(stdout);
+        };
+    }
 
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
     loop.Run();
+
+    if (bot != nullptr) {
+        const AutoplayBot::Totals& totals = bot->Result();
+        std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
+                    totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
+                    totals.moves);
+    }
 
     int status = 0;
     if (!line->screenshot.empty()) {

@@ -6,6 +6,7 @@
 #include "domino/controller/SoundController.h"
 #include "domino/controller/TimerController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
 #include "scenes/GameSceneParts.h"
 
@@ -13,7 +14,8 @@ namespace Scenes {
 
 namespace Controller = VornTemplates::Domino::Controller;
 
-Controller::DominoController* BuildControllers(GameSceneParts& parts, const Controller::GameContent& content) {
+Controller::DominoController* BuildControllers(GameSceneParts& parts,
+                                               const Controller::GameContent& content) {
     parts.services = Engine::Node::Create("GameServices");
     auto* match = parts.services->AddComponent<Controller::DominoController>(content.Settings);
     match->tilesCollections.AllDominoWorldTiles(parts.tiles);
@@ -23,6 +25,14 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts, const Cont
     Engine::Node* sounds = Engine::Node::Create("SoundController", parts.services);
     sounds->AddComponent<Engine::AudioSource>()->OutputAudioMixerGroup("FX");
     sounds->AddComponent<Controller::SoundController>();
+
+    // A quiet loop under the whole game, on the music group that the settings control.
+    Engine::Node* music = Engine::Node::Create("Music", parts.services);
+    auto* loop = music->AddComponent<Engine::AudioSource>();
+    loop->OutputAudioMixerGroup("Music");
+    loop->Clip(Engine::AudioSystem::Current().Clips().Find("MusicLoop"));
+    loop->Loop(true);
+    loop->Play();
     return match;
 }
 

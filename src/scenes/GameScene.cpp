@@ -5,6 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/ControllersSection.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/HandSection.h"
+#include "scenes/HudSection.h"
+#include "scenes/MenuSection.h"
 #include "scenes/WorldSection.h"
 
 namespace Scenes {
@@ -15,11 +18,15 @@ namespace {
 void Build(const Controller::GameContent& content) {
     GameSceneParts parts;
     BuildWorld(parts, content);
-    BuildControllers(parts, content);
+    Controller::DominoController* match = BuildControllers(parts, content);
 
-    Engine::Node* canvas = Engine::Node::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    parts.canvas = canvas;
+    // The interface draws in hierarchy order: the bar and the score flights, then the hands (a lifted
+    // tile goes over both), then the menus and the popups over everything.
+    parts.canvas = Engine::Node::Create("Canvas");
+    parts.canvas->AddComponent<Engine::Canvas>();
+    BuildHud(parts);
+    BuildHands(parts, content);
+    BuildMenus(parts, match);
 }
 }  // namespace
 

@@ -72,7 +72,8 @@ Engine::Button* UiFactory::Button(Engine::Node* parent, const std::string& name,
     Engine::Image* image = Panel(parent, name, placement, color, "button");
     image->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -10.0f});
     auto* button = image->GetNode()->AddComponent<Engine::Button>();
-    Label(image->GetNode(), "Label", Placement::Fill(), label, fontSize, Palette::kDarkText, Engine::FontStyle::Bold);
+    Label(image->GetNode(), "Label", Placement::Fill(), label, fontSize, Palette::kDarkText,
+          Engine::FontStyle::Bold);
     return button;
 }
 

@@ -48,8 +48,8 @@ void BuildWorld(GameSceneParts& parts, const Controller::GameContent& content) {
     Engine::Node* rootIA = Root(table, "RootIATokenWorld", 0.0f, kOffstage);
     Engine::Node* rootBoneyard = Root(table, "RootBoneyardTokenWorld", kOffstage, 0.0f);
     Engine::Node* rootInit = Root(table, "RootInitMatch", -kOffstage, 0.0f);
-    parts.roots =
-        table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootIA, rootBoneyard, rootInit, parts.board);
+    parts.roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootIA, rootBoneyard,
+                                                                        rootInit, parts.board);
 
     // The renderer, collider and shadow child must be there before the piece is set up.
     for (const auto& model : content.Tiles) {

@@ -1,0 +1,173 @@
+#include "AutoplayBot.h"
+
+#include <algorithm>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/popup/PopupView.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+namespace Controller = VornTemplates::Domino::Controller;
+namespace View = VornTemplates::Domino::View;
+using VornTemplates::Domino::Model::Owner;
+
+namespace {
+// Long enough for a slide, a turn or a panel to settle before the next gesture, as a person waits.
+constexpr float kPause = 0.6f;
+constexpr int kDragSteps = 3;
+}  // namespace
+
+void AutoplayBot::Start() {
+    _match = dynamic_cast<Controller::DominoController*>(Controller::DependencyCache::DominoController());
+    _hands = dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
+    if (_match != nullptr) {
+        _match->onMatchEnd = [this](const Controller::MatchSummary& summary) { RecordMatch(summary); };
+    }
+    _cooldown = kPause;
+}
+
+void AutoplayBot::RecordMatch(const Controller::MatchSummary& summary) {
+    ++_totals.matches;
+    _totals.games += summary.games;
+    _totals.moves += summary.moves;
+    if (summary.timedOut) {
+        ++_totals.timeouts;
+    } else if (summary.winner == Owner::Player1) {
+        ++_totals.player1Wins;
+    } else {
+        ++_totals.player2Wins;
+    }
+    if (onMatch) {
+        onMatch(_totals.matches, summary);
+    }
+    if (Finished()) {
+        Engine::Runtime::Current().RequestQuit();
+    }
+}
+
+void AutoplayBot::Update() {
+    if (_gesture.active) {
+        StepGesture();
+        return;
+    }
+    _cooldown -= Engine::Time::DeltaTime();
+    if (_cooldown > 0.0f || _match == nullptr || _hands == nullptr || Finished()) {
+        return;
+    }
+    const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||
+                       (_match->CurrentTurn() == Owner::Player1 && (PlayATile() || DrawFromBoneyard()));
+    _cooldown = acted ? kPause : 0.1f;
+}
+
+Engine::Vector2 AutoplayBot::ScreenOf(Engine::Vector3 world) const {
+    const Engine::Vector3 screen =
+        Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView().WorldToScreen(world);
+    return {screen.x, screen.y};
+}
+
+void AutoplayBot::Tap(Engine::Vector2 screen) {
+    Drag(screen, screen);
+}
+
+void AutoplayBot::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    _gesture = {};
+    _gesture.active = true;
+    for (int i = 1; i <= kDragSteps && !(from == to); ++i) {
+        _gesture.moves.push_back(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragSteps));
+    }
+    _gesture.release = to;
+    Engine::EventSystem::Current().PointerDown(from);
+}
+
+void AutoplayBot::StepGesture() {
+    if (_gesture.step < _gesture.moves.size()) {
+        Engine::EventSystem::Current().PointerMove(_gesture.moves[_gesture.step++]);
+        return;
+    }
+    Engine::EventSystem::Current().PointerUp(_gesture.release);
+    _gesture.active = false;
+    _cooldown = kPause;
+}
+
+bool AutoplayBot::PressVisibleButton(const char* name) {
+    Engine::Node* button = Engine::Node::Find(name);
+    if (button == nullptr || !button->ActiveInHierarchy()) {
+        return false;
+    }
+    Tap(ScreenOf(button->Position()));
+    return true;
+}
+
+bool AutoplayBot::CloseEndPopup() {
+    for (const auto& root : Engine::Runtime::Current().Roots()) {
+        auto* popup = root->GetComponent<View::PopupView>();
+        if (popup == nullptr || !root->ActiveInHierarchy() || !popup->IsOpened()) {
+            continue;
+        }
+        for (View::AnimatedButtonView* slot : popup->_buttons) {
+            if (slot != nullptr && slot->GetNode()->ActiveInHierarchy()) {
+                Tap(ScreenOf(slot->GetNode()->Position()));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::DrawFromBoneyard() {
+    View::IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
+    const auto& views = _hands->TilesUIBoneyard();
+    if (boneyard == nullptr || !boneyard->CanTakeTiles() || views.empty()) {
+        return false;
+    }
+    View::DominoTileView* view =
+        views[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(views.size())))];
+    const Engine::Vector2 at = ScreenOf(view->GetNode()->Position());
+    // The panel slides in from below: only a tile that is on screen can be tapped.
+    if (at.y <= 0.0f || at.y >= static_cast<float>(Engine::Screen::Height())) {
+        return false;
+    }
+    Tap(at);
+    return true;
+}
+
+bool AutoplayBot::PlayATile() {
+    const float bandTop = static_cast<float>(Engine::Screen::Height()) * 0.2f;
+    const Engine::Vector2 centre{static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                                 static_cast<float>(Engine::Screen::Height()) * 0.5f};
+    auto& board = _match->tilesCollections.MovementsDone();
+    for (View::DominoTileView* view : _hands->TilesUIPlayer1Views()) {
+        Controller::DominoTileWorld* tile = view->TileWorld;
+        if (tile == nullptr) {
+            continue;
+        }
+        const Engine::Vector2 from = ScreenOf(view->GetNode()->Position());
+        if (board.empty()) {
+            Drag(from, centre);
+            return true;
+        }
+        for (Controller::DominoTileWorld* boardTile : board) {
+            if (!Controller::MovementValidatorController::GetValidatedPosition(tile, boardTile).IsValidated) {
+                continue;
+            }
+            Engine::Vector2 to = ScreenOf(boardTile->GetNode()->Position());
+            // Let go above the band where a release puts the tile back.
+            to.y = std::max(to.y, bandTop + 40.0f);
+            Drag(from, to);
+            return true;
+        }
+    }
+    return false;
+}

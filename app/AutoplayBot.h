@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "domino/controller/MatchSummary.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace VornTemplates::Domino::Controller {
+class DominoController;
+class DominoTileWorld;
+}  // namespace VornTemplates::Domino::Controller
+
+namespace VornTemplates::Domino::View {
+class TilesCollectionsView;
+}
+
+// Plays the human's side for a number of matches through the same pointer events a person makes:
+// it presses Play on the main menu, drags hand tiles onto board tiles that accept them and lets go
+// above the bottom band, taps boneyard tiles while the panel is open, and closes the end-of-match
+// window. The computer plays as usual. After each match it prints one summary line.
+class AutoplayBot : public Engine::Component {
+public:
+    struct Totals {
+        int matches = 0;
+        int player1Wins = 0;
+        int player2Wins = 0;
+        int timeouts = 0;
+        int games = 0;
+        int moves = 0;
+    };
+
+    explicit AutoplayBot(int matches) : _matchesWanted(matches) {}
+
+    void Start() override;
+    void Update() override;
+
+    bool Finished() const { return _totals.matches >= _matchesWanted; }
+    const Totals& Result() const { return _totals; }
+    // Called with each finished match (the app prints it).
+    std::function<void(int index, const VornTemplates::Domino::Controller::MatchSummary&)> onMatch;
+
+private:
+    // One gesture at a time: a press, a few moves and a release, one event per frame.
+    struct Gesture {
+        std::vector<Engine::Vector2> moves;
+        Engine::Vector2 release;
+        std::size_t step = 0;
+        bool active = false;
+    };
+
+    void RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& summary);
+    bool PressVisibleButton(const char* name);
+    bool CloseEndPopup();
+    bool DrawFromBoneyard();
+    bool PlayATile();
+    void Tap(Engine::Vector2 screen);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    void StepGesture();
+    Engine::Vector2 ScreenOf(Engine::Vector3 world) const;
+
+    int _matchesWanted;
+    Totals _totals;
+    Gesture _gesture;
+    float _cooldown = 0.0f;
+    VornTemplates::Domino::Controller::DominoController* _match = nullptr;
+    VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "scenes/HandSection.h"
+
+#include <vector>
+
+#include "domino/controller/GameContent.h"
+#include "domino/view/game/BoneyardView.h"
+#include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/MovementAsistantView.h"
+#include "domino/view/game/PreviewTileView.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/panel/DinamicPanelView.h"
+#include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/HandRowFit.h"
+#include "scenes/UiFactory.h"
+
+namespace Scenes {
+
+namespace Controller = VornTemplates::Domino::Controller;
+namespace View = VornTemplates::Domino::View;
+using Engine::Vector2;
+
+namespace {
+// On-screen tiles in canvas units (the canvas is 1080 wide).
+constexpr float kTileWidth = 120.0f;
+constexpr float kTileHeight = 240.0f;
+constexpr float kTileGap = 14.0f;
+// The computer's face-down row is a smaller copy at the top.
+constexpr float kComputerRowScale = 0.5f;
+constexpr float kBoneyardCell = 0.8f;
+}  // namespace
+
+void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
+    Engine::Node* canvas = parts.canvas;
+
+    // Rows first, then the pool and the drag layer, so a lifted tile draws over both hands.
+    Engine::Node* handRow = UiFactory::Empty(
+        canvas, "RootPlayer", Placement::At(0.5f, 0.0f, {0.0f, 190.0f}, {1000.0f, kTileHeight}));
+    handRow->AddComponent<HandRowFit>()->availableWidth = 1040.0f;
+    Engine::Node* aiRow = UiFactory::Empty(
+        canvas, "RootAI", Placement::At(0.5f, 1.0f, {0.0f, -300.0f}, {1000.0f, kTileHeight}));
+    aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
+    aiRow->AddComponent<HandRowFit>()->availableWidth = 1040.0f / kComputerRowScale;
+
+    // The boneyard panel rests above the hand and slides in from below when the player must draw.
+    Engine::Image* panel =
+        UiFactory::Panel(canvas, "BoneyardPanel",
+                         Placement::At(0.5f, 0.5f, {0.0f, -180.0f}, {1000.0f, 620.0f}), Palette::kPanel);
+    panel->RaycastTarget(false);
+    UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -50.0f}, {900.0f, 80.0f}),
+                     "<b>Boneyard</b>  <size=34>tap a tile to draw</size>", 46.0f, Palette::kGold);
+    Engine::Node* boneyardGrid = UiFactory::Empty(
+        panel->GetNode(), "RootBoneyard", Placement::At(0.5f, 0.5f, {0.0f, -30.0f}, {940.0f, 500.0f}));
+    auto* grid = boneyardGrid->AddComponent<Engine::GridLayoutGroup>();
+    grid->CellSize({kTileWidth * kBoneyardCell, kTileHeight * kBoneyardCell});
+    grid->Spacing({14.0f, 18.0f});
+    grid->ConstraintCount(7);
+    auto* slide = panel->GetNode()->AddComponent<View::DinamicPanelView>();
+    slide->_moveDirection = View::DinamicPanelView::MoveDirection::Down;
+    slide->_easeOpen = Engine::Ease::CubicOut;
+    slide->_easeClose = Engine::Ease::CubicIn;
+    panel->GetNode()->AddComponent<View::BoneyardView>()->_dinamicPanelView = slide;
+
+    Engine::Node* poolNode = UiFactory::Empty(
+        canvas, "TilesPool", Placement::At(0.5f, 0.5f, {-2000.0f, 0.0f}, {kTileWidth, kTileHeight}));
+    std::vector<View::DominoTileView*> pool;
+    for (std::size_t i = 0; i < content.Tiles.size(); ++i) {
+        Engine::Node* node = UiFactory::Empty(poolNode, "DominoTileUI",
+                                              Placement::At(0.5f, 0.5f, {}, {kTileWidth, kTileHeight}));
+        node->AddComponent<Engine::Image>(Engine::Sprites::Get("tile_back"));
+        node->AddComponent<Engine::Shadow>()->EffectDistance({1.0f, -7.0f});
+        pool.push_back(node->AddComponent<View::DominoTileView>());
+    }
+    Engine::Node* dragLayer = UiFactory::Empty(canvas, "RootDragTile", Placement::Fill());
+
+    auto* hands = poolNode->AddComponent<View::TilesCollectionsView>();
+    hands->RootPlayer(handRow);
+    hands->RootAI = aiRow;
+    hands->RootBoneyard = boneyardGrid;
+    hands->rootDragTile = dragLayer;
+    hands->gridBoneyard = grid;
+    hands->_sparcing = kTileGap;
+    hands->TilesUI(std::move(pool));
+
+    // The highlight lives among the board pieces, so a board tile's position is also its position.
+    Engine::Node* highlight = Engine::Node::Create("PreviewTile", parts.board);
+    highlight->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"))->SortingOrder(5);
+    highlight->AddComponent<View::PreviewTileView>();
+
+    Engine::Image* marker =
+        UiFactory::Panel(dragLayer, "MoveHint", Placement::At(0.5f, 0.5f, {-3000.0f, 0.0f}, {70.0f, 70.0f}),
+                         Palette::kGold, "dot");
+    marker->RaycastTarget(false);
+    canvas->AddComponent<View::MovementAsistantView>(content.Settings, marker->Rect());
+}
+
+}  // namespace Scenes

@@ -1,0 +1,144 @@
+#include "scenes/HudSection.h"
+
+#include "domino/view/game/DominoStatisticsView.h"
+#include "domino/view/game/Player2InfoView.h"
+#include "domino/view/game/ScoreView.h"
+#include "domino/view/game/TimerView.h"
+#include "domino/view/game/TurnControllerView.h"
+#include "domino/view/general/AnimatedTextView.h"
+#include "engine/core/Node.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/ScoreBurst.h"
+#include "scenes/UiFactory.h"
+
+namespace Scenes {
+
+namespace View = VornTemplates::Domino::View;
+namespace Model = VornTemplates::Domino::Model;
+
+namespace {
+constexpr int kMarkers = 8;
+
+struct ScoreBox {
+    Engine::Image* background;
+    View::AnimatedTextView* total;
+    View::AnimatedTextView* gain;
+    Engine::Node* turnMark;
+};
+
+View::AnimatedTextView* Animated(Engine::Text* text) {
+    auto* view = text->GetNode()->AddComponent<View::AnimatedTextView>();
+    view->_textUI = text;
+    return view;
+}
+
+// One player's corner of the bar: who it is, the total, the last gain and the turn mark below it.
+ScoreBox MakeScoreBox(Engine::Node* bar, const char* name, float x, const char* title, const char* turnText,
+                      Engine::Color accent) {
+    Engine::Image* box = UiFactory::Panel(bar, name, Placement::At(0.5f, 0.5f, {x, 10.0f}, {330.0f, 200.0f}),
+                                          Palette::kPanelLight);
+    Engine::Node* node = box->GetNode();
+    UiFactory::Label(node, "Title", Placement::At(0.5f, 1.0f, {0.0f, -38.0f}, {300.0f, 60.0f}), title, 40.0f,
+                     accent, Engine::FontStyle::Bold);
+    Engine::Text* total =
+        UiFactory::Label(node, "Total", Placement::At(0.5f, 0.5f, {0.0f, -22.0f}, {300.0f, 110.0f}), "0",
+                         96.0f, Palette::kIvory, Engine::FontStyle::Bold);
+    Engine::Text* gain =
+        UiFactory::Label(node, "Gain", Placement::At(1.0f, 0.5f, {-50.0f, -20.0f}, {120.0f, 60.0f}), "",
+                         44.0f, Palette::kGold, Engine::FontStyle::Bold);
+    Engine::Text* mark = UiFactory::Label(bar, std::string(name) + "Turn",
+                                          Placement::At(0.5f, 0.5f, {x, -122.0f}, {330.0f, 50.0f}), turnText,
+                                          36.0f, accent, Engine::FontStyle::Bold);
+    return {box, Animated(total), Animated(gain), mark->GetNode()};
+}
+}  // namespace
+
+void BuildHud(GameSceneParts& parts) {
+    Engine::Image* bar =
+        UiFactory::Panel(parts.canvas, "TopBar",
+                         Placement::At(0.5f, 1.0f, {0.0f, -140.0f}, {1040.0f, 250.0f}), Palette::kPanel);
+    parts.hud = bar->GetNode();
+    Engine::Node* barNode = bar->GetNode();
+
+    ScoreBox human = MakeScoreBox(barNode, "PlayerScore", -345.0f, "YOU", "Your turn", Palette::kPlayerBlue);
+    ScoreBox computer =
+        MakeScoreBox(barNode, "ComputerScore", 345.0f, "COMPUTER", "Thinking...", Palette::kComputerRed);
+
+    auto* turns = barNode->AddComponent<View::TurnControllerView>();
+    turns->currentColorTurn = Engine::Color::FromBytes(70, 130, 92, 250);
+    turns->colorWaitingTurn = Palette::kPanelLight;
+    turns->backgroundPlayer = human.background;
+    turns->backgroundIA = computer.background;
+    turns->feedbackPlayerTurn = human.turnMark;
+    turns->feedbackAITurn = computer.turnMark;
+
+    // The countdown between the scores, with a bar that empties as the game's time runs out.
+    UiFactory::Label(barNode, "TimerTitle", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {300.0f, 50.0f}), "TIME",
+                     34.0f, Palette::kGold, Engine::FontStyle::Bold);
+    Engine::Text* timerText =
+        UiFactory::Label(barNode, "TimerText", Placement::At(0.5f, 0.5f, {0.0f, 5.0f}, {300.0f, 90.0f}),
+                         "5:00", 80.0f, Palette::kIvory, Engine::FontStyle::Bold);
+    UiFactory::Panel(barNode, "TimerTrack", Placement::At(0.5f, 0.5f, {0.0f, -70.0f}, {300.0f, 26.0f}),
+                     Palette::kShade, "white")
+        ->RaycastTarget(false);
+    Engine::Image* fill =
+        UiFactory::Panel(barNode, "TimerFill", Placement::At(0.5f, 0.5f, {0.0f, -70.0f}, {300.0f, 26.0f}),
+                         Palette::kGold, "white");
+    fill->Type(Engine::ImageType::Simple);
+    fill->RaycastTarget(false);
+    auto* timer = barNode->AddComponent<View::TimerView>();
+    timer->fillTimer = fill;
+    timer->timerAnimatedText = Animated(timerText);
+
+    // What the computer is doing, popping up under the computer's hand.
+    Engine::Image* line =
+        UiFactory::Panel(parts.canvas, "Player2Info",
+                         Placement::At(0.5f, 1.0f, {0.0f, -470.0f}, {640.0f, 80.0f}), Palette::kShade);
+    line->RaycastTarget(false);
+    Engine::Text* lineText = UiFactory::Label(line->GetNode(), "Text", Placement::Fill(), "", 38.0f,
+                                              Palette::kIvory, Engine::FontStyle::Italic);
+    auto* info = line->GetNode()->AddComponent<View::Player2InfoView>();
+    info->_root = line->GetNode();
+    info->_textUI = lineText;
+
+    // The board counters, small, just above the player's hand.
+    Engine::Node* counters = UiFactory::Empty(parts.canvas, "Statistics",
+                                              Placement::At(0.5f, 0.0f, {0.0f, 380.0f}, {1000.0f, 50.0f}));
+    auto* statistics = counters->AddComponent<View::DominoStatisticsView>();
+    const Engine::Color dim = Palette::kIvory.WithAlpha(0.75f);
+    statistics->textBoard = UiFactory::Label(
+        counters, "Board", Placement::At(0.5f, 0.5f, {-320.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+    statistics->textBoneyard = UiFactory::Label(
+        counters, "Boneyard", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+    statistics->_openCountTXT = UiFactory::Label(
+        counters, "Opens", Placement::At(0.5f, 0.5f, {320.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+
+    // Points fly from the scoring tiles into the mover's total.
+    Engine::Node* flights = UiFactory::Empty(parts.canvas, "ScoreView", Placement::Fill());
+    auto* scores = flights->AddComponent<View::ScoreView>();
+    scores->_playersData = {{Model::Owner::Player1, human.total, human.gain},
+                            {Model::Owner::Player2, computer.total, computer.gain}};
+    for (int i = 0; i < kMarkers; ++i) {
+        Engine::Image* burst =
+            UiFactory::Panel(flights, "ScoreFx", Placement::At(0.5f, 0.5f, {}, {220.0f, 220.0f}),
+                             Palette::kGold.WithAlpha(0.8f), "dot");
+        burst->Type(Engine::ImageType::Simple);
+        burst->RaycastTarget(false);
+        burst->GetNode()->AddComponent<ScoreBurst>();
+        burst->GetNode()->SetActive(false);
+        scores->_scoreFx.push_back(burst->GetNode());
+    }
+    for (int i = 0; i < kMarkers; ++i) {
+        Engine::Image* marker = UiFactory::Panel(
+            flights, "ScoreMarker", Placement::At(0.5f, 0.5f, {}, {90.0f, 90.0f}), Palette::kGold, "dot");
+        marker->Type(Engine::ImageType::Simple);
+        marker->RaycastTarget(false);
+        marker->GetNode()->SetActive(false);
+        scores->_scoreFeedback.push_back(marker->GetNode());
+    }
+}
+
+}  // namespace Scenes

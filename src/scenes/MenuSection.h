@@ -1,0 +1,15 @@
+#pragma once
+
+namespace VornTemplates::Domino::Controller {
+class DominoController;
+}
+
+namespace Scenes {
+
+struct GameSceneParts;
+
+// Everything over the match: the main menu with its how-to-play pages, the in-game menu button, the
+// popups (settings and end of match) and the hidden cheats panel.
+void BuildMenus(GameSceneParts& parts, VornTemplates::Domino::Controller::DominoController* match);
+
+}  // namespace Scenes
