@@ -17,7 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "scenes/GameSceneParts.h"
-#include "scenes/HandRowFit.h"
+#include "scenes/HandSpacingFit.h"
+#include "scenes/KeepChildrenUnscaled.h"
 #include "scenes/UiFactory.h"
 
 namespace Scenes {
@@ -42,11 +43,11 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     // Rows first, then the pool and the drag layer, so a lifted tile draws over both hands.
     Engine::Node* handRow = UiFactory::Empty(
         canvas, "RootPlayer", Placement::At(0.5f, 0.0f, {0.0f, 190.0f}, {1000.0f, kTileHeight}));
-    handRow->AddComponent<HandRowFit>()->availableWidth = 1040.0f;
+    handRow->AddComponent<KeepChildrenUnscaled>();
     Engine::Node* aiRow = UiFactory::Empty(
         canvas, "RootAI", Placement::At(0.5f, 1.0f, {0.0f, -300.0f}, {1000.0f, kTileHeight}));
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
-    aiRow->AddComponent<HandRowFit>()->availableWidth = 1040.0f / kComputerRowScale;
+    aiRow->AddComponent<KeepChildrenUnscaled>();
 
     // The boneyard panel rests above the hand and slides in from below when the player must draw.
     Engine::Image* panel =
@@ -56,10 +57,12 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -50.0f}, {900.0f, 80.0f}),
                      "<b>Boneyard</b>  <size=34>tap a tile to draw</size>", 46.0f, Palette::kGold);
     Engine::Node* boneyardGrid = UiFactory::Empty(
-        panel->GetNode(), "RootBoneyard", Placement::At(0.5f, 0.5f, {0.0f, -30.0f}, {940.0f, 500.0f}));
+        panel->GetNode(), "RootBoneyard", Placement::At(0.5f, 0.5f, {0.0f, -30.0f}, {1180.0f, 620.0f}));
     auto* grid = boneyardGrid->AddComponent<Engine::GridLayoutGroup>();
-    grid->CellSize({kTileWidth * kBoneyardCell, kTileHeight * kBoneyardCell});
-    grid->Spacing({14.0f, 18.0f});
+    boneyardGrid->LocalScale({kBoneyardCell, kBoneyardCell, 1.0f});
+    boneyardGrid->AddComponent<KeepChildrenUnscaled>();
+    grid->CellSize({kTileWidth, kTileHeight});
+    grid->Spacing({18.0f, 22.0f});
     grid->ConstraintCount(7);
     auto* slide = panel->GetNode()->AddComponent<View::DinamicPanelView>();
     slide->_moveDirection = View::DinamicPanelView::MoveDirection::Down;
@@ -87,11 +90,15 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     hands->gridBoneyard = grid;
     hands->_sparcing = kTileGap;
     hands->TilesUI(std::move(pool));
+    poolNode->AddComponent<KeepChildrenUnscaled>();
+    auto* fit = poolNode->AddComponent<HandSpacingFit>();
+    fit->tileWidth = kTileWidth;
+    fit->preferredGap = kTileGap;
 
     // The highlight lives among the board pieces, so a board tile's position is also its position.
     Engine::Node* highlight = Engine::Node::Create("PreviewTile", parts.board);
     highlight->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"))->SortingOrder(5);
-    highlight->AddComponent<View::PreviewTileView>();
+    highlight->AddComponent<View::PreviewTileView>()->Hide();
 
     Engine::Image* marker =
         UiFactory::Panel(dragLayer, "MoveHint", Placement::At(0.5f, 0.5f, {-3000.0f, 0.0f}, {70.0f, 70.0f}),

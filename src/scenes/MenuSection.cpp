@@ -241,7 +241,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
 
     // The main menu covers the whole table until a match starts.
     Engine::Image* menuPanel = UiFactory::Panel(canvas, "MainMenu", Placement::Fill(-200.0f),
-                                                Engine::Color::FromBytes(12, 44, 28, 245), "white");
+                                                Engine::Color::FromBytes(12, 44, 28), "white");
     Node* menuNode = menuPanel->GetNode();
     // The menu's component waits for the in-game settings window, so it lives on the canvas, which
     // stays active while the menu panel is hidden.
