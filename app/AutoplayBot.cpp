@@ -27,6 +27,8 @@ namespace {
 // Long enough for a slide, a turn or a panel to settle before the next gesture, as a person waits.
 constexpr float kPause = 0.6f;
 constexpr int kDragSteps = 3;
+// After the last match, how long to wait for its end-of-match window before leaving anyway.
+constexpr float kQuitWait = 5.0f;
 }  // namespace
 
 void AutoplayBot::Start() {
@@ -52,9 +54,6 @@ void AutoplayBot::RecordMatch(const Controller::MatchSummary& summary) {
     if (onMatch) {
         onMatch(_totals.matches, summary);
     }
-    if (Finished()) {
-        Engine::Runtime::Current().RequestQuit();
-    }
 }
 
 void AutoplayBot::Update() {
@@ -63,7 +62,15 @@ void AutoplayBot::Update() {
         return;
     }
     _cooldown -= Engine::Time::DeltaTime();
-    if (_cooldown > 0.0f || _match == nullptr || _hands == nullptr || Finished()) {
+    if (Finished()) {
+        // The run ends on the last match's end-of-match window, so a screenshot at exit shows it.
+        _quitWait += Engine::Time::DeltaTime();
+        if (OpenPopup() != nullptr || _quitWait > kQuitWait) {
+            Engine::Runtime::Current().RequestQuit();
+        }
+        return;
+    }
+    if (_cooldown > 0.0f || _match == nullptr || _hands == nullptr) {
         return;
     }
     const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||
@@ -110,17 +117,25 @@ bool AutoplayBot::PressVisibleButton(const char* name) {
     return true;
 }
 
-bool AutoplayBot::CloseEndPopup() {
+View::PopupView* AutoplayBot::OpenPopup() {
     for (const auto& root : Engine::Runtime::Current().Roots()) {
         auto* popup = root->GetComponent<View::PopupView>();
-        if (popup == nullptr || !root->ActiveInHierarchy() || !popup->IsOpened()) {
-            continue;
+        if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened()) {
+            return popup;
         }
-        for (View::AnimatedButtonView* slot : popup->_buttons) {
-            if (slot != nullptr && slot->GetNode()->ActiveInHierarchy()) {
-                Tap(ScreenOf(slot->GetNode()->Position()));
-                return true;
-            }
+    }
+    return nullptr;
+}
+
+bool AutoplayBot::CloseEndPopup() {
+    View::PopupView* popup = OpenPopup();
+    if (popup == nullptr) {
+        return false;
+    }
+    for (View::AnimatedButtonView* slot : popup->_buttons) {
+        if (slot != nullptr && slot->GetNode()->ActiveInHierarchy()) {
+            Tap(ScreenOf(slot->GetNode()->Position()));
+            return true;
         }
     }
     return false;

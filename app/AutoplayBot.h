@@ -15,8 +15,9 @@ class DominoTileWorld;
 }  // namespace VornTemplates::Domino::Controller
 
 namespace VornTemplates::Domino::View {
+class PopupView;
 class TilesCollectionsView;
-}
+}  // namespace VornTemplates::Domino::View
 
 // Plays the human's side for a number of matches through the same pointer events a person makes:
 // it presses Play on the main menu, drags hand tiles onto board tiles that accept them and lets go
@@ -54,6 +55,7 @@ private:
 
     void RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& summary);
     bool PressVisibleButton(const char* name);
+    static VornTemplates::Domino::View::PopupView* OpenPopup();
     bool CloseEndPopup();
     bool DrawFromBoneyard();
     bool PlayATile();
@@ -66,6 +68,7 @@ private:
     Totals _totals;
     Gesture _gesture;
     float _cooldown = 0.0f;
+    float _quitWait = 0.0f;
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
 };

@@ -64,7 +64,8 @@ TEST_F(GameSceneTest, EveryServiceIsRegisteredOnceTheSceneIsBuilt) {
 TEST_F(GameSceneTest, ADealShowsBothHandsOnScreen) {
     Engine::Node::Create("Bot")->AddComponent<AutoplayBot>(1);
     StepSeconds(3.0, kFrame);
-    auto* hands = dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
+    auto* hands =
+        dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
     ASSERT_NE(hands, nullptr);
     ASSERT_FALSE(hands->TilesUIPlayer2Views().empty());
     for (const auto* views : {&hands->TilesUIPlayer1Views(), &hands->TilesUIPlayer2Views()}) {
