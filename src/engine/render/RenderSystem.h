@@ -51,7 +51,9 @@ class RenderSystem : public RuntimeExtension {
     // Frames handed to the back end since the runtime started.
     std::uint64_t PresentedFrames() const { return _presented; }
     // Called after every present, with the number of frames presented so far.
-    void OnPresented(std::function<void(std::uint64_t presented)> listener) { _onPresented = std::move(listener); }
+    void OnPresented(std::function<void(std::uint64_t presented)> listener) {
+        _onPresented = std::move(listener);
+    }
 
   private:
     Runtime& _runtime;
