@@ -23,6 +23,8 @@ std::string ShippedTilesPath() {
 
 void BoardFixture::SetUp() {
     GameFixture::SetUp();
+    // Pictures at the smallest size: same world size, a fraction of the drawing time.
+    Engine::Sprites::Generate(1);
     // The roots sit well away from the board, as in the game, so a reparenting shows in positions.
     Engine::Node* table = Engine::Node::Create("TileRoots");
     rootPlayer = Engine::Node::Create("RootPlayer", table);

@@ -1,0 +1,272 @@
+#include "domino/controller/DominoController.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/ServiceLocator.h"
+#include "engine/core/Log.h"
+
+namespace VornTemplates::Domino::Controller {
+
+using Model::Owner;
+
+namespace {
+constexpr const char* kBlockedGameCall = "BlockedGame";
+
+void PlaySound(AudioID id) {
+    if (ISoundController* sound = DependencyCache::SoundController()) {
+        sound->PlayFX(id);
+    }
+}
+
+void CloseBoneyard() {
+    if (View::IBoneyardView* boneyard = DependencyCache::BoneyardView()) {
+        boneyard->Close();
+    }
+}
+
+// The hand view and the camera forget the game that is being put away.
+void ClearTableViews() {
+    CloseBoneyard();
+    if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        hands->ResetTiles();
+    }
+    if (ICameraController* camera = DependencyCache::CameraController()) {
+        camera->Reset();
+    }
+}
+}  // namespace
+
+DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
+    // A bonus that carries a player past the target ends the match there and then, not at that
+    // player's next move in another game.
+    _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
+}
+
+void DominoController::Awake() {
+    Model::ServiceLocator::Instance().Set<IDominoController>(this);
+    tilesCollections.SetupServiceProvider();
+}
+
+void DominoController::Start() {
+    MovementValidatorController::Init(false, this, &tilesCollections);
+}
+
+void DominoController::StartDominoGame() {
+    _gameRunning = true;
+    if (_matchOver) {
+        _matchOver = false;
+        _gamesInMatch = 0;
+        _movesInMatch = 0;
+    }
+    ++_gamesInMatch;
+    _isFirstMovement = true;
+    PlaySound(AudioID::REFILL);
+    _score.Config(_settings);
+    if (ITimer* timer = DependencyCache::Timer()) {
+        timer->Pause(false);
+        timer->StartTimer(_settings.TimerSecsEndMatch);
+    }
+    // Given before the deal: with an empty board the human can always play, so the boneyard panel
+    // stays shut.
+    _turnController.SetInitTurn(Owner::Player1);
+    tilesCollections.InitCollections();
+}
+
+void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
+    tilesCollections.MovementsDone().push_back(move);
+    ++_movesInMatch;
+    if (_isFirstMovement) {
+        // Only a double that opens the game is open on all four sides.
+        if (move->Model.IsEqualValue()) {
+            move->doubleSpinnerAvailable = true;
+        }
+        _isFirstMovement = false;
+    }
+    if (tilesCollections.GetPlayerDeck(owner).empty()) {
+        Domino(owner);
+        return;
+    }
+    _repositionTiles.RepositionTiles(boardToken, move);
+    UpdateCameraBounds();
+    _score.CheckIfAddPointWithMovement(owner);
+    _turnController.ReportMovementDone(owner);
+    if (_score.CheckWin(owner)) {
+        WinMatch(owner);
+        return;
+    }
+    CheckBlockedHuman();
+}
+
+void DominoController::UpdateCameraBounds() {
+    // The positions recorded when each tile was placed; a later bend of the chain does not count.
+    std::optional<Engine::Vector3> min;
+    Engine::Vector3 max;
+    for (const DominoTileWorld* tile : tilesCollections.MovementsDone()) {
+        if (!tile->MovementValidationValidation.has_value()) {
+            continue;
+        }
+        const Engine::Vector3 p = tile->MovementValidationValidation->Position;
+        if (!min.has_value()) {
+            min = p;
+            max = p;
+        }
+        min = Engine::Vector3{std::min(min->x, p.x), std::min(min->y, p.y), std::min(min->z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    if (!min.has_value()) {
+        return;
+    }
+    const Engine::Vector3 extents = (max - *min) * 0.5f;
+    if (ICameraController* camera = DependencyCache::CameraController()) {
+        camera->AdjustCameraToBounds(Model::Bounds{*min + extents, extents});
+    }
+}
+
+void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) {
+    PlaySound(AudioID::TAKE);
+    View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
+    if (boneyard != nullptr) {
+        boneyard->SetAllowTakeTiles(false);
+    }
+    // Asked before the drawn tile joins a hand, so the tap that makes the hand playable still takes
+    // its tile and the panel shuts on the next one.
+    if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+        if (boneyard != nullptr) {
+            boneyard->Close();
+        }
+    } else {
+        if (boneyard != nullptr) {
+            boneyard->SetAllowTakeTiles(true);
+        }
+        if (tilesCollections.BoneyardCount() == 0) {
+            Engine::Log::Info("Not more pieces");
+            IDominoController* match = DependencyCache::DominoController();
+            (match != nullptr ? match : this)->ResetGame();
+            return;
+        }
+    }
+    if (token == nullptr) {
+        return;
+    }
+    std::vector<DominoTileWorld*>& pile = tilesCollections.Boneyard();
+    pile.erase(std::remove(pile.begin(), pile.end(), token), pile.end());
+    tilesCollections.AddPlayerTile(owner, token);
+    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+        roots->SetRoot(owner, token);
+    }
+    if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        hands->AddTileFromBoneyard(token, owner);
+    }
+    if (owner == Owner::Player1) {
+        CheckBlockedHuman();
+    }
+}
+
+void DominoController::CheckBlockedHuman() {
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || tilesCollections.BoneyardCount() > 0 ||
+        tilesCollections.HaveTileToMakePlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+        return;
+    }
+    Engine::Log::Info("Not more pieces");
+    Invoke(kBlockedGameCall, kBlockedGamePause, [this] { ResetGame(); });
+}
+
+void DominoController::Domino(Owner owner) {
+    CloseBoneyard();
+    // Scoring counts the other hand into the winner's points and then deals again itself.
+    _score.GetDominoPoints(owner);
+    PlaySound(AudioID::DOMINO);
+}
+
+void DominoController::ResetGame() {
+    if (!_gameRunning) {
+        return;
+    }
+    CancelInvoke(kBlockedGameCall);
+    if (InterstitialRequest) {
+        InterstitialRequest();
+    }
+    Engine::Log::Info("ResetGame");
+    Engine::Log::Info("MANAGER ADS INTER");
+    ClearTableViews();
+    tilesCollections.Reset();
+    StartDominoGame();
+}
+
+void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
+    tilesCollections.RemovePlayerTile(owner, tileWorld);
+    if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        hands->Remove(tileWorld, owner);
+    }
+}
+
+void DominoController::StopDominoEarly() {
+    _gameRunning = false;
+    _matchOver = true;
+    // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
+    StopAllRoutines();
+    CancelInvoke(kBlockedGameCall);
+    if (ITimer* timer = DependencyCache::Timer()) {
+        timer->StopTimer();
+    }
+    ClearTableViews();
+    tilesCollections.Reset();
+    _score.ResetPoints();
+}
+
+void DominoController::WinMatch(Owner winner) {
+    EndMatch(winner == Owner::Player2 ? "Defeat!" : "Victory!", winner);
+}
+
+void DominoController::OnGameTimeEnd() {
+    // Out of time is a lost match whatever the scores say.
+    EndMatch("Lose Game!", std::nullopt);
+}
+
+void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
+    CancelInvoke(kBlockedGameCall);
+    _matchOver = true;
+    if (onMatchEnd) {
+        onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
+                    _movesInMatch, !winner.has_value()});
+    }
+    // The match is over: its countdown must not run out under the end popup and turn a win into a
+    // loss. The next deal starts a fresh countdown.
+    if (ITimer* timer = DependencyCache::Timer()) {
+        timer->Pause(true);
+    }
+    // The text shows the match as it ended, before play that goes on under the popup changes it.
+    StartRoutine(ShowEndPopup(std::move(title), GetEndString()));
+}
+
+Engine::Routine DominoController::ShowEndPopup(std::string title, std::string description) {
+    if (View::IPopupHandler* popups = DependencyCache::PopupHandler()) {
+        View::IPopup* popup = co_await popups->RequestPopupAsync(K_POPUP_WINLOSE);
+        if (popup != nullptr) {
+            std::weak_ptr<int> alive = AliveToken();
+            popup->SetTittle(title)
+                .SetDescription(description)
+                .AddCloseButton([this, alive] {
+                    if (!alive.expired()) {
+                        ResetGame();
+                    }
+                })
+                .Open();
+        }
+    }
+    _score.ResetPoints();
+}
+
+std::string DominoController::GetEndString() const {
+    ITimer* timer = DependencyCache::Timer();
+    return "Player1 Score: " + _score.GetScoreString(Owner::Player1) + "<br>" +
+           "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" +
+           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:0"));
+}
+
+}  // namespace VornTemplates::Domino::Controller

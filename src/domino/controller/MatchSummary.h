@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "domino/model/Owner.h"
+
+namespace VornTemplates::Domino::Controller {
+
+// What one match came to, for whoever keeps the records (the autoplay summary, statistics).
+struct MatchSummary {
+    std::optional<Model::Owner> winner;  // empty when the countdown ran out
+    int player1Score = 0;
+    int player2Score = 0;
+    int games = 0;  // deals played in the match, the last one included
+    int moves = 0;  // tiles laid on the board over all its deals
+    bool timedOut = false;
+};
+
+}  // namespace VornTemplates::Domino::Controller

@@ -1,0 +1,39 @@
+#include "domino/view/game/BoneyardView.h"
+
+#include "domino/model/ServiceLocator.h"
+#include "domino/view/general/panel/DinamicPanelView.h"
+
+namespace VornTemplates::Domino::View {
+
+void BoneyardView::Awake() {
+    _canTakeTiles = true;
+    Model::ServiceLocator::Instance().Set<IBoneyardView>(this);
+}
+
+void BoneyardView::SetAllowTakeTiles(bool value) {
+    _canTakeTiles = value;
+}
+
+void BoneyardView::CanTakeTiles(bool value) {
+    _canTakeTiles = value;
+}
+
+void BoneyardView::Open() {
+    if (_dinamicPanelView == nullptr) {
+        return;
+    }
+    // The slide belongs to the panel's node, which may outlive this view.
+    _dinamicPanelView->Open([this, alive = AliveToken()] {
+        if (!alive.expired() && !_canTakeTiles) {
+            _canTakeTiles = true;
+        }
+    });
+}
+
+void BoneyardView::Close() {
+    if (_dinamicPanelView != nullptr) {
+        _dinamicPanelView->Close();
+    }
+}
+
+}  // namespace VornTemplates::Domino::View

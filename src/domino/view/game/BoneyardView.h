@@ -1,0 +1,30 @@
+#pragma once
+
+#include "domino/controller/interfaces/IBoneyardView.h"
+#include "engine/core/Component.h"
+
+namespace VornTemplates::Domino::View {
+
+class DinamicPanelView;
+
+// The sliding panel the human draws from. Whether a press on one of its tiles draws it is a flag
+// the match controller switches while it deals with a drawn tile.
+class BoneyardView : public Engine::Component, public IBoneyardView {
+public:
+    // Scene reference.
+    DinamicPanelView* _dinamicPanelView = nullptr;
+
+    void Awake() override;
+
+    void SetAllowTakeTiles(bool value) override;
+    bool CanTakeTiles() const override { return _canTakeTiles; }
+    void CanTakeTiles(bool value) override;
+    // Once the panel is in (or its slide is cut short) taking is allowed again.
+    void Open() override;
+    void Close() override;
+
+private:
+    bool _canTakeTiles = true;
+};
+
+}  // namespace VornTemplates::Domino::View

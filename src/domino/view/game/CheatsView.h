@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "domino/model/Owner.h"
+#include "engine/core/Component.h"
+
+namespace VornTemplates::Domino::View {
+
+class AnimatedButtonView;
+class DinamicPanelView;
+
+// A testers' panel that slides in and out with the C key: points for either player, more or less
+// match time, the boneyard panel opened or closed and the boneyard faces shown or hidden. It only
+// calls what the match itself calls, so whatever it does could have happened in play.
+class CheatsView final : public Engine::Component {
+public:
+    static constexpr const char* K_LABELBONEYARD_OPEN = "Open<br>Boneyard";
+    static constexpr const char* K_LABELBONEYARD_CLOSE = "Close<br>Boneyard";
+    static constexpr const char* K_LABELBONEYARD_REVEAL = "Reveal<br>Boneyard<br>tiles";
+    static constexpr const char* K_LABELBONEYARD_HIDE = "Hide<br>Boneyard<br>tiles";
+    static constexpr int kPointsStep = 5;
+    static constexpr int kSecondsStep = 30;
+
+    // The buttons are hooked up on the first frame, once the scene has filled the lists.
+    void Start() override;
+    void Update() override;
+
+    void OpenBoneyard();
+    void RevealBoneyardTiles();
+
+    // Set by the scene.
+    DinamicPanelView* _dinamicPanelView = nullptr;
+    AnimatedButtonView* _buttonOpenBoneyard = nullptr;
+    AnimatedButtonView* _buttonReveal = nullptr;
+    std::vector<AnimatedButtonView*> _addScoreP1;
+    std::vector<AnimatedButtonView*> _addScoreP2;
+    std::vector<AnimatedButtonView*> _addTime;
+    std::vector<AnimatedButtonView*> _restTime;
+    // The scoring path the point buttons go through (the score controller's cheat entry).
+    std::function<void(Model::Owner, int)> addPoints;
+
+private:
+    void BindPoints(AnimatedButtonView* button, Model::Owner owner, int amount);
+    static void BindTime(AnimatedButtonView* button, const char* sign, float seconds);
+
+    bool _tilesReveal = false;
+    bool _boneyardOpen = false;
+};
+
+}  // namespace VornTemplates::Domino::View

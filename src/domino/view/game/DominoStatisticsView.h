@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace VornTemplates::Domino::View {
+
+// Counters of laid, undrawn and open tiles, read from the tile lists every frame.
+class DominoStatisticsView : public Engine::Component {
+public:
+    // Scene references.
+    Engine::Text* textBoard = nullptr;
+    Engine::Text* textBoneyard = nullptr;
+    Engine::Text* _openCountTXT = nullptr;
+
+    void Update() override;
+};
+
+}  // namespace VornTemplates::Domino::View

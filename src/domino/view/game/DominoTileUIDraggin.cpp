@@ -1,0 +1,214 @@
+#include "domino/view/game/DominoTileUIDraggin.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/view/game/DominoTileView.h"
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace VornTemplates::Domino::View {
+
+namespace {
+using Controller::DependencyCache;
+using Controller::DominoTileWorld;
+using Controller::TileMovementValidation;
+
+// Two join positions closer than this (squared board units) are the same place.
+constexpr float kSamePositionSqr = 1e-10f;
+
+// A laid tile with both ends taken offers nothing more, unless it is a double (the spinner's sides).
+bool IsClosed(const DominoTileWorld* tile) {
+    return !tile->Model.IsEqualValue() && tile->usesModel.UpUsed() && tile->usesModel.DownUsed();
+}
+}  // namespace
+
+DominoTileUIDraggin::DominoTileUIDraggin(DominoTileView* tileView, Engine::Node* transform,
+                                         Controller::DominoTileRotationHandler* rotHandler)
+    : _tileView(tileView), _transform(transform), _rotHandler(rotHandler) {}
+
+DominoTileWorld* DominoTileUIDraggin::Tile() const {
+    return _tileView->TileWorld;
+}
+
+Engine::Vector3 DominoTileUIDraggin::ScreenToWorld(Engine::Vector2 screenPosition) {
+    // The interface canvas follows the same camera, so this world point is also where the finger is
+    // over the hand row.
+    const Engine::CameraView view = Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView();
+    Engine::Vector3 world = view.ScreenToWorld({screenPosition.x, screenPosition.y, 0.0f});
+    world.z = 0.0f;
+    return world;
+}
+
+bool DominoTileUIDraggin::CanInteract() const {
+    // A view in the pool shows no tile and has nothing to lift.
+    if (Tile() == nullptr || Tile()->TileOwner == Model::Owner::Player2) {
+        return false;
+    }
+    Controller::IDominoController* match = DependencyCache::DominoController();
+    return match == nullptr || match->CurrentTurn() != Model::Owner::Player2;
+}
+
+void DominoTileUIDraggin::OnPointerDown(Engine::Vector2 screenPosition) {
+    if (!CanInteract()) {
+        return;
+    }
+    _initDragPosition = _transform->LocalPosition();
+    _targetPos = ScreenToWorld(screenPosition);
+    _isDraggin = true;
+    if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        hands->SetTileDrag(_transform);
+    }
+    if (IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+        assistant->Hide();
+    }
+}
+
+bool DominoTileUIDraggin::LostTile() {
+    // The table was cleared under the finger (the match ended mid-drag): the view is back in the pool.
+    if (_isDraggin && Tile() == nullptr) {
+        _isDraggin = false;
+        _movementValidationValidation.reset();
+    }
+    return Tile() == nullptr;
+}
+
+void DominoTileUIDraggin::Update() {
+    if (!LostTile() && _isDraggin) {
+        _transform->Position(_targetPos);
+    }
+}
+
+void DominoTileUIDraggin::OnDrag(Engine::Vector2 screenPosition) {
+    if (LostTile() || !_isDraggin) {
+        return;
+    }
+    _targetPos = ScreenToWorld(screenPosition);
+    Controller::ITileCollection* collections = DependencyCache::TilesCollections();
+    if (collections == nullptr) {
+        return;
+    }
+    const std::vector<DominoTileWorld*>& laid = collections->MovementsDone();
+    // The first tiles of a line are usually shut in on both sides; they can take nothing.
+    auto firstOpen =
+        std::find_if(laid.begin(), laid.end(), [](const DominoTileWorld* t) { return !IsClosed(t); });
+    std::vector<DominoTileWorld*> candidates(firstOpen, laid.end());
+    if (candidates.empty()) {
+        return;
+    }
+    const Engine::Vector3 finger = _targetPos;
+    std::stable_sort(candidates.begin(), candidates.end(), [finger](DominoTileWorld* a, DominoTileWorld* b) {
+        return Engine::Vector3::Distance(a->GetNode()->Position(), finger) <
+               Engine::Vector3::Distance(b->GetNode()->Position(), finger);
+    });
+    DominoTileWorld* picked = candidates.front();
+    for (DominoTileWorld* candidate : candidates) {
+        if (Controller::MovementValidatorController::GetValidatedPosition(Tile(), candidate).IsValidated) {
+            picked = candidate;
+            break;
+        }
+    }
+    HandleDragTiles(picked);
+}
+
+void DominoTileUIDraggin::HandleDragTiles(DominoTileWorld* boardTile) {
+    const TileMovementValidation found =
+        Controller::MovementValidatorController::GetValidatedPosition(Tile(), boardTile);
+    if (found.IsValidated) {
+        if (_movementValidationValidation.has_value() &&
+            (_movementValidationValidation->Position - found.Position).SqrMagnitude() < kSamePositionSqr) {
+            return;
+        }
+        _movementValidationValidation = found;
+        if (Controller::ISoundController* sound = DependencyCache::SoundController()) {
+            sound->PlayFX(Controller::AudioID::TILEMATCH);
+        }
+    }
+    if (_movementValidationValidation.has_value() && _movementValidationValidation->IsValidated) {
+        const Model::TileFacing facing = _movementValidationValidation->Direction;
+        Tile()->SetRotation(facing);
+        _rotHandler->SetRotation(facing);
+        SetPreview(_movementValidationValidation->TileOnBoard);
+    }
+}
+
+void DominoTileUIDraggin::SetPreview(DominoTileWorld* boardTile) {
+    IPreviewTileView* preview = DependencyCache::TilePreview();
+    if (preview == nullptr || boardTile == nullptr) {
+        return;
+    }
+    const Engine::Vector3 local = boardTile->GetNode()->LocalPosition();
+    const Model::TileFacing facing = boardTile->RotationHandler.Rotation;
+    const bool sideways = facing == Model::TileFacing::Right || facing == Model::TileFacing::Left;
+    preview->SetPosition({local.x, local.y, -3.0f}).SetEuler({0.0f, 0.0f, sideways ? 90.0f : 0.0f});
+}
+
+void DominoTileUIDraggin::OnEndDrag() {
+    if (LostTile() || !_isDraggin) {
+        return;
+    }
+    _isDraggin = false;
+    if (IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+        assistant->StartAsistantTimer();
+    }
+    const int y = static_cast<int>(Engine::EventSystem::Current().PointerPosition().y);
+    if (y > ReleaseLimit(Engine::Screen::Height())) {
+        Controller::ITileCollection* collections = DependencyCache::TilesCollections();
+        if (collections == nullptr || collections->MovementsDone().empty()) {
+            // Any tile may open the board; it lies at the origin, upright.
+            const TileMovementValidation opening(true, Model::TileFacing::Up, Model::DirTileUsed::none,
+                                                 Model::DirTileUsed::none, {}, Tile(), Tile());
+            Tile()->MovementValidationValidation = opening;
+            SetTokenMovementPlayOnBoard(opening);
+        } else if (_movementValidationValidation.has_value() && _movementValidationValidation->IsValidated) {
+            SetTokenMovementPlayOnBoard(*_movementValidationValidation);
+        } else {
+            SetInitPosition();
+        }
+        return;
+    }
+    if (Tile()->Model.Place != Model::TilePlace::Boneyard) {
+        SetInitPosition();
+    }
+}
+
+void DominoTileUIDraggin::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {
+    // Copied: the stored join is cleared below while this is still in use.
+    const TileMovementValidation join = movement;
+    DominoTileWorld* tile = Tile();
+    tile->GetNode()->Position(_targetPos);
+    tile->SetRotation(join.Direction);
+    tile->SetOnBoard(join, true, Model::TilePlace::Board);
+    tile->SetUses(join.InteractTileUsed);
+    tile->SetAvailableValue(join.TileOnBoard);
+    if (join.TileOnBoard != nullptr) {
+        join.TileOnBoard->SetUses(join.BoardTileUsed);
+    }
+    if (Controller::IDominoController* match = DependencyCache::DominoController()) {
+        match->RemoveTile(Model::Owner::Player1, tile);
+    }
+    if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
+        preview->Hide();
+    }
+    _movementValidationValidation.reset();
+}
+
+void DominoTileUIDraggin::SetInitPosition() {
+    if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
+        preview->Hide();
+    }
+    if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
+        _transform->SetParent(hands->RootPlayer(), true);
+    }
+    _transform->LocalPosition(_initDragPosition);
+    _rotHandler->SetRotation(Model::TileFacing::Up);
+    _movementValidationValidation.reset();
+}
+
+}  // namespace VornTemplates::Domino::View

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "domino/controller/tile/TileMovementValidation.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace VornTemplates::Domino::Controller {
+class DominoTileRotationHandler;
+class DominoTileWorld;
+}  // namespace VornTemplates::Domino::Controller
+
+namespace VornTemplates::Domino::View {
+
+class DominoTileView;
+
+// What a finger does to one hand tile: a press lifts it into the drag layer, moving it looks for the
+// nearest board tile that takes it (the tile turns the way it would lie there and that board tile is
+// highlighted), and letting go above the bottom fifth of the screen plays the last join found. Anywhere
+// lower the tile goes back to its slot. Owned by its tile view, which forwards the pointer events and
+// runs Update every frame.
+class DominoTileUIDraggin {
+public:
+    // Share of the screen height, from the bottom, in which a release puts the tile back.
+    static constexpr int kReleaseBandPercent = 20;
+
+    DominoTileUIDraggin(DominoTileView* tileView, Engine::Node* transform,
+                        Controller::DominoTileRotationHandler* rotHandler);
+
+    void OnPointerDown(Engine::Vector2 screenPosition);
+    void OnDrag(Engine::Vector2 screenPosition);
+    // The pointer's position at the release decides between playing and putting back.
+    void OnEndDrag();
+    // Keeps a lifted tile under the finger.
+    void Update();
+
+    bool CanInteract() const;
+    bool IsDraggin() const { return _isDraggin; }
+    const std::optional<Controller::TileMovementValidation>& StoredMovement() const {
+        return _movementValidationValidation;
+    }
+
+    // The highest screen row, in pixels from the bottom, at which a release puts the tile back.
+    static int ReleaseLimit(int screenHeight) { return screenHeight * kReleaseBandPercent / 100; }
+
+private:
+    Controller::DominoTileWorld* Tile() const;
+    // Ends a drag whose view was emptied; true while the view shows no tile.
+    bool LostTile();
+    static Engine::Vector3 ScreenToWorld(Engine::Vector2 screenPosition);
+    void HandleDragTiles(Controller::DominoTileWorld* boardTile);
+    static void SetPreview(Controller::DominoTileWorld* boardTile);
+    void SetTokenMovementPlayOnBoard(const Controller::TileMovementValidation& movement);
+    void SetInitPosition();
+
+    DominoTileView* _tileView;
+    Engine::Node* _transform;
+    Controller::DominoTileRotationHandler* _rotHandler;
+    Engine::Vector3 _initDragPosition;
+    Engine::Vector3 _targetPos;
+    bool _isDraggin = false;
+    std::optional<Controller::TileMovementValidation> _movementValidationValidation;
+};
+
+}  // namespace VornTemplates::Domino::View

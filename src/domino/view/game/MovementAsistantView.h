@@ -1,0 +1,55 @@
+#pragma once
+
+#include "domino/controller/DominoSettings.h"
+#include "domino/controller/interfaces/IMovementAssistant.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+class Node;
+class RectTransform;
+}  // namespace Engine
+
+namespace VornTemplates::Domino::View {
+
+// The move hint for a hesitating player: after a quiet spell on the human's turn it puts a marker over
+// a hand tile that can be played, keeps it there a few seconds, takes it away and starts waiting again.
+// A press on a tile or a change of turn stops it. The waits run in game time, so they stand still
+// during a coffee break. Registers as IMovementAssistant.
+class MovementAsistantView : public Engine::Component, public IMovementAssistant {
+public:
+    explicit MovementAsistantView(Controller::DominoSettings settings = {},
+                                  Engine::RectTransform* predictMovementHelper = nullptr)
+        : _settings(settings), _predictMovementHelper(predictMovementHelper) {}
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Hide() override;
+    void StartAsistantTimer() override;
+    void StopTimer();
+    void HelperPerdictionMovement();
+
+    bool HelpIsActived() const { return _helpIsActived; }
+    Engine::Node* TargetTile() const { return _targetTile; }
+
+    // Set by the scene.
+    Engine::Vector3 _offset{0.0f, 100.0f, 0.0f};
+
+private:
+    Engine::Routine TimeHelper();
+    void PlaceMarker(Engine::Vector3 worldPosition);
+
+    Controller::DominoSettings _settings;
+    Engine::RectTransform* _predictMovementHelper;
+    float _timeToShowAsistant = 5.0f;
+    float _timeToHideShowedHelp = 5.0f;
+    bool _showPredictMovement = true;
+    Engine::RoutineHandle _timer;
+    Engine::Node* _targetTile = nullptr;
+    bool _helpIsActived = false;
+};
+
+}  // namespace VornTemplates::Domino::View

@@ -1,0 +1,93 @@
+#include "domino/view/mainmenu/HowToPlayPages.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace VornTemplates::Domino::View {
+
+namespace {
+std::string CountdownText(float seconds) {
+    const int whole = static_cast<int>(std::lround(seconds));
+    if (whole % 60 == 0) {
+        const int minutes = whole / 60;
+        return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+    }
+    return std::to_string(whole) + " seconds";
+}
+
+Engine::RectTransform* Rect(Engine::Node* node, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                            Engine::Vector2 sizeDelta, Engine::Vector2 position) {
+    auto* rect = node->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax, {0.5f, 0.5f});
+    rect->SizeDelta(sizeDelta);
+    rect->AnchoredPosition(position);
+    return rect;
+}
+
+// Tiles are twice as tall as they are wide.
+constexpr float kTileWidth = 110.0f;
+constexpr float kTileGap = 40.0f;
+}  // namespace
+
+std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::DominoSettings& settings) {
+    const std::string target = std::to_string(settings.PointsEndMatch);
+    return {
+        {"Lay your tiles",
+         "You and the computer get seven tiles each; the rest are the <b>boneyard</b>.<br>"
+         "You always open a game, with any tile you like. A double laid first is the <b>spinner</b>: "
+         "tiles can join it on all four sides.<br>"
+         "Then drag a tile from your hand onto a free end that shows the same number of pips. "
+         "No tile fits? Draw from the boneyard until one does.",
+         {"tile_6_6", "tile_3_6", "tile_1_3"}},
+        {"Score in fives",
+         "After every move the pips on all the open ends of the line are added up. When the total is a "
+         "multiple of 5 (5, 10, 15 and so on), the player who just moved scores it.<br>"
+         "Here the ends show 3 and 2: 3 + 2 = 5, five points.",
+         {"tile_3_5", "tile_2_5"}},
+        {"Win the match",
+         "Play out all your tiles first and you have a <b>domino</b>: you score 5 points for every tile "
+         "left in the other hand, and a new game is dealt. Scores carry from game to game.<br>"
+         "The first player to pass <b>" +
+             target + " points</b> wins the match. Be quick: each game has a countdown of " +
+             CountdownText(settings.TimerSecsEndMatch) + ", and when it runs out the match is lost.",
+         {"tile_0_0", "tile_4_4", "tile_5_5"}},
+    };
+}
+
+Engine::Node* HowToPlayPages::BuildPage(const Page& page, Engine::Node* parent) {
+    Engine::Node* root = Engine::Node::Create("Page", parent);
+    Rect(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+
+    Engine::Node* title = Engine::Node::Create("Title", root);
+    Rect(title, {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 120.0f}, {0.0f, -80.0f});
+    auto* titleText = title->AddComponent<Engine::Text>(page.title);
+    titleText->FontSize(64.0f);
+    titleText->Style(Engine::FontStyle::Bold);
+    titleText->RaycastTarget(false);
+
+    Engine::Node* body = Engine::Node::Create("Text", root);
+    Rect(body, {0.0f, 0.35f}, {1.0f, 0.9f}, {-80.0f, 0.0f}, {0.0f, 0.0f});
+    auto* bodyText = body->AddComponent<Engine::Text>(page.text);
+    bodyText->FontSize(40.0f);
+    bodyText->Alignment(Engine::TextAnchor::UpperLeft);
+    bodyText->RaycastTarget(false);
+
+    Engine::Node* row = Engine::Node::Create("Tiles", root);
+    Rect(row, {0.0f, 0.0f}, {1.0f, 0.35f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    const float count = static_cast<float>(page.tiles.size());
+    for (std::size_t i = 0; i < page.tiles.size(); ++i) {
+        Engine::Node* tile = Engine::Node::Create(page.tiles[i], row);
+        const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * (kTileWidth + kTileGap);
+        Rect(tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {kTileWidth, 2.0f * kTileWidth}, {x, 0.0f});
+        auto* image = tile->AddComponent<Engine::Image>(Engine::Sprites::Get(page.tiles[i]));
+        image->RaycastTarget(false);
+    }
+    return root;
+}
+
+}  // namespace VornTemplates::Domino::View

@@ -1,0 +1,120 @@
+#include "domino/view/mainmenu/MainMenuView.h"
+
+#include <vector>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/interfaces/IDominoController.h"
+#include "domino/controller/interfaces/IPopupHandler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+
+namespace VornTemplates::Domino::View {
+
+namespace {
+void Show(Engine::Node* node, bool value) {
+    if (node != nullptr) {
+        node->SetActive(value);
+    }
+}
+
+constexpr const char* kSettingsTitle = "Settings";
+constexpr const char* kMainMenuLabel = "Main Menu";
+constexpr float kSettingsHeightMenu = 250.0f;
+constexpr float kSettingsHeightGame = 300.0f;
+}  // namespace
+
+void MainMenuView::PlayButton() {
+    Show(mainMenuPanel, false);
+    if (startDominoGame) {
+        startDominoGame();
+    }
+}
+
+void MainMenuView::ExitButton() {
+    Engine::Runtime::Current().RequestQuit();
+}
+
+void MainMenuView::OpenHowToPlay() {
+    Show(howToplayPanel, true);
+    Show(mainButtonsPanel, false);
+}
+
+void MainMenuView::OpenMainButtons() {
+    Show(howToplayPanel, false);
+    Show(mainButtonsPanel, true);
+}
+
+void MainMenuView::OpenSettings() {
+    if (!WarnIfInactive()) {
+        StartRoutine(ShowSettings());
+    }
+}
+
+void MainMenuView::OpenSettingsInGame() {
+    if (!WarnIfInactive()) {
+        StartRoutine(ShowSettingsInGame());
+    }
+}
+
+bool MainMenuView::WarnIfInactive() const {
+    if (IsActiveAndEnabled()) {
+        return false;
+    }
+    Engine::Log::Warning("MainMenuView is inactive and cannot wait for the settings window");
+    return true;
+}
+
+void MainMenuView::OpenMainMenu() {
+    Show(mainMenuPanel, true);
+    if (dController != nullptr) {
+        dController->StopDominoEarly();
+    }
+}
+
+Engine::Routine MainMenuView::ShowSettings() {
+    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
+    if (handler == nullptr) {
+        co_return;
+    }
+    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_MAIN);
+    if (popup == nullptr) {
+        co_return;
+    }
+    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu)
+        .SetTittle(kSettingsTitle)
+        .AddCloseButton()
+        .Open();
+}
+
+Engine::Routine MainMenuView::ShowSettingsInGame() {
+    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
+    if (handler == nullptr) {
+        co_return;
+    }
+    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_GAME);
+    if (popup == nullptr) {
+        co_return;
+    }
+    popup->PushBodyPrefab(settingsPrefab, kSettingsHeightGame)
+        .SetTittle(kSettingsTitle)
+        .AddCloseButton()
+        .AddButtonFunction(
+            [this, popup, alive = AliveToken()] {
+                if (!alive.expired()) {
+                    BackToMenu(popup);
+                }
+            },
+            kMainMenuLabel)
+        .Open();
+}
+
+void MainMenuView::BackToMenu(IPopup* popup) {
+    if (Controller::IDominoController* match = Controller::DependencyCache::DominoController()) {
+        match->StopDominoEarly();
+    }
+    OpenMainMenu();
+    popup->Close(false);
+}
+
+}  // namespace VornTemplates::Domino::View

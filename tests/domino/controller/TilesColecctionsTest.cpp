@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "domino/controller/tile/TilesColecctions.h"
+#include "domino/model/IListExtensions.h"
+#include "domino/model/ServiceLocator.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/BoardFixture.h"
+#include "support/doubles/RecordingTilesUICollectionsView.h"
+
+namespace {
+
+using VornTemplates::Domino::Model::DirTileUsed;
+using VornTemplates::Domino::Model::IListExtensions;
+using VornTemplates::Domino::Model::Owner;
+using VornTemplates::Domino::Model::ServiceLocator;
+using VornTemplates::Domino::Model::TilePlace;
+using VornTemplates::Domino::View::ITilesUICollectionsView;
+
+class TilesColecctionsTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        ServiceLocator::Instance().Set<ITilesUICollectionsView>(&view);
+    }
+
+    // Deals the shipped set with a fixed seed and returns the order the shuffle gave.
+    Tiles Deal(std::uint64_t seed) {
+        all = MakeShippedSet();
+        Tiles expected = all;
+        Engine::Random::Seed(seed);
+        IListExtensions::Shuffle(expected);
+        collections.AllDominoWorldTiles(all);
+        Engine::Random::Seed(seed);
+        collections.InitCollections();
+        return expected;
+    }
+
+    static Tiles Range(const Tiles& tiles, std::size_t first, std::size_t last) {
+        return {tiles.begin() + static_cast<std::ptrdiff_t>(first),
+                tiles.begin() + static_cast<std::ptrdiff_t>(last)};
+    }
+
+    Tiles all;
+    RecordingTilesUICollectionsView view;
+};
+
+TEST_F(TilesColecctionsTest, TheDealGivesSevenEachAndLeavesTheEighthTileInTheBoneyard) {
+    const Tiles shuffled = Deal(42);
+    ASSERT_EQ(shuffled.size(), 28u);
+
+    EXPECT_EQ(collections.GetPlayerDeck(Owner::Player1), Range(shuffled, 0, 7));
+    EXPECT_EQ(collections.GetPlayerDeck(Owner::Player2), Range(shuffled, 8, 15));
+    Tiles boneyard{shuffled[7]};
+    const Tiles rest = Range(shuffled, 15, 28);
+    boneyard.insert(boneyard.end(), rest.begin(), rest.end());
+    EXPECT_EQ(collections.Boneyard(), boneyard);
+    EXPECT_EQ(collections.BoneyardCount(), 14);
+    EXPECT_EQ(collections.MovementsDoneCount(), 0);
+    // The set now holds just the boneyard, in the same order.
+    EXPECT_EQ(collections.AllDominoWorldTiles(), collections.Boneyard());
+
+    EXPECT_EQ(view.player1Tiles, collections.GetPlayerDeck(Owner::Player1));
+    EXPECT_EQ(view.player2Tiles, collections.GetPlayerDeck(Owner::Player2));
+    EXPECT_EQ(view.boneyardTiles, collections.Boneyard());
+
+    for (DominoTileWorld* tile : collections.GetPlayerDeck(Owner::Player1)) {
+        EXPECT_EQ(tile->Model.Place, TilePlace::Player1Stack);
+        EXPECT_EQ(tile->TileOwner, Owner::Player1);
+    }
+    for (DominoTileWorld* tile : collections.GetPlayerDeck(Owner::Player2)) {
+        EXPECT_EQ(tile->Model.Place, TilePlace::Player2Stack);
+        EXPECT_EQ(tile->TileOwner, Owner::Player2);
+    }
+    for (DominoTileWorld* tile : collections.Boneyard()) {
+        EXPECT_EQ(tile->Model.Place, TilePlace::Boneyard);
+    }
+}
+
+TEST_F(TilesColecctionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) {
+    Deal(7);
+    // Draws into both hands, then a few tiles laid.
+    for (Owner owner : {Owner::Player1, Owner::Player2, Owner::Player1}) {
+        DominoTileWorld* drawn = collections.Boneyard().front();
+        collections.Boneyard().erase(collections.Boneyard().begin());
+        collections.AddPlayerTile(owner, drawn);
+    }
+    Tiles& hand = collections.GetPlayerDeck(Owner::Player1);
+    DominoTileWorld* first = hand.front();
+    collections.RemovePlayerTile(Owner::Player1, first);
+    LayFirst(first);
+    first->doubleSpinnerAvailable = true;
+    first->SetUses(DirTileUsed::upUsed);
+    DominoTileWorld* second = hand.front();
+    collections.RemovePlayerTile(Owner::Player1, second);
+    PutOnBoard(second, {1.0f, 0.0f, 0.0f}, TileFacing::Left);
+    const Tiles boneyardAsDealt = collections.AllDominoWorldTiles();
+
+    collections.Reset();
+
+    EXPECT_TRUE(collections.MovementsDone().empty());
+    EXPECT_TRUE(collections.Boneyard().empty());
+    EXPECT_TRUE(collections.GetPlayerDeck(Owner::Player1).empty());
+    EXPECT_TRUE(collections.GetPlayerDeck(Owner::Player2).empty());
+
+    const Tiles& set = collections.AllDominoWorldTiles();
+    ASSERT_EQ(set.size(), all.size());
+    EXPECT_EQ(std::set<DominoTileWorld*>(set.begin(), set.end()),
+              std::set<DominoTileWorld*>(all.begin(), all.end()));
+    // The boneyard as dealt keeps its place at the front, drawn tiles included.
+    EXPECT_EQ(Range(set, 0, boneyardAsDealt.size()), boneyardAsDealt);
+    EXPECT_EQ(set[boneyardAsDealt.size()], first);  // the board is reset first
+
+    for (DominoTileWorld* tile : all) {
+        EXPECT_EQ(tile->Model.Place, TilePlace::InitMatch);
+        EXPECT_EQ(tile->GetNode()->Parent(), rootInit);
+        EXPECT_EQ(tile->GetNode()->LocalPosition(), Engine::Vector3{});
+        EXPECT_EQ(tile->RotationHandler.Rotation, TileFacing::Up);
+        EXPECT_FALSE(tile->doubleSpinnerAvailable);
+        EXPECT_FALSE(tile->usesModel.UpUsed());
+        EXPECT_EQ(tile->Renderer()->GetSprite()->Name(), "tile_back");
+    }
+
+    // The next deal starts again from the whole set.
+    collections.InitCollections();
+    EXPECT_EQ(collections.BoneyardCount(), 14);
+}
+
+TEST_F(TilesColecctionsTest, OpenTilesFollowTheirUsedSides) {
+    struct Case {
+        const char* what;
+        int up, down;
+        bool spinner;
+        std::vector<DirTileUsed> used;
+        bool open;
+    };
+    const Case cases[] = {
+        {"plain, free", 3, 5, false, {}, true},
+        {"plain, one end", 3, 5, false, {DirTileUsed::upUsed}, true},
+        {"plain, both ends", 3, 5, false, {DirTileUsed::upUsed, DirTileUsed::downUsed}, false},
+        {"spinner, three sides",
+         4,
+         4,
+         true,
+         {DirTileUsed::upUsed, DirTileUsed::downUsed, DirTileUsed::rightUsed},
+         true},
+        {"spinner, four sides",
+         4,
+         4,
+         true,
+         {DirTileUsed::upUsed, DirTileUsed::downUsed, DirTileUsed::rightUsed, DirTileUsed::leftUsed},
+         false},
+        {"double, down only", 2, 2, false, {DirTileUsed::downUsed}, true},
+        {"double, right only", 2, 2, false, {DirTileUsed::rightUsed}, true},
+        {"double, down and right", 2, 2, false, {DirTileUsed::downUsed, DirTileUsed::rightUsed}, false},
+        {"double, down and up", 2, 2, false, {DirTileUsed::downUsed, DirTileUsed::upUsed}, false},
+        {"double, left and right", 2, 2, false, {DirTileUsed::leftUsed, DirTileUsed::rightUsed}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collections.MovementsDone().clear();
+        DominoTileWorld* tile = MakeTile(c.up, c.down);
+        PutOnBoard(tile, {}, TileFacing::Up);
+        tile->doubleSpinnerAvailable = c.spinner;
+        for (DirTileUsed side : c.used) {
+            tile->SetUses(side);
+        }
+        EXPECT_EQ(collections.GetOpenTiles(), c.open ? Tiles{tile} : Tiles{});
+    }
+}
+
+TEST_F(TilesColecctionsTest, OpenTilesKeepBoardOrder) {
+    DominoTileWorld* first = MakeTile(3, 5);
+    LayFirst(first);
+    DominoTileWorld* second = MakeTile(5, 6);
+    ASSERT_TRUE(Lay(second, first).IsValidated);
+    DominoTileWorld* third = MakeTile(3, 1);
+    ASSERT_TRUE(Lay(third, first).IsValidated);  // closes the first tile
+    EXPECT_EQ(collections.GetOpenTiles(), (Tiles{second, third}));
+}
+
+TEST_F(TilesColecctionsTest, WhoCanPlay) {
+    // An empty board takes anything, even from an empty hand.
+    EXPECT_TRUE(collections.HaveTileToMakePlay(Owner::Player1));
+    EXPECT_TRUE(collections.HaveTileToMakePlay(Owner::Player2));
+    EXPECT_EQ(collections.FirstDominoInBoard(), nullptr);
+
+    DominoTileWorld* first = MakeTile(5, 3);
+    LayFirst(first);
+    collections.AddPlayerTile(Owner::Player1, MakeTile(1, 2));
+    EXPECT_FALSE(collections.HaveTileToMakePlay(Owner::Player1));
+    EXPECT_FALSE(collections.HaveTileToMakePlay(Owner::Player2));
+    collections.AddPlayerTile(Owner::Player1, MakeTile(6, 3));
+    EXPECT_TRUE(collections.HaveTileToMakePlay(Owner::Player1));
+
+    ASSERT_TRUE(Lay(MakeTile(3, 3), first).IsValidated);
+    EXPECT_EQ(collections.FirstDominoInBoard(), first);
+
+    // Taking out a tile that is not in the hand changes nothing.
+    collections.RemovePlayerTile(Owner::Player2, first);
+    EXPECT_EQ(collections.GetPlayerDeck(Owner::Player1).size(), 2u);
+    EXPECT_TRUE(collections.GetPlayerDeck(Owner::Player2).empty());
+}
+
+}  // namespace
