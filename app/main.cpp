@@ -1,4 +1,5 @@
 // The domino game: command line, back-end choice and the main loop.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -111,7 +112,23 @@ int main(int argc, char** argv) {
     }
 
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
-    loop.Run();
+    if (window) {
+        loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
+    }
+    // Figures for the benchmark script: the first present, and frames run against frames presented.
+    if (line->printStartupTime) {
+        renderer.OnPresented([](std::uint64_t presented) {
+            if (presented == 1) {
+                std::printf("first-frame\n");
+                std::fflush(stdout);
+            }
+        });
+    }
+    const std::int64_t frames = loop.Run();
+    if (line->printStartupTime) {
+        std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
+                    static_cast<unsigned long long>(renderer.PresentedFrames()));
+    }
 
     if (bot != nullptr) {
         const AutoplayBot::Totals& totals = bot->Result();

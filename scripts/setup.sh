@@ -9,7 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev ca-certificates
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth python3
   clang-format clang-tidy
 )
 

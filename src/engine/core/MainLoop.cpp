@@ -14,6 +14,7 @@ MainLoop::MainLoop(Runtime& runtime, MainLoopOptions options, ManualClock* manua
 
 std::int64_t MainLoop::Run() {
     std::int64_t frames = 0;
+    double due = -1.0;
     while (!_runtime.QuitRequested() && (_options.maxFrames < 0 || frames < _options.maxFrames)) {
         if (_manualClock != nullptr) {
             _manualClock->Advance(_options.manualFrameSeconds);
@@ -25,18 +26,45 @@ std::int64_t MainLoop::Run() {
             break;
         }
         if (_manualClock == nullptr && _runtime.Clock().IsRealTime() && Time::TargetFrameRate() > 0) {
-            const double due = frameStart + 1.0 / Time::TargetFrameRate();
-            const double remaining = due - _runtime.Clock().Now();
-            if (remaining > 0.0) {
-                if (_wait) {
-                    _wait(remaining);
-                } else {
-                    std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
-                }
+            const double interval = 1.0 / Time::TargetFrameRate();
+            // Frames keep a steady cadence: one that starts a little late does not push back the ones
+            // after it. A frame started early (input woke the loop) or one that fell a whole frame
+            // behind starts the cadence again from itself.
+            due += interval;
+            if (due < frameStart || due > frameStart + interval) {
+                due = frameStart + interval;
             }
+            WaitUntil(frameStart, due, interval);
         }
     }
     return frames;
+}
+
+void MainLoop::WaitUntil(double frameStart, double due, double interval) {
+    IClock& clock = _runtime.Clock();
+    double remaining = due - clock.Now();
+    if (remaining <= 0.0) {
+        return;
+    }
+    ++_waits;
+    if (!_wait) {
+        Sleep(remaining);
+        return;
+    }
+    if (!_wait(remaining)) {
+        return;
+    }
+    // Input is waiting: handle it soon, but never more often than twice the frame rate, so a stream of
+    // pointer moves cannot spin the loop.
+    const double earliest = frameStart + interval / 2.0;
+    remaining = earliest - clock.Now();
+    if (remaining > 0.0) {
+        Sleep(remaining);
+    }
+}
+
+void MainLoop::Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace Engine

@@ -15,25 +15,37 @@ struct MainLoopOptions {
     double manualFrameSeconds = 1.0 / 60.0;
 };
 
-// Drives the runtime frame after frame. With the real clock it waits for the next frame to be due
-// (the target frame rate); with a manual clock it advances the clock itself and never sleeps.
+// Drives the runtime frame after frame. With the real clock it keeps the target frame rate and
+// sleeps between frames until the next one is due or an input event arrives; the renderer draws only
+// the frames whose picture changed, so a still screen costs little more than the updates. With a
+// manual clock it advances the clock itself and never sleeps.
 class MainLoop {
 public:
+    // Waits at most `seconds`; returns true when it was woken early because input arrived.
+    using Wait = std::function<bool(double seconds)>;
+
     MainLoop(Runtime& runtime, MainLoopOptions options, ManualClock* manualClock = nullptr);
 
     // Returns the number of frames run.
     std::int64_t Run();
     // Asked after every frame; returning true ends the loop.
     void StopWhen(std::function<bool()> condition) { _stopWhen = std::move(condition); }
-    // Replaces the plain sleep between real-time frames (the window waits for events instead).
-    void WaitWith(std::function<void(double seconds)> wait) { _wait = std::move(wait); }
+    // Replaces the plain sleep between real-time frames (the window waits for its events instead).
+    void WaitWith(Wait wait) { _wait = std::move(wait); }
+    // How many times the loop slept between frames.
+    std::int64_t Waits() const { return _waits; }
 
 private:
+    // Sleeps until `due` or, past half a frame, until input arrives.
+    void WaitUntil(double frameStart, double due, double interval);
+    void Sleep(double seconds);
+
     Runtime& _runtime;
     MainLoopOptions _options;
     ManualClock* _manualClock;
     std::function<bool()> _stopWhen;
-    std::function<void(double)> _wait;
+    Wait _wait;
+    std::int64_t _waits = 0;
 };
 
 }  // namespace Engine

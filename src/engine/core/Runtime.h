@@ -83,6 +83,17 @@ public:
     // same as the last one.
     static std::uint64_t VisualRevision() { return _visualRevision; }
     static void MarkVisualChange() { ++_visualRevision; }
+    // Stores `value` in a property that is drawn and counts a change only when it differs, so code that
+    // writes the same value every frame does not keep the window redrawing. True when it changed.
+    template <typename T>
+    static bool AssignVisual(T& property, const T& value) {
+        if (property == value) {
+            return false;
+        }
+        property = value;
+        MarkVisualChange();
+        return true;
+    }
 
     // Quit request from the app or the platform (window closed).
     void RequestQuit() { _quitRequested = true; }

@@ -15,8 +15,7 @@ Camera* Camera::Main() {
 }
 
 void Camera::OrthographicSize(float value) {
-    _orthographicSize = std::max(value, 1e-4f);
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_orthographicSize, std::max(value, 1e-4f));
 }
 
 float Camera::Aspect() const {

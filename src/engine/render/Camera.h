@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/CameraView.h"
 
@@ -21,10 +22,10 @@ class Camera : public Component {
     float Aspect() const;
 
     Color BackgroundColor() const { return _background; }
-    void BackgroundColor(Color value) { _background = value; }
+    void BackgroundColor(Color value) { Runtime::AssignVisual(_background, value); }
     // Drawn to cover the whole screen behind the world, or none.
     const Sprite* BackgroundSprite() const { return _backgroundSprite; }
-    void BackgroundSprite(const Sprite* value) { _backgroundSprite = value; }
+    void BackgroundSprite(const Sprite* value) { Runtime::AssignVisual(_backgroundSprite, value); }
 
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;

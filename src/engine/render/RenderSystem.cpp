@@ -112,8 +112,19 @@ DrawList RenderSystem::BuildFrame() const {
 }
 
 void RenderSystem::RenderNow() {
+    if (!_stale && Runtime::VisualRevision() == _presentedRevision) {
+        return;
+    }
     _last = BuildFrame();
+    // Read after building: the canvases lay themselves out while they draw, and those moves are in
+    // this picture already.
+    _presentedRevision = Runtime::VisualRevision();
+    _stale = false;
     Backend().Submit(_last);
+    ++_presented;
+    if (_onPresented) {
+        _onPresented(_presented);
+    }
 }
 
 }  // namespace Engine

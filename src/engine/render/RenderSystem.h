@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,14 +16,20 @@ class Camera;
 // Builds each frame's drawing in the render phase: the camera's background, the world sprites by
 // sorting order (then farther before nearer, then hierarchy order), then the layers added by other
 // modules (the interface canvases), and hands it to the back end.
+//
+// A frame is drawn and presented only when something visible changed since the last one (the
+// runtime's visual revision moved on): a still screen costs the game's updates and nothing more.
 class RenderSystem : public RuntimeExtension {
   public:
     using Layer = std::function<void(DrawList& frame, const CameraView& view)>;
 
     explicit RenderSystem(Runtime& runtime);
 
-    // Null returns to the headless back end.
-    void SetBackend(IRenderBackend* backend) { _backend = backend; }
+    // Null returns to the headless back end. The next frame is presented whatever changed.
+    void SetBackend(IRenderBackend* backend) {
+        _backend = backend;
+        _stale = true;
+    }
     IRenderBackend& Backend() { return _backend != nullptr ? *_backend : _headless; }
     // What the last frame drew, whatever the back end.
     const DrawList& LastFrame() const { return _last; }
@@ -36,7 +43,17 @@ class RenderSystem : public RuntimeExtension {
     CameraView MainView() const;
 
     DrawList BuildFrame() const;
+    // The render phase: draws and presents when the picture changed since the last present.
     void RenderNow();
+    // Presents the next frame even if nothing changed (the window's picture was lost).
+    void Invalidate() { _stale = true; }
+
+    // Frames handed to the back end since the runtime started.
+    std::uint64_t PresentedFrames() const { return _presented; }
+    // Called after every present, with the number of frames presented so far.
+    void OnPresented(std::function<void(std::uint64_t presented)> listener) {
+        _onPresented = std::move(listener);
+    }
 
   private:
     Runtime& _runtime;
@@ -45,6 +62,10 @@ class RenderSystem : public RuntimeExtension {
     std::vector<Camera*> _cameras;
     std::vector<Layer> _layers;
     DrawList _last;
+    bool _stale = true;
+    std::uint64_t _presentedRevision = 0;
+    std::uint64_t _presented = 0;
+    std::function<void(std::uint64_t)> _onPresented;
 };
 
 }  // namespace Engine

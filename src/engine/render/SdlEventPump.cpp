@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
@@ -36,6 +37,10 @@ void SdlEventPump::Pump() {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         _window.UpdateScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // The window system lost the picture: draw it again even if nothing changed.
+                        _runtime.Extension<RenderSystem>().Invalidate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         _runtime.SetApplicationFocus(true);

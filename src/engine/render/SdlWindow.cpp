@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -76,6 +79,12 @@ void SdlWindow::WindowToScreen(float x, float y, float& screenX, float& screenY)
 
 bool SdlWindow::SaveScreenshot(const std::string& path, std::string& error) {
     return _backend->SaveScreenshot(path, error);
+}
+
+bool SdlWindow::WaitForEvent(double seconds) {
+    // Rounded up: waking a little late keeps the frame's slot, waking early would spin once more.
+    const int milliseconds = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 }  // namespace Engine

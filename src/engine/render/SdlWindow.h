@@ -38,6 +38,9 @@ class SdlWindow {
     // Converts a position in window coordinates (y down) to screen pixels (y up).
     void WindowToScreen(float x, float y, float& screenX, float& screenY) const;
     bool SaveScreenshot(const std::string& path, std::string& error);
+    // Sleeps until an event arrives (true) or `seconds` have passed (false). The event stays queued for
+    // the event pump.
+    bool WaitForEvent(double seconds);
 
   private:
     SdlWindow() = default;

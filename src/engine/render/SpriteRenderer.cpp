@@ -6,18 +6,15 @@
 namespace Engine {
 
 void SpriteRenderer::SetSprite(const Sprite* sprite) {
-    _sprite = sprite;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_sprite, sprite);
 }
 
 void SpriteRenderer::SetColor(Color color) {
-    _color = color;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_color, color);
 }
 
 void SpriteRenderer::SortingOrder(int value) {
-    _sortingOrder = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_sortingOrder, value);
 }
 
 // The renderer must exist for the sprite to be drawn.

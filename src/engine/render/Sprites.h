@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The game's pictures, drawn once at start-up and looked up by name:
+// The game's pictures, drawn once (on first use) and looked up by name:
 //   "tile_U_D"            face of a tile, U pips on top and D below (0..9 each), 0.5 x 1 world units
 //   "tile_back"           the patterned back of a tile, same size
 //   "tile_highlight"      glowing frame laid over a tile (a margin larger on every side)
@@ -19,8 +19,9 @@ namespace Engine {
 //   "table"               the felt of the table, drawn behind the board
 class Sprites {
   public:
-    // Draws every picture. Tile pictures are sized for a screen of `screenHeightPixels` so that they stay
-    // crisp at the initial camera size; calling it again does nothing.
+    // Sets up every picture; each is drawn the first time it is asked for. Tile pictures are sized for a
+    // screen of `screenHeightPixels` so that they stay crisp at the initial camera size; calling it
+    // again does nothing.
     static void Generate(int screenHeightPixels = 960);
     static bool Generated();
     // The picture, or null with one error line for an unknown name. Generates with the defaults first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Vector2.h"
 
 namespace Engine {
@@ -15,12 +16,12 @@ class RectTransform;
 class Canvas : public Component {
   public:
     Vector2 ReferenceResolution() const { return _reference; }
-    void ReferenceResolution(Vector2 value) { _reference = value; }
+    void ReferenceResolution(Vector2 value) { Runtime::AssignVisual(_reference, value); }
     float PlaneDistance() const { return _planeDistance; }
-    void PlaneDistance(float value) { _planeDistance = value; }
+    void PlaneDistance(float value) { Runtime::AssignVisual(_planeDistance, value); }
     // Canvases draw in ascending order, after the world.
     int SortingOrder() const { return _sortingOrder; }
-    void SortingOrder(int value) { _sortingOrder = value; }
+    void SortingOrder(int value) { Runtime::AssignVisual(_sortingOrder, value); }
 
     // Screen pixels per canvas unit, and the canvas size in its own units, for the current screen.
     float ScaleFactor() const { return _scaleFactor; }

@@ -17,8 +17,7 @@ void Graphic::Awake() {
 }
 
 void Graphic::SetColor(Color color) {
-    _color = color;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_color, color);
 }
 
 void Graphic::SetAlpha(float alpha) {
@@ -26,8 +25,7 @@ void Graphic::SetAlpha(float alpha) {
 }
 
 void Graphic::Tint(Color tint) {
-    _tint = tint;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_tint, tint);
 }
 
 Color Graphic::DrawnColor() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/ILayoutGroup.h"
@@ -14,15 +15,15 @@ namespace Engine {
 class GridLayoutGroup : public Component, public ILayoutGroup {
   public:
     Vector2 CellSize() const { return _cellSize; }
-    void CellSize(Vector2 value) { _cellSize = value; }
+    void CellSize(Vector2 value) { Runtime::AssignVisual(_cellSize, value); }
     Vector2 Spacing() const { return _spacing; }
-    void Spacing(Vector2 value) { _spacing = value; }
+    void Spacing(Vector2 value) { Runtime::AssignVisual(_spacing, value); }
     int ConstraintCount() const { return _columns; }
-    void ConstraintCount(int columns) { _columns = columns; }
+    void ConstraintCount(int columns) { Runtime::AssignVisual(_columns, columns); }
     RectOffset Padding() const { return _padding; }
-    void Padding(RectOffset value) { _padding = value; }
+    void Padding(RectOffset value) { Runtime::AssignVisual(_padding, value); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void ChildAlignment(TextAnchor value) { _alignment = value; }
+    void ChildAlignment(TextAnchor value) { Runtime::AssignVisual(_alignment, value); }
 
     void ArrangeChildren() override;
 

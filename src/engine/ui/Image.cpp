@@ -11,23 +11,19 @@
 namespace Engine {
 
 void Image::SetSprite(const Sprite* sprite) {
-    _sprite = sprite;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_sprite, sprite);
 }
 
 void Image::OverrideSprite(const Sprite* sprite) {
-    _override = sprite;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_override, sprite);
 }
 
 void Image::Type(ImageType value) {
-    _type = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_type, value);
 }
 
 void Image::FillAmount(float value) {
-    _fillAmount = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_fillAmount, std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f);
 }
 
 void Image::AppendDraw(DrawList& frame, const CameraView& view) const {

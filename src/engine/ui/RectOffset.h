@@ -8,6 +8,8 @@ struct RectOffset {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+
+    constexpr bool operator==(const RectOffset&) const = default;
 };
 
 }  // namespace Engine

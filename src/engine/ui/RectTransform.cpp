@@ -89,39 +89,39 @@ void RectTransform::PlaceInParent(Vector2 pivotPosition) {
 
 void RectTransform::AnchorMin(Vector2 value) {
     Sync();
-    _anchorMin = value;
-    Runtime::MarkVisualChange();
-    Apply();
+    if (Runtime::AssignVisual(_anchorMin, value)) {
+        Apply();
+    }
 }
 
 void RectTransform::AnchorMax(Vector2 value) {
     Sync();
-    _anchorMax = value;
-    Runtime::MarkVisualChange();
-    Apply();
+    if (Runtime::AssignVisual(_anchorMax, value)) {
+        Apply();
+    }
 }
 
 void RectTransform::Pivot(Vector2 value) {
     Sync();
-    _pivot = value;
-    Runtime::MarkVisualChange();
-    Apply();
+    if (Runtime::AssignVisual(_pivot, value)) {
+        Apply();
+    }
 }
 
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) {
     Sync();
-    _anchorMin = anchorMin;
-    _anchorMax = anchorMax;
-    _pivot = pivot;
-    Runtime::MarkVisualChange();
-    Apply();
+    const bool moved = Runtime::AssignVisual(_anchorMin, anchorMin);
+    const bool stretched = Runtime::AssignVisual(_anchorMax, anchorMax);
+    if (Runtime::AssignVisual(_pivot, pivot) || moved || stretched) {
+        Apply();
+    }
 }
 
 void RectTransform::SizeDelta(Vector2 value) {
     Sync();
-    _sizeDelta = value;
-    Runtime::MarkVisualChange();
-    Apply();
+    if (Runtime::AssignVisual(_sizeDelta, value)) {
+        Apply();
+    }
 }
 
 void RectTransform::SetSize(Vector2 size) {

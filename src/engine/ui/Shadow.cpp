@@ -5,13 +5,11 @@
 namespace Engine {
 
 void Shadow::EffectColor(Color value) {
-    _color = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_color, value);
 }
 
 void Shadow::EffectDistance(Vector2 value) {
-    _distance = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_distance, value);
 }
 
 }  // namespace Engine

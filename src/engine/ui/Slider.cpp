@@ -58,7 +58,6 @@ void Slider::UpdateVisuals() {
         _handle->AnchorMin({t, _handle->AnchorMin().y});
         _handle->AnchorMax({t, _handle->AnchorMax().y});
     }
-    Runtime::MarkVisualChange();
 }
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {

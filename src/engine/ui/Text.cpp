@@ -24,23 +24,19 @@ void Text::SetText(std::string text) {
 }
 
 void Text::FontSize(float value) {
-    _fontSize = std::max(value, 1.0f);
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_fontSize, std::max(value, 1.0f));
 }
 
 void Text::Style(FontStyle value) {
-    _style = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_style, value);
 }
 
 void Text::Alignment(TextAnchor value) {
-    _alignment = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_alignment, value);
 }
 
 void Text::Wrap(bool value) {
-    _wrap = value;
-    Runtime::MarkVisualChange();
+    Runtime::AssignVisual(_wrap, value);
 }
 
 void Text::AppendDraw(DrawList& frame, const CameraView& view) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/ILayoutGroup.h"
 #include "engine/ui/RectOffset.h"
@@ -12,15 +13,15 @@ namespace Engine {
 class VerticalLayoutGroup : public Component, public ILayoutGroup {
   public:
     float Spacing() const { return _spacing; }
-    void Spacing(float value) { _spacing = value; }
+    void Spacing(float value) { Runtime::AssignVisual(_spacing, value); }
     RectOffset Padding() const { return _padding; }
-    void Padding(RectOffset value) { _padding = value; }
+    void Padding(RectOffset value) { Runtime::AssignVisual(_padding, value); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void ChildAlignment(TextAnchor value) { _alignment = value; }
+    void ChildAlignment(TextAnchor value) { Runtime::AssignVisual(_alignment, value); }
     bool ControlChildWidth() const { return _controlWidth; }
-    void ControlChildWidth(bool value) { _controlWidth = value; }
+    void ControlChildWidth(bool value) { Runtime::AssignVisual(_controlWidth, value); }
     bool FitHeightToContent() const { return _fitHeight; }
-    void FitHeightToContent(bool value) { _fitHeight = value; }
+    void FitHeightToContent(bool value) { Runtime::AssignVisual(_fitHeight, value); }
 
     void ArrangeChildren() override;
     // Lays out this group and everything below it at once.
