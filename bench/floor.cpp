@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Domino floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540,
-                                          960, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("Domino floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          540, 960, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         ++frame;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if ((frames >= 0 && frame >= frames) || (seconds >= 0.0 && elapsed >= seconds)) {
             running = false;
         }

@@ -33,7 +33,9 @@ void EngineFixture::StepSeconds(double seconds, double frameSeconds) {
     StepFrames(frames, frameSeconds);
 }
 
-std::vector<std::string> EngineFixture::LogLines() { return Engine::Log::CapturedTexts(); }
+std::vector<std::string> EngineFixture::LogLines() {
+    return Engine::Log::CapturedTexts();
+}
 
 bool EngineFixture::LogContains(const std::string& text) {
     const auto lines = LogLines();

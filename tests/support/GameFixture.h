@@ -8,7 +8,7 @@
 // An engine fixture for game code: the service registry, the cached accessors and the logging facade
 // start and end every test empty, and the facade's texts are captured.
 class GameFixture : public EngineFixture {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -60,7 +60,7 @@ std::optional<Json> ReadJson(const std::string& path, std::string& error) {
 
 // Checks the fields of one object, stopping at the first problem. `where` starts every message.
 class FieldReader {
-  public:
+public:
     FieldReader(const Json& object, std::string where) : _object(object), _where(std::move(where)) {}
 
     bool Failed() const { return !_error.empty(); }
@@ -129,7 +129,7 @@ class FieldReader {
         return value->get<std::string>();
     }
 
-  private:
+private:
     // Null once a problem was found, so that only the first one is reported.
     const Json* Find(const char* name) {
         if (Failed()) {
@@ -172,7 +172,8 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 bool ContentLoader::IsEaseNumber(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max() &&
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max() &&
            Engine::IsValidEase(static_cast<std::int32_t>(value));
 }
 

@@ -18,7 +18,7 @@ namespace VornTemplates::Domino::Controller {
 // tiles.json is a list with one record per tile; match_settings.json is one object. Every field is
 // required; fields the game does not know are ignored.
 class ContentLoader {
-  public:
+public:
     static constexpr const char* kTilesFile = "tiles.json";
     static constexpr const char* kSettingsFile = "match_settings.json";
     // The deal hands out 7 + 7 tiles and keeps one apart, so a smaller set cannot start a game.

@@ -23,7 +23,7 @@ namespace VornTemplates::Domino::Controller {
 // answer and then keeps that answer for the life of the program; the services themselves belong to
 // their scene objects.
 class DependencyCache {
-  public:
+public:
     static View::ITurnControllerView* TurnView();
     static View::IPlayer2ViewInfo* Player2ViewInfo();
     static IIAController* IaController();
@@ -44,7 +44,7 @@ class DependencyCache {
     // Test support: the game never forgets a service, but every test starts from an empty cache.
     static void ResetForTests();
 
-  private:
+private:
     static inline View::ITurnControllerView* _turnView = nullptr;
     static inline View::IPlayer2ViewInfo* _player2ViewInfo = nullptr;
     static inline IIAController* _iaController = nullptr;

@@ -9,7 +9,7 @@ namespace VornTemplates::Domino::Controller {
 // Either the loaded value or the one message that says which file and which field are wrong.
 template <typename T>
 class LoadResult {
-  public:
+public:
     static LoadResult Success(T value) {
         LoadResult result;
         result._value = std::move(value);
@@ -26,7 +26,7 @@ class LoadResult {
     T& Value() { return *_value; }
     const std::string& Error() const { return _error; }
 
-  private:
+private:
     std::optional<T> _value;
     std::string _error;
 };

@@ -21,7 +21,7 @@ namespace VornTemplates::Domino::Controller {
 // end and never on a cancel; the animation ends with the node that owns it. An ease number outside
 // the table starts nothing, logs an error and returns an empty handle.
 class TweenExtensions {
-  public:
+public:
     // A free number from `from` to `to`, owned by `target`; `onUpdate` gets the value every frame.
     static Engine::TweenHandle DoFloat(Engine::Node* target, float from, float to, float duration,
                                        Engine::Ease ease = Engine::Ease::Linear, float delay = 0.0f,

@@ -24,7 +24,7 @@ namespace VornTemplates::Domino::Model {
 // added; the plain variants keep the message as handed in (the Format variants after filling in the
 // "{0}", "{1}" ... placeholders).
 class Debug {
-  public:
+public:
     static constexpr std::int32_t DEFAULT_SIZE = 12;
     static inline std::int32_t FontSize = 12;
 
@@ -110,7 +110,7 @@ class Debug {
     // Clears the filter, the font size and the capture.
     static void ResetForTests();
 
-  private:
+private:
     template <typename T>
     static std::string TypeNameOf(const T& obj) {
         if constexpr (std::is_pointer_v<T>) {

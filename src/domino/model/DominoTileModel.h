@@ -12,7 +12,7 @@ namespace VornTemplates::Domino::Model {
 // One physical tile. The content data fills everything up to DownValue; play only changes Place and
 // LastFreeValue. The board piece and the hand view of a tile share the same instance.
 class DominoTileModel {
-  public:
+public:
     float TimeMovement = 0.2f;
     std::int32_t EaseMovement = 0;  // ease number, 0 is Linear
     float TimeRotation = 0.2f;

@@ -7,7 +7,7 @@ namespace VornTemplates::Domino::Model {
 // Which sides of a laid tile already have a neighbour. Sides are only ever added during a game;
 // ResetUses clears the record when the tile goes back to the parking place.
 class DominoUsesModel {
-  public:
+public:
     bool UpUsed() const { return _upUsed; }
     bool DownUsed() const { return _downUsed; }
     bool RightUsed() const { return _rightUsed; }
@@ -17,7 +17,7 @@ class DominoUsesModel {
     void SetUse(DirTileUsed value);
     void ResetUses();
 
-  private:
+private:
     bool _upUsed = false;
     bool _downUsed = false;
     bool _rightUsed = false;

@@ -11,7 +11,7 @@ namespace VornTemplates::Domino::Model {
 
 // List operations the deal relies on. Both work in place and hand back the list they were given.
 class IListExtensions {
-  public:
+public:
     // Fisher-Yates on the engine's global generator: every order is equally likely, so a run with a
     // fixed seed deals the same hands.
     template <typename T>

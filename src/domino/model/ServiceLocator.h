@@ -17,7 +17,7 @@ namespace VornTemplates::Domino::Model {
 // The log line of a failed lookup names the interface by its full C++ name. Service interfaces
 // carry that name as `kInterfaceName`; any other type falls back to the compiler's own name.
 class ServiceLocator {
-  public:
+public:
     static ServiceLocator& Instance();
 
     // Keeps the first registration under T: returns false, and changes nothing, when T is taken.
@@ -56,7 +56,7 @@ class ServiceLocator {
     // starts from an empty registry.
     static void ResetForTests();
 
-  private:
+private:
     ServiceLocator() = default;
 
     static inline std::unordered_map<std::type_index, void*> _interfaceDependecy;

@@ -10,7 +10,7 @@ namespace Engine {
 // A sound held in memory: signed 16-bit samples, interleaved by channel. Immutable once made, so a
 // clip can be shared by the library, the sources and a back end that is still playing it.
 class AudioClip {
-  public:
+public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
@@ -25,7 +25,7 @@ class AudioClip {
     // Length in seconds.
     double Length() const { return static_cast<double>(FrameCount()) / _sampleRate; }
 
-  private:
+private:
     std::string _name;
     std::vector<std::int16_t> _samples;
     int _sampleRate;

@@ -10,7 +10,7 @@ namespace Engine {
 
 // The clips of the game, looked up by name.
 class AudioClipLibrary {
-  public:
+public:
     // A clip with the name of one already held replaces it.
     void Add(std::shared_ptr<const AudioClip> clip);
     // Logs "Audio clip not found: <name>" and returns nullptr when there is none.
@@ -20,7 +20,7 @@ class AudioClipLibrary {
     bool Contains(std::string_view name) const { return TryFind(name) != nullptr; }
     const std::vector<std::shared_ptr<const AudioClip>>& All() const { return _clips; }
 
-  private:
+private:
     std::vector<std::shared_ptr<const AudioClip>> _clips;
 };
 

@@ -13,7 +13,7 @@ namespace Engine {
 // Groups ("Master", "FX", "Music") with attenuations in decibels, some of them exposed under a
 // parameter name that the settings code sets ("VolFX", "VolMusic", "VolMaster").
 class AudioMixer {
-  public:
+public:
     static constexpr std::string_view kMasterGroup = "Master";
     static constexpr std::string_view kFxGroup = "FX";
     static constexpr std::string_view kMusicGroup = "Music";
@@ -47,7 +47,7 @@ class AudioMixer {
     // Told after every change of an attenuation, so the back end can follow.
     void OnChanged(std::function<void()> listener) { _onChanged = std::move(listener); }
 
-  private:
+private:
     struct Parameter {
         std::string name;
         AudioMixerGroup* group;

@@ -8,7 +8,7 @@ namespace Engine {
 // One bus of the mixer. Its attenuation multiplies with its parent's, so the master bus turns
 // everything down at once. Owned by the mixer; sources point at it.
 class AudioMixerGroup {
-  public:
+public:
     AudioMixerGroup(int index, std::string name, const AudioMixerGroup* parent)
         : _index(index), _name(std::move(name)), _parent(parent) {}
 
@@ -17,7 +17,7 @@ class AudioMixerGroup {
     const AudioMixerGroup* Parent() const { return _parent; }
     float AttenuationDecibels() const { return _attenuationDecibels; }
 
-  private:
+private:
     friend class AudioMixer;
 
     int _index;

@@ -15,7 +15,7 @@ class AudioMixerGroup;
 // and cannot be stopped; Play/Stop drive the source's single voice, which a new Play restarts and
 // which stops when the source is disabled or destroyed.
 class AudioSource final : public Component {
-  public:
+public:
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
     void Clip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
     bool Loop() const { return _loop; }
@@ -41,7 +41,7 @@ class AudioSource final : public Component {
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
 
-  private:
+private:
     const AudioMixerGroup& Group() const;
 
     std::shared_ptr<const AudioClip> _clip;

@@ -15,7 +15,7 @@ class RecordingAudioBackend;
 // end everything plays through. It starts silent, on the recorder, so tests and headless runs never
 // touch a sound device; the app calls OpenDevice once at start-up.
 class AudioSystem final : public RuntimeExtension {
-  public:
+public:
     explicit AudioSystem(Runtime& runtime);
     ~AudioSystem() override;
 
@@ -33,7 +33,7 @@ class AudioSystem final : public RuntimeExtension {
     // silently on the recorder; returns whether sound is now real.
     bool OpenDevice();
 
-  private:
+private:
     void ApplyGains();
 
     AudioMixer _mixer;

@@ -65,7 +65,7 @@ double Shape(double t, double duration, double attack) {
 // A stereo float buffer that notes and noise are added into. A looping buffer has a fixed length
 // and wraps what runs past its end to the start, so the loop joins without a seam.
 class Mixdown {
-  public:
+public:
     explicit Mixdown(double loopSeconds = 0.0)
         : _loop(loopSeconds > 0.0), _left(Frames(loopSeconds)), _right(_left.size()) {}
 
@@ -122,7 +122,7 @@ class Mixdown {
         return std::make_shared<const AudioClip>(std::string(name), std::move(samples));
     }
 
-  private:
+private:
     static std::size_t Frames(double seconds) {
         return static_cast<std::size_t>(std::lround(seconds * kRate));
     }

@@ -11,7 +11,7 @@ namespace Engine {
 // Makes the game's sounds at start-up, so the game ships no sound files: short effects for the
 // table, the score, the menus and the match's end, and a quiet music loop.
 class ClipSynthesizer {
-  public:
+public:
     static constexpr std::string_view kTileOnBoard = "TileOnBoard";  // a tile laid on the table
     static constexpr std::string_view kTileMatch = "TileMatch";      // a dragged tile finds a place
     static constexpr std::string_view kScoreFive = "ScoreFive";      // a small score

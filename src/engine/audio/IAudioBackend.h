@@ -15,7 +15,7 @@ using VoiceId = std::uint64_t;
 // Where sound goes: the sound device in the app, a recorder in tests and headless runs. Volumes are
 // linear 0..1 and exclude the group gain, which the back end applies itself from SetGroupGain.
 class IAudioBackend {
-  public:
+public:
     virtual ~IAudioBackend() = default;
 
     virtual std::string_view Name() const = 0;

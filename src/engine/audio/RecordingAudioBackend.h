@@ -26,7 +26,7 @@ struct AudioPlayRecord {
 // behaviour asked for, and headless runs (or a machine without a sound device) go on quietly. Voices
 // end after their clip's length in real time unless they loop.
 class RecordingAudioBackend final : public IAudioBackend {
-  public:
+public:
     std::string_view Name() const override { return "recorder"; }
     void SetGroupGain(const AudioMixerGroup& group, float gain) override;
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, const AudioMixerGroup& group,
@@ -47,7 +47,7 @@ class RecordingAudioBackend final : public IAudioBackend {
     float VoiceGain(VoiceId voice) const;
     void Clear();
 
-  private:
+private:
     struct Voice {
         VoiceId id;
         std::string group;

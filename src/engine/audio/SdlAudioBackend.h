@@ -16,7 +16,7 @@ namespace Engine {
 // to play at, and follows the group whenever the mixer changes. The device runs at the clips' own
 // format (44.1 kHz, 16-bit, stereo) so clips are handed over without a conversion per play.
 class SdlAudioBackend final : public IAudioBackend {
-  public:
+public:
     static constexpr int kChannelsPerGroup = 8;
 
     // Opens the default sound device; nullptr with `error` set when it cannot (no device, no driver,
@@ -40,7 +40,7 @@ class SdlAudioBackend final : public IAudioBackend {
     // The SDL_mixer volume (0..128) of the channel a voice plays on, -1 when it is not playing.
     int ChannelVolume(VoiceId voice) const;
 
-  private:
+private:
     SdlAudioBackend() = default;
 
     struct Chunk {

@@ -35,17 +35,25 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Runtime::Current().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
-void Component::StopAllRoutines() { Runtime::Current().Routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().Routines().StopAllOf(this);
+}
 
 void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
     Runtime::Current().Scheduled().Schedule(this, _alive, name, delaySeconds, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { Runtime::Current().Scheduled().Cancel(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    Runtime::Current().Scheduled().Cancel(this, name);
+}
 
-void Component::CancelInvoke() { Runtime::Current().Scheduled().CancelAll(this); }
+void Component::CancelInvoke() {
+    Runtime::Current().Scheduled().CancelAll(this);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return Runtime::Current().Scheduled().IsScheduled(this, name);

@@ -9,7 +9,9 @@ void Input::PressKey(int keyCode) {
     _held.insert(keyCode);
 }
 
-void Input::ReleaseKey(int keyCode) { _held.erase(keyCode); }
+void Input::ReleaseKey(int keyCode) {
+    _held.erase(keyCode);
+}
 
 void Input::Reset() {
     _pressedThisFrame.clear();

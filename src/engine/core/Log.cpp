@@ -28,9 +28,15 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::StartCapture() {
     State().capturing = true;
@@ -42,8 +48,12 @@ void Log::StopCapture() {
     State().lines.clear();
 }
 
-bool Log::IsCapturing() { return State().capturing; }
-const std::vector<LogLine>& Log::Captured() { return State().lines; }
+bool Log::IsCapturing() {
+    return State().capturing;
+}
+const std::vector<LogLine>& Log::Captured() {
+    return State().lines;
+}
 
 std::vector<std::string> Log::CapturedTexts() {
     std::vector<std::string> texts;
@@ -54,7 +64,9 @@ std::vector<std::string> Log::CapturedTexts() {
     return texts;
 }
 
-void Log::ClearCaptured() { State().lines.clear(); }
+void Log::ClearCaptured() {
+    State().lines.clear();
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (State().capturing) {

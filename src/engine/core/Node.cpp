@@ -26,7 +26,9 @@ Vector3 RotateZ(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 Vector3 NormalizeAngles(Vector3 angles) {
     return {NormalizeAngle(angles.x), NormalizeAngle(angles.y), NormalizeAngle(angles.z)};
@@ -133,7 +135,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         return Runtime::Current().TakeRoot(this);
     }
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -214,8 +217,12 @@ void Node::SetSiblingIndex(int index) {
     Runtime::MarkVisualChange();
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_parent ? _parent->_children.size() : 0)); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(_parent ? _parent->_children.size() : 0));
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Node::LocalPosition(Vector3 value) {
     if (!(value == _localPosition)) {
@@ -224,7 +231,9 @@ void Node::LocalPosition(Vector3 value) {
     }
 }
 
-Vector3 Node::LocalEulerAngles() const { return NormalizeAngles(_localEuler); }
+Vector3 Node::LocalEulerAngles() const {
+    return NormalizeAngles(_localEuler);
+}
 
 void Node::LocalEulerAngles(Vector3 value) {
     if (!(value == _localEuler)) {

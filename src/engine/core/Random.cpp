@@ -29,14 +29,20 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + static_cast<float>(unit) * (maxInclusive - minInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-void Random::Seed(std::uint64_t seed) { State().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    State().seed(seed);
+}
 
 void Random::SeedFromClock() {
     State().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-std::mt19937_64& Random::Generator() { return State(); }
+std::mt19937_64& Random::Generator() {
+    return State();
+}
 
 }  // namespace Engine

@@ -44,7 +44,9 @@ Runtime& Runtime::Current() {
     return *_current;
 }
 
-void Runtime::AddHook(FramePhase phase, std::function<void()> hook) { _hooks.emplace_back(phase, std::move(hook)); }
+void Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+    _hooks.emplace_back(phase, std::move(hook));
+}
 
 void Runtime::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < _hooks.size(); ++i) {
@@ -146,7 +148,8 @@ void Runtime::AddRoot(std::unique_ptr<Node> node) {
 }
 
 std::unique_ptr<Node> Runtime::TakeRoot(Node* node) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [node](const auto& root) { return root.get() == node; });
+    auto it =
+        std::find_if(_roots.begin(), _roots.end(), [node](const auto& root) { return root.get() == node; });
     if (it == _roots.end()) {
         return nullptr;
     }
@@ -165,7 +168,9 @@ void Runtime::ForgetComponent(Component* component) {
     std::replace(_pendingStart.begin(), _pendingStart.end(), component, static_cast<Component*>(nullptr));
 }
 
-void Runtime::QueueDestroy(Node* node) { _pendingDestroy.push_back(node); }
+void Runtime::QueueDestroy(Node* node) {
+    _pendingDestroy.push_back(node);
+}
 
 void Runtime::RunDeferredDestroys() {
     if (_pendingDestroy.empty()) {

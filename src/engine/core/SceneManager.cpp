@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    _builders[name] = std::move(builder);
+}
 
 bool SceneManager::Load(const std::string& name) {
     if (!_builders.contains(name)) {

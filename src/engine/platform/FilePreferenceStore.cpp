@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
 
 FilePreferenceStore::~FilePreferenceStore() {
     if (_dirty) {

@@ -12,7 +12,9 @@ const nlohmann::json* Typed(const nlohmann::json& values, const std::string& key
 }
 }  // namespace
 
-bool MemoryPreferenceStore::HasKey(const std::string& key) const { return _values.contains(key); }
+bool MemoryPreferenceStore::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
 
 int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     const nlohmann::json* value = Typed(_values, key, "int");

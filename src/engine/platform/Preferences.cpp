@@ -11,7 +11,9 @@ std::unique_ptr<IPreferenceStore>& Slot() {
 }
 }  // namespace
 
-IPreferenceStore& Preferences::Store() { return *Slot(); }
+IPreferenceStore& Preferences::Store() {
+    return *Slot();
+}
 
 void Preferences::Install(std::unique_ptr<IPreferenceStore> store) {
     if (store) {
@@ -19,6 +21,8 @@ void Preferences::Install(std::unique_ptr<IPreferenceStore> store) {
     }
 }
 
-void Preferences::ResetToMemory() { Slot() = std::make_unique<MemoryPreferenceStore>(); }
+void Preferences::ResetToMemory() {
+    Slot() = std::make_unique<MemoryPreferenceStore>();
+}
 
 }  // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 
 // A box around the node in its local units (size and centre offset), turned and scaled with the node.
 class BoxCollider2D : public Component {
-  public:
+public:
     Vector2 Size() const { return _size; }
     void Size(Vector2 value) { _size = value; }
     Vector2 Offset() const { return _offset; }
@@ -16,7 +16,7 @@ class BoxCollider2D : public Component {
     // Whether a world point lies inside the box.
     bool OverlapPoint(Vector2 worldPoint) const;
 
-  private:
+private:
     Vector2 _size{1.0f, 1.0f};
     Vector2 _offset;
 };

@@ -13,7 +13,7 @@ class Sprite;
 // An orthographic camera looking along +z from its node's position. It always covers the whole
 // screen, so its aspect follows the window.
 class Camera : public Component {
-  public:
+public:
     // The first active camera, or null when there is none.
     static Camera* Main();
 
@@ -34,7 +34,7 @@ class Camera : public Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     float _orthographicSize = 5.0f;
     Color _background = Color::FromBytes(18, 60, 38);
     const Sprite* _backgroundSprite = nullptr;

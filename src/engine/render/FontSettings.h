@@ -6,7 +6,7 @@ namespace Engine {
 
 // Where the interface fonts are read from; DejaVu Sans by default.
 class FontSettings {
-  public:
+public:
     static const std::string& RegularPath();
     static void RegularPath(std::string path);
     static const std::string& BoldPath();

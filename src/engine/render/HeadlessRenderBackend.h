@@ -9,7 +9,7 @@ namespace Engine {
 // The renderer without a window: it keeps the last frame's commands, which tests read and which an
 // off-screen picture can be drawn from at the end of a headless run.
 class HeadlessRenderBackend : public IRenderBackend {
-  public:
+public:
     void Submit(const DrawList& frame) override {
         _last = frame;
         ++_frames;
@@ -17,7 +17,7 @@ class HeadlessRenderBackend : public IRenderBackend {
     const DrawList& LastFrame() const { return _last; }
     std::uint64_t FramesSubmitted() const { return _frames; }
 
-  private:
+private:
     DrawList _last;
     std::uint64_t _frames = 0;
 };

@@ -6,7 +6,7 @@ namespace Engine {
 
 // Puts a finished frame somewhere: a window, an off-screen picture, or nowhere at all.
 class IRenderBackend {
-  public:
+public:
     virtual ~IRenderBackend() = default;
     virtual void Submit(const DrawList& frame) = 0;
 };

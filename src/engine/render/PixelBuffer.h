@@ -10,7 +10,7 @@ namespace Engine {
 
 // A picture in memory: RGBA bytes, row by row from the top, alpha not premultiplied.
 class PixelBuffer {
-  public:
+public:
     PixelBuffer() = default;
     PixelBuffer(int width, int height, Color fill = Color::Clear());
 
@@ -31,7 +31,7 @@ class PixelBuffer {
     // PNG through SDL_image; false and a reason in `error` when the file cannot be read.
     static bool LoadPng(const std::string& path, PixelBuffer& out, std::string& error);
 
-  private:
+private:
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _bytes;

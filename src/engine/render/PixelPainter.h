@@ -10,7 +10,7 @@ namespace Engine {
 // Anti-aliased shapes for the procedural art. Coordinates are in pixels with y down (row 0 at the
 // top); edges are smoothed over one pixel from a signed distance, which keeps them crisp at any size.
 class PixelPainter {
-  public:
+public:
     explicit PixelPainter(PixelBuffer& target) : _target(target) {}
 
     // Colour of a shape at a pixel centre, for gradients and patterns.
@@ -29,7 +29,7 @@ class PixelPainter {
     // Signed distance from (px, py) to a rounded rectangle; negative inside.
     static float RoundedRectDistance(float px, float py, float x, float y, float w, float h, float radius);
 
-  private:
+private:
     void Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& coverage,
                const Shader& shader);
 

@@ -8,7 +8,7 @@ namespace Engine {
 // as high) so that every tile picture has the same footprint; the frames around a tile (highlight,
 // shadow) add `TileMargin(h)` on every side.
 class ProceduralArt {
-  public:
+public:
     static int TileWidth(int tileHeight) { return tileHeight / 2; }
     static int TileMargin(int tileHeight) { return tileHeight / 16; }
 
@@ -39,7 +39,7 @@ class ProceduralArt {
     };
     static int PipPattern(int value, GridPoint (&out)[9]);
 
-  private:
+private:
     static void PaintTileBody(PixelBuffer& target, float x, float y, float w, float h, Color top,
                               Color bottom, Color rim);
 };

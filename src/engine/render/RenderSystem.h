@@ -20,7 +20,7 @@ class Camera;
 // A frame is drawn and presented only when something visible changed since the last one (the
 // runtime's visual revision moved on): a still screen costs the game's updates and nothing more.
 class RenderSystem : public RuntimeExtension {
-  public:
+public:
     using Layer = std::function<void(DrawList& frame, const CameraView& view)>;
 
     explicit RenderSystem(Runtime& runtime);
@@ -55,7 +55,7 @@ class RenderSystem : public RuntimeExtension {
         _onPresented = std::move(listener);
     }
 
-  private:
+private:
     Runtime& _runtime;
     IRenderBackend* _backend = nullptr;
     HeadlessRenderBackend _headless;

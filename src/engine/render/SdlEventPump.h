@@ -9,11 +9,11 @@ class SdlWindow;
 // `Input`, the mouse and fingers drive the one pointer of the interface event system, resizes update
 // the screen size and focus changes reach the components.
 class SdlEventPump {
-  public:
+public:
     SdlEventPump(Runtime& runtime, SdlWindow& window);
     void Pump();
 
-  private:
+private:
     Runtime& _runtime;
     SdlWindow& _window;
 };

@@ -18,7 +18,7 @@ class SdlTextRasterizer;
 // Draws frames with an SDL renderer (a window's or an off-screen one). Sprite pixels are uploaded the
 // first time a sprite is drawn and kept; texts are rendered once and kept until they change.
 class SdlRenderBackend : public IRenderBackend {
-  public:
+public:
     // `present` shows each frame (a window); an off-screen renderer leaves it in its target.
     SdlRenderBackend(SDL_Renderer* renderer, bool present);
     ~SdlRenderBackend() override;
@@ -32,7 +32,7 @@ class SdlRenderBackend : public IRenderBackend {
     // Draws one frame into a picture without any window and writes it as a PNG.
     static bool RenderToPng(const DrawList& frame, const std::string& path, std::string& error);
 
-  private:
+private:
     void Draw(const DrawList& frame);
     void DrawSprite(const DrawCommand& command, int screenHeight);
     void DrawText(const DrawCommand& command, int screenHeight);

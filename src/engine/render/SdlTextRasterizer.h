@@ -19,7 +19,7 @@ namespace Engine {
 // text, size, colour, style or wrapping width changes. A font file that cannot be opened is reported
 // once and text is then skipped; the game goes on without it.
 class SdlTextRasterizer {
-  public:
+public:
     explicit SdlTextRasterizer(SDL_Renderer* renderer);
     ~SdlTextRasterizer();
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
@@ -31,7 +31,7 @@ class SdlTextRasterizer {
     void EndFrame(int frames = 240);
     bool Available() const { return !_failed; }
 
-  private:
+private:
     struct Entry {
         std::string text;
         int fontPixels = 0;

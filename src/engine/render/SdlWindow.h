@@ -21,7 +21,7 @@ struct WindowOptions {
 // The game's window: resizable, with an accelerated renderer where there is one and the software
 // renderer otherwise. It keeps `Screen` at the size of its drawing surface.
 class SdlWindow {
-  public:
+public:
     // Null with a reason when no window can be opened (no display, no renderer).
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
     ~SdlWindow();
@@ -42,7 +42,7 @@ class SdlWindow {
     // the event pump.
     bool WaitForEvent(double seconds);
 
-  private:
+private:
     SdlWindow() = default;
 
     SDL_Window* _window = nullptr;

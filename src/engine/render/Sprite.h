@@ -22,7 +22,7 @@ struct SpriteBorder {
 // the window renderer uploads them to the graphics card the first time they are drawn.
 // Size in world units = pixels / PixelsPerUnit; the pivot is the centre.
 class Sprite {
-  public:
+public:
     Sprite(std::string name, PixelBuffer pixels, float pixelsPerUnit, SpriteBorder border = {});
 
     const std::string& Name() const { return _name; }
@@ -36,7 +36,7 @@ class Sprite {
     // Unique per sprite for the life of the program; the renderer's texture cache is keyed by it.
     std::uint32_t Id() const { return _id; }
 
-  private:
+private:
     std::string _name;
     PixelBuffer _pixels;
     float _pixelsPerUnit;

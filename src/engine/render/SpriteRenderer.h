@@ -10,7 +10,7 @@ class Sprite;
 // Draws a sprite in the world at its node: centred on the node's position, turned by its world z angle
 // and scaled by its lossy scale. Lower sorting orders draw first.
 class SpriteRenderer : public Component {
-  public:
+public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* sprite) : _sprite(sprite) {}
 
@@ -23,7 +23,7 @@ class SpriteRenderer : public Component {
 
     void Awake() override;
 
-  private:
+private:
     const Sprite* _sprite = nullptr;
     Color _color = Color::White();
     int _sortingOrder = 0;

@@ -18,7 +18,7 @@ namespace Engine {
 //   "dot", "white"        a round dot and a plain white square
 //   "table"               the felt of the table, drawn behind the board
 class Sprites {
-  public:
+public:
     // Sets up every picture; each is drawn the first time it is asked for. Tile pictures are sized for a
     // screen of `screenHeightPixels` so that they stay crisp at the initial camera size; calling it
     // again does nothing.

@@ -10,7 +10,9 @@ namespace {
 // Small allowance so that a wait of 0.3 s ends after three 0.1 s frames despite float rounding.
 constexpr double kTimeEpsilon = 1e-6;
 
-RoutineState& StateOf(Routine::Handle caller) { return *caller.promise().state; }
+RoutineState& StateOf(Routine::Handle caller) {
+    return *caller.promise().state;
+}
 
 void SetWait(Routine::Handle caller, RoutineWait wait, double until = 0.0) {
     RoutineState& state = StateOf(caller);
@@ -64,7 +66,9 @@ void RoutineHandle::await_suspend(Routine::Handle caller) const {
     WaitUntil{[awaited] { return !awaited.IsRunning(); }}.await_suspend(caller);
 }
 
-void NextFrame::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::NextFrame);
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle caller) const {
     SetWait(caller, RoutineWait::GameSeconds, Time::GameTime() + seconds - kTimeEpsilon);
@@ -74,9 +78,13 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle caller) const {
     SetWait(caller, RoutineWait::RealSeconds, Time::RealTimeSinceStartup() + seconds - kTimeEpsilon);
 }
 
-void WaitForFixedUpdate::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::FixedStep); }
+void WaitForFixedUpdate::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::FixedStep);
+}
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle caller) const { SetWait(caller, RoutineWait::EndOfFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(Routine::Handle caller) const {
     SetWait(caller, RoutineWait::Until);

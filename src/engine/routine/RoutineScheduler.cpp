@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -112,7 +114,8 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    ResumeWhere(_routines, _resuming, [](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
+    ResumeWhere(_routines, _resuming,
+                [](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
     Sweep();
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 // out tangent and the right key's in tangent). Before the first key and after the last the curve holds
 // their values. Tween shapes use it over normalised time 0..1.
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -26,7 +26,7 @@ class AnimationCurve {
     // 0 for a curve without keys.
     float Evaluate(float time) const;
 
-  private:
+private:
     std::vector<Keyframe> _keys;
 };
 

@@ -18,7 +18,7 @@ class Node;
 // Animations phase and ends, cancelled, with its owner node. A null owner binds it to nothing.
 // Defaults: Linear ease, no delay, one play, fill Forwards (the property keeps the target).
 class Tween {
-  public:
+public:
     // Any property reached through a getter and a setter, e.g. the anchored position of a rect.
     template <Tweenable T>
     static TweenHandle To(Node* owner, std::type_identity_t<std::function<T()>> getter,
@@ -57,7 +57,7 @@ class Tween {
     // Animations still waiting or playing in the current runtime.
     static std::size_t RunningCount();
 
-  private:
+private:
     static TweenHandle Start(Node* owner, std::function<void(float)> apply, std::function<void()> restore,
                              float duration);
     static TweenHandle Refuse(const char* what);

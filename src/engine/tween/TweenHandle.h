@@ -17,7 +17,7 @@ class TweenInstance;
 // right after the animation is created (before its first evaluation), e.g.
 //     Tween::To<Vector2>(node, get, set, target, 0.3f).SetEase(Ease::CubicOut).OnEndOrCancel(done);
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenInstance> tween) : _tween(std::move(tween)) {}
 
@@ -48,7 +48,7 @@ class TweenHandle {
     // After every evaluation that wrote the property.
     TweenHandle& OnUpdate(std::function<void()> callback);
 
-  private:
+private:
     std::weak_ptr<TweenInstance> _tween;
 };
 

@@ -16,7 +16,7 @@ class Node;
 // One animation as the runner keeps it: its settings, its progress and the type-erased way it writes
 // its property. Game code reaches it only through a TweenHandle.
 class TweenInstance {
-  public:
+public:
     // Shortest leg an animation may have, so that a zero duration still ends at the next evaluation
     // instead of dividing by zero.
     static constexpr double kMinimumDuration = 0.001;
@@ -55,7 +55,7 @@ class TweenInstance {
     // Stops without any callback.
     void Discard();
 
-  private:
+private:
     float Shape(double progress) const;
     void Finish();
 

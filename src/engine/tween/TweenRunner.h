@@ -13,7 +13,7 @@ class TweenInstance;
 // The per-runtime list of running animations. Evaluates them once per frame in the Animations phase,
 // in the order they were started, so the one started last writes a shared property last and wins.
 class TweenRunner final : public RuntimeExtension {
-  public:
+public:
     explicit TweenRunner(Runtime& runtime);
     // Drops what is left without callbacks: at shutdown their targets are already gone.
     ~TweenRunner() override;
@@ -23,7 +23,7 @@ class TweenRunner final : public RuntimeExtension {
     void Add(std::shared_ptr<TweenInstance> tween);
     std::size_t RunningCount() const;
 
-  private:
+private:
     void Evaluate();
 
     std::vector<std::shared_ptr<TweenInstance>> _tweens;

@@ -8,12 +8,12 @@ namespace Engine {
 
 // A control that runs its click callbacks when it is clicked while interactable.
 class Button : public Selectable, public IPointerClickHandler {
-  public:
+public:
     UiEvent<>& OnClick() { return _onClick; }
 
     void OnPointerClick(const PointerEventData& eventData) override;
 
-  private:
+private:
     UiEvent<> _onClick;
 };
 

@@ -14,7 +14,7 @@ class RectTransform;
 // (the whole reference area is always visible; the longer side gets more units). Because it lives in
 // the world, every interface node also has a world position that matches what the camera shows.
 class Canvas : public Component {
-  public:
+public:
     Vector2 ReferenceResolution() const { return _reference; }
     void ReferenceResolution(Vector2 value) { Runtime::AssignVisual(_reference, value); }
     float PlaneDistance() const { return _planeDistance; }
@@ -36,7 +36,7 @@ class Canvas : public Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     Vector2 _reference{1080.0f, 1920.0f};
     float _planeDistance = 10.0f;
     int _sortingOrder = 0;

@@ -15,7 +15,7 @@ class Node;
 // Keeps the canvases in place and laid out, and draws them after the world: canvases by sorting order,
 // each in hierarchy order (a parent before its children, earlier siblings first).
 class CanvasSystem : public RuntimeExtension {
-  public:
+public:
     explicit CanvasSystem(Runtime& runtime);
 
     void Register(Canvas* canvas);
@@ -31,7 +31,7 @@ class CanvasSystem : public RuntimeExtension {
     // Lays out one subtree at once: rectangles parent first, then the enabled layout groups.
     static void LayoutSubtree(Node& node);
 
-  private:
+private:
     void Draw(DrawList& frame, const CameraView& view);
 
     std::vector<Canvas*> _canvases;

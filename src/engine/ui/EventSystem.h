@@ -28,7 +28,7 @@ class Node;
 // Pointer input is queued and delivered in the platform-events part of the frame, the same way for the
 // window, the tests and the autoplay bot.
 class EventSystem : public RuntimeExtension {
-  public:
+public:
     explicit EventSystem(Runtime& runtime);
     static EventSystem& Current();
 
@@ -52,7 +52,7 @@ class EventSystem : public RuntimeExtension {
     // The node of the topmost graphic under the point, or null.
     Node* Raycast(Vector2 screen) const;
 
-  private:
+private:
     enum class Kind { Down, Move, Up, Leave };
     struct Queued {
         Kind kind;

@@ -14,7 +14,7 @@ class RectTransform;
 // Something an interface rectangle shows (a picture or a text). It has a colour, a tint that buttons
 // use for their states (multiplied in), and can be hit by the pointer.
 class Graphic : public Component {
-  public:
+public:
     Color GetColor() const { return _color; }
     void SetColor(Color color);
     void SetAlpha(float alpha);
@@ -32,7 +32,7 @@ class Graphic : public Component {
 
     void Awake() override;
 
-  protected:
+protected:
     // Where the rectangle lands on the screen; `localOffset` moves it in the node's own units first.
     struct Placement {
         Vector2 center;
@@ -43,7 +43,7 @@ class Graphic : public Component {
     };
     Placement Place(const CameraView& view, Vector2 localOffset = {}) const;
 
-  private:
+private:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;

@@ -13,7 +13,7 @@ namespace Engine {
 // sized to a cell. With a column count of 0 as many columns fit as the width allows. Switched off
 // (disabled), it leaves the children where they are.
 class GridLayoutGroup : public Component, public ILayoutGroup {
-  public:
+public:
     Vector2 CellSize() const { return _cellSize; }
     void CellSize(Vector2 value) { Runtime::AssignVisual(_cellSize, value); }
     Vector2 Spacing() const { return _spacing; }
@@ -27,7 +27,7 @@ class GridLayoutGroup : public Component, public ILayoutGroup {
 
     void ArrangeChildren() override;
 
-  private:
+private:
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing;
     int _columns = 0;

@@ -4,7 +4,7 @@ namespace Engine {
 
 // A component that places its node's children; run by the layout pass while it is enabled.
 class ILayoutGroup {
-  public:
+public:
     virtual ~ILayoutGroup() = default;
     virtual void ArrangeChildren() = 0;
 };

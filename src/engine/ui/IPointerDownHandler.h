@@ -6,7 +6,7 @@ namespace Engine {
 
 // Implemented by a component that wants to know when the pointer goes down over it.
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& eventData) = 0;
 };

@@ -6,7 +6,7 @@ namespace Engine {
 
 // Implemented by a component that wants to know when the pointer leaves it.
 class IPointerExitHandler {
-  public:
+public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };

@@ -7,7 +7,7 @@ namespace Engine {
 // Implemented by a component that wants to know when the pointer that went down over it comes up, wherever it
 // is.
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };

@@ -12,7 +12,7 @@ enum class ImageType { Simple, Sliced };
 // images keep their sprite's border at its size in canvas units while the middle stretches. The fill
 // amount draws only that share of the width, from the left.
 class Image : public Graphic {
-  public:
+public:
     Image() = default;
     explicit Image(const Sprite* sprite) : _sprite(sprite) {}
 
@@ -30,7 +30,7 @@ class Image : public Graphic {
 
     void AppendDraw(DrawList& frame, const CameraView& view) const override;
 
-  private:
+private:
     const Sprite* _sprite = nullptr;
     const Sprite* _override = nullptr;
     ImageType _type = ImageType::Simple;

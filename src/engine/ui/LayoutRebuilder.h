@@ -6,7 +6,7 @@ class Node;
 
 // Brings a subtree's rectangles and layout groups up to date at once, instead of at the next frame.
 class LayoutRebuilder {
-  public:
+public:
     static void ForceRebuildLayoutImmediate(Node* root);
 };
 

@@ -21,7 +21,7 @@ struct CameraView;
 // parent's rectangle moves the node so that its anchored position is kept. A new rectangle starts
 // with anchored position (0, 0).
 class RectTransform : public Component {
-  public:
+public:
     Vector2 AnchorMin() const { return _anchorMin; }
     void AnchorMin(Vector2 value);
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -58,7 +58,7 @@ class RectTransform : public Component {
 
     void Awake() override;
 
-  private:
+private:
     Vector2 AnchorReference() const;
     void Apply();
 

@@ -28,7 +28,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-  public:
+public:
     bool Interactable() const { return _interactable; }
     void Interactable(bool value);
     Graphic* TargetGraphic() const { return _target; }
@@ -46,10 +46,10 @@ class Selectable : public Component,
 
     void Awake() override;
 
-  protected:
+protected:
     void Refresh();
 
-  private:
+private:
     bool _interactable = true;
     bool _hovered = false;
     bool _held = false;

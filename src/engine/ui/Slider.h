@@ -11,7 +11,7 @@ class RectTransform;
 // A value between a minimum and a maximum (0..1 by default), set by pressing or dragging along the
 // slider from left to right. The fill rectangle's right anchor and the handle's anchors follow the value.
 class Slider : public Selectable, public IDragHandler {
-  public:
+public:
     float Value() const { return _value; }
     void Value(float value);
     // Sets the value without telling the listeners.
@@ -31,7 +31,7 @@ class Slider : public Selectable, public IDragHandler {
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
 
-  private:
+private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void SetFromPointer(const PointerEventData& eventData);

@@ -13,7 +13,7 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 // A label. The text may hold markup (see TextMarkup); the font size is in canvas units. Long lines
 // wrap at the rectangle's width; lines that do not fit its height overflow it, aligned as asked.
 class Text : public Graphic {
-  public:
+public:
     Text();
     explicit Text(std::string text) : Text() { _text = std::move(text); }
 
@@ -33,7 +33,7 @@ class Text : public Graphic {
 
     void AppendDraw(DrawList& frame, const CameraView& view) const override;
 
-  private:
+private:
     std::string _text;
     float _fontSize = 40.0f;
     FontStyle _style = FontStyle::Normal;

@@ -26,7 +26,7 @@ struct TextRun {
 // not case-sensitive. Anything that is not a well-formed known tag is shown as it stands, and a closing
 // tag without its opening one is dropped.
 class TextMarkup {
-  public:
+public:
     static std::vector<TextRun> Parse(std::string_view markup);
     // The text without any markup, lines joined with '\n'.
     static std::string PlainText(std::string_view markup);

@@ -12,7 +12,7 @@ class RectTransform;
 // An on/off switch flipped by a click. Its graphic node is shown while it is on; an optional knob
 // slides to the right end when on and to the left end when off.
 class Toggle : public Selectable, public IPointerClickHandler {
-  public:
+public:
     bool IsOn() const { return _isOn; }
     void IsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
@@ -26,7 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     void OnPointerClick(const PointerEventData& eventData) override;
 
-  private:
+private:
     void Set(bool value, bool notify);
     void UpdateVisuals();
 

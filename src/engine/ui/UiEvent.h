@@ -9,7 +9,7 @@ namespace Engine {
 // add or remove listeners without disturbing the current run.
 template <typename... Args>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     void AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
@@ -24,7 +24,7 @@ class UiEvent {
         }
     }
 
-  private:
+private:
     std::vector<Listener> _listeners;
 };
 

@@ -11,7 +11,7 @@ namespace Engine {
 // Stacks the active children of its node from the top, `Spacing` apart, each keeping its height.
 // It can stretch the children to its width, and grow or shrink its own height to fit them.
 class VerticalLayoutGroup : public Component, public ILayoutGroup {
-  public:
+public:
     float Spacing() const { return _spacing; }
     void Spacing(float value) { Runtime::AssignVisual(_spacing, value); }
     RectOffset Padding() const { return _padding; }
@@ -27,7 +27,7 @@ class VerticalLayoutGroup : public Component, public ILayoutGroup {
     // Lays out this group and everything below it at once.
     void RebuildNow();
 
-  private:
+private:
     float _spacing = 0.0f;
     RectOffset _padding;
     TextAnchor _alignment = TextAnchor::UpperCenter;

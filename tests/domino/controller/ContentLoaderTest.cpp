@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 
 // A scratch asset folder per test, removed afterwards.
 class ContentLoaderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /

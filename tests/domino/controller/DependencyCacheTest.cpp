@@ -14,7 +14,7 @@ using Controller::DependencyCache;
 using Model::ServiceLocator;
 
 class FakeTimer : public Controller::ITimer {
-  public:
+public:
     bool IsTimerPaused() const override { return false; }
     void StartTimer(float) override {}
     void StopTimer() override {}

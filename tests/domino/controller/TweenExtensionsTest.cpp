@@ -27,7 +27,7 @@ void ExpectNear(Vector3 got, Vector3 expected, const std::string& what) {
 }
 
 class TweenExtensionsTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         tile = Node::Create("tile");

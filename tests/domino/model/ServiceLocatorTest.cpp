@@ -36,7 +36,7 @@ using RegistryProbe::IFirst;
 using RegistryProbe::ISecond;
 
 class ServiceLocatorTest : public GameFixture {
-  protected:
+protected:
     ServiceLocator& registry = ServiceLocator::Instance();
 };
 

@@ -12,7 +12,7 @@ using Engine::AudioSource;
 using Engine::ClipSynthesizer;
 
 class AudioMixerTest : public AudioTestFixture {
-  protected:
+protected:
     AudioSource& SourceOn(const char* name, std::string_view group) {
         auto* node = Engine::Node::Create(name);
         auto* source = node->AddComponent<AudioSource>();

@@ -13,7 +13,7 @@ using Engine::AudioSource;
 using Engine::ClipSynthesizer;
 
 class AudioSourceTest : public AudioTestFixture {
-  protected:
+protected:
     void SetUp() override {
         AudioTestFixture::SetUp();
         node = Engine::Node::Create("Speaker");

@@ -6,7 +6,7 @@
 
 // A headless runtime whose sound goes to the recorder.
 class AudioTestFixture : public EngineFixture {
-  protected:
+protected:
     Engine::AudioSystem& Audio() { return runtime->Extension<Engine::AudioSystem>(); }
     Engine::RecordingAudioBackend& Recorder() { return *Audio().Recorder(); }
     Engine::AudioMixer& Mixer() { return Audio().Mixer(); }

@@ -15,7 +15,7 @@ using Engine::ClipSynthesizer;
 
 // Chooses SDL's audio driver for one test: "dummy" mixes into nothing, so no sound card is needed.
 class SdlAudioBackendTest : public AudioTestFixture {
-  protected:
+protected:
     void TearDown() override {
         AudioTestFixture::TearDown();  // closes the device with the runtime
         unsetenv("SDL_AUDIODRIVER");

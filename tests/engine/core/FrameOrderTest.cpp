@@ -41,8 +41,7 @@ TEST_F(FrameOrderTest, StartRunsBeforeFirstUpdateAndRoutinesResumeAfterUpdates) 
     StepFrame();
     StepFrame();
     const std::vector<std::string> expected = {
-        "Awake",      "Start",  "routine begins",  "Update", "LateUpdate",
-        "Update",     "routine resumed", "LateUpdate",
+        "Awake", "Start", "routine begins", "Update", "LateUpdate", "Update", "routine resumed", "LateUpdate",
     };
     EXPECT_EQ(g_trace, expected);
 }
@@ -67,7 +66,8 @@ TEST_F(FrameOrderTest, InactiveComponentsDoNotUpdateAndStartWhenActivated) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"Awake"}));
     node->SetActive(true);
     StepFrame();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"Awake", "Start", "routine begins", "Update", "LateUpdate"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"Awake", "Start", "routine begins", "Update", "LateUpdate"}));
 }
 
 }  // namespace

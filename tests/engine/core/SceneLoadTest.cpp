@@ -34,8 +34,9 @@ TEST_F(SceneLoadTest, UnknownSceneWritesOneErrorAndChangesNothing) {
     ASSERT_TRUE(runtime->Scenes().Load("First"));
     Engine::Log::ClearCaptured();
     EXPECT_FALSE(runtime->Scenes().Load("Missing"));
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{
-                              "Scene 'Missing' couldn't be loaded: no builder is registered under that name"}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{
+                  "Scene 'Missing' couldn't be loaded: no builder is registered under that name"}));
     StepFrame();
     EXPECT_NE(Node::Find("first scene object"), nullptr);
     EXPECT_EQ(runtime->Scenes().ActiveScene(), "First");

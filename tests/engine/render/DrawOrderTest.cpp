@@ -19,7 +19,7 @@ namespace {
 using namespace Engine;
 
 class DrawOrderTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Node* cameraNode = Node::Create("Camera");

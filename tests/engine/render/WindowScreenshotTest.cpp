@@ -26,7 +26,7 @@ using namespace Engine;
 // A real window under the (virtual) display: a five-five tile in the middle of the upper half, a white
 // label across the top and an orange button at the bottom, checked pixel by pixel in a screenshot.
 class WindowScreenshotTest : public EngineFixture {
-  protected:
+protected:
     void BuildScene() {
         Node* cameraNode = Node::Create("Camera");
         cameraNode->Position({0.0f, 0.0f, -10.0f});

@@ -23,7 +23,7 @@ constexpr double kStep = 0.1;
 constexpr float kNear = 1e-4f;
 
 class TweenTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         owner = Node::Create("owner");

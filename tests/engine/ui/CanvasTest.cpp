@@ -13,7 +13,7 @@ namespace {
 using namespace Engine;
 
 class CanvasTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Node* cameraNode = Node::Create("Camera");

@@ -39,7 +39,7 @@ class Recorder : public Component,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-  public:
+public:
     void OnPointerDown(const PointerEventData& e) override { Note("Down", e); }
     void OnPointerUp(const PointerEventData& e) override { Note("Up", e); }
     void OnPointerClick(const PointerEventData& e) override { Note("Click", e); }
@@ -49,7 +49,7 @@ class Recorder : public Component,
     void OnDrag(const PointerEventData& e) override { Note("Drag", e); }
     void OnEndDrag(const PointerEventData& e) override { Note("EndDrag", e); }
 
-  private:
+private:
     void Note(const char* what, const PointerEventData& e) {
         g_events.push_back(GetNode()->Name() + ":" + what + "@" +
                            std::to_string(static_cast<int>(e.position.x)) + "," +
@@ -60,7 +60,7 @@ class Recorder : public Component,
 // A 540 x 960 screen (canvas scale 0.5): a full-screen backdrop and, centred on it, a 400 x 400
 // reference-pixel panel (200 x 200 screen pixels, x 170..370, y 380..580) holding a 100 x 100 inner box.
 class EventSystemTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_events.clear();

@@ -13,7 +13,7 @@ namespace {
 using namespace Engine;
 
 class LayoutGroupTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         root = Node::Create("Root");

@@ -11,7 +11,7 @@ using Engine::RectTransform;
 using Engine::Vector2;
 
 class RectTransformTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         parentNode = Node::Create("Parent");

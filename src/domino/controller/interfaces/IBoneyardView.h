@@ -4,7 +4,7 @@ namespace VornTemplates::Domino::View {
 
 // The boneyard panel the human draws from.
 class IBoneyardView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IBoneyardView";
 
     virtual ~IBoneyardView() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::Controller {
 
 // Frames the laid tiles.
 class ICameraController {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ICameraController";
 
     virtual ~ICameraController() = default;

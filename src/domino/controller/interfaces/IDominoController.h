@@ -13,7 +13,7 @@ class DominoTileWorld;
 // The match controller, as the board pieces, the opponent, dragging, the timer, scoring and the menus
 // reach it.
 class IDominoController {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IDominoController";
 
     virtual ~IDominoController() = default;

@@ -8,7 +8,7 @@ namespace VornTemplates::Domino::View {
 
 // An on-screen tile. Not registered: it is found on its scene object.
 class IDominoTileView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IDominoTileView";
 
     virtual ~IDominoTileView() = default;

@@ -4,7 +4,7 @@ namespace VornTemplates::Domino::Controller {
 
 // The computer opponent.
 class IIAController {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IIAController";
 
     virtual ~IIAController() = default;

@@ -4,7 +4,7 @@ namespace VornTemplates::Domino::View {
 
 // The move hint.
 class IMovementAssistant {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IMovementAssistant";
 
     virtual ~IMovementAssistant() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::View {
 
 // A line about what the computer is doing.
 class IPlayer2ViewInfo {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IPlayer2ViewInfo";
 
     virtual ~IPlayer2ViewInfo() = default;

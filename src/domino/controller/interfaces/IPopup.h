@@ -11,7 +11,7 @@ namespace VornTemplates::Domino::View {
 // A popup window. Every operation but Close returns the popup so calls chain. Not registered: popups
 // are handed out by IPopupHandler.
 class IPopup {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IPopup";
 
     virtual ~IPopup() = default;

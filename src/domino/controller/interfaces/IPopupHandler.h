@@ -7,7 +7,7 @@ namespace VornTemplates::Domino::View {
 
 // Hands out popups by id: 1 main-menu settings, 2 in-game settings, 3 end of match.
 class IPopupHandler {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IPopupHandler";
 
     virtual ~IPopupHandler() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::View {
 
 // The ghost that shows where a dragged tile would go. The setters return the view so calls chain.
 class IPreviewTileView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IPreviewTileView";
 
     virtual ~IPreviewTileView() = default;

@@ -6,7 +6,7 @@ class DominoTileWorld;
 
 // Bends the line of play at the board's limits after a move.
 class IRepositionTile {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IRepositionTile";
 
     virtual ~IRepositionTile() = default;

@@ -12,7 +12,7 @@ namespace VornTemplates::Domino::View {
 
 // The score display. `tilesOriginPos` are the tiles whose ends produced the points.
 class IScoreView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IScoreView";
 
     virtual ~IScoreView() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::Controller {
 
 // Plays the game's short sound effects.
 class ISoundController {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ISoundController";
 
     virtual ~ISoundController() = default;

@@ -11,7 +11,7 @@ class DominoTileWorld;
 // The tile lists of a game: hands, boneyard and board. MovementsDone, Boneyard and GetPlayerDeck hand
 // out the lists themselves, which the match controller changes directly; GetOpenTiles builds a new one.
 class ITileCollection {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileCollection";
 
     virtual ~ITileCollection() = default;

@@ -9,7 +9,7 @@ class DominoTileWorld;
 
 // Attaches a board piece under the scene root kept for an owner's hand or for a place.
 class ITileRootWorldHanlder {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileRootWorldHanlder";
 
     virtual ~ITileRootWorldHanlder() = default;

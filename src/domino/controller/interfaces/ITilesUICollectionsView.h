@@ -16,7 +16,7 @@ namespace VornTemplates::Domino::View {
 
 // The on-screen hands and the boneyard tiles.
 class ITilesUICollectionsView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITilesUICollectionsView";
 
     virtual ~ITilesUICollectionsView() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::Controller {
 
 // The countdown of a game.
 class ITimer {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITimer";
 
     virtual ~ITimer() = default;

@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::View {
 
 // The countdown display.
 class ITimwerView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITimwerView";
 
     virtual ~ITimwerView() = default;

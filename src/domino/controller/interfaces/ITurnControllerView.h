@@ -6,7 +6,7 @@ namespace VornTemplates::Domino::View {
 
 // Shows whose turn it is.
 class ITurnControllerView {
-  public:
+public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITurnControllerView";
 
     virtual ~ITurnControllerView() = default;
