@@ -27,7 +27,7 @@ public:
 
     void Add(Template source, Node* parent, Task<Node*> task) {
         std::weak_ptr<int> alive = parent != nullptr ? parent->AliveToken() : std::weak_ptr<int>();
-        _pending.push_back({std::move(source), parent, alive, parent != nullptr, task, Time::FrameCount()});
+        _pending.push_back({std::move(source), parent, alive, parent != nullptr, std::move(task), Time::FrameCount()});
     }
 
 private:

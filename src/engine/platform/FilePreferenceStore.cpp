@@ -17,7 +17,12 @@ FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : _file(std
 
 FilePreferenceStore::~FilePreferenceStore() {
     if (_dirty) {
-        Save();
+        try {
+            Save();
+        } catch (...) {
+            // Out of memory while saving on the way out: nothing more can be done, and nothing may
+            // escape a destructor.
+        }
     }
 }
 
@@ -50,7 +55,8 @@ bool FilePreferenceStore::Save() {
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
     const std::filesystem::path temporary = _file.string() + ".tmp";
-    const std::string text = _values.dump(2);
+    // A stored string that is not valid UTF-8 is written with replacement characters, never thrown on.
+    const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -17,10 +17,12 @@ enum class TextAnchor {
 
 // 0 left .. 1 right, and 0 bottom .. 1 top.
 inline float AnchorX(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+    const int column = static_cast<int>(a) % 3;
+    return static_cast<float>(column) * 0.5f;
 }
 inline float AnchorY(TextAnchor a) {
-    return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;  // rows run from the top
+    return 1.0f - static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace Engine

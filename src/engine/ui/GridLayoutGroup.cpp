@@ -44,8 +44,10 @@ void GridLayoutGroup::ArrangeChildren() {
         area.y + area.height - _padding.top - (innerHeight - gridHeight) * (1.0f - AnchorY(_alignment));
     for (int i = 0; i < count; ++i) {
         RectTransform* child = children[static_cast<std::size_t>(i)];
-        const float cellLeft = left + static_cast<float>(i % columns) * stepX;
-        const float cellBottom = top - static_cast<float>(i / columns) * stepY - _cellSize.y;
+        const int column = i % columns;
+        const int row = i / columns;
+        const float cellLeft = left + static_cast<float>(column) * stepX;
+        const float cellBottom = top - static_cast<float>(row) * stepY - _cellSize.y;
         child->SetSize(_cellSize);
         const Vector2 pivot = child->Pivot();
         child->PlaceInParent({cellLeft + pivot.x * _cellSize.x, cellBottom + pivot.y * _cellSize.y});
