@@ -77,7 +77,7 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
                          Palette::kShade, "switch_background");
     Engine::Image* knob =
         UiFactory::Panel(body->GetNode(), "Knob", Placement::At(0.0f, 0.5f, {35.0f, 0.0f}, {60.0f, 60.0f}),
-                         Palette::kComputerRed, "switch_knob");
+                         Palette::kIvory, "switch_knob");
     knob->Type(Engine::ImageType::Simple);
     knob->RaycastTarget(false);
     UiFactory::Label(body->GetNode(), "Caption", Placement::At(0.5f, 0.0f, {0.0f, -28.0f}, {150.0f, 40.0f}),
@@ -146,9 +146,9 @@ Engine::Template PopupWindow() {
 }
 
 void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller::DominoSettings& settings) {
-    Engine::Image* panel =
-        UiFactory::Panel(menuPanel, "HowToPlay", Placement::At(0.5f, 0.5f, {0.0f, -60.0f}, {980.0f, 1420.0f}),
-                         Palette::kPanel);
+    Engine::Image* panel = UiFactory::Panel(menuPanel, "HowToPlay",
+                                            Placement::At(0.5f, 0.5f, {0.0f, -170.0f}, {980.0f, 1300.0f}),
+                                            Engine::Color::FromBytes(20, 52, 36));
     Node* node = panel->GetNode();
     auto* pager = node->AddComponent<View::HowToPlayControllerView>();
     // The pages fill the panel above the pager's controls.
@@ -157,6 +157,8 @@ void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller:
     for (const View::HowToPlayPages::Page& page : View::HowToPlayPages::Pages(settings)) {
         pager->_panelsHowToPlay.push_back(View::HowToPlayPages::BuildPage(page, pages));
     }
+    // The pager shows one page at a time from the first.
+    pager->ActiveCurrentPanel();
 
     Node* dots = UiFactory::Empty(node, "Dots", Placement::At(0.5f, 0.0f, {0.0f, 250.0f}, {300.0f, 60.0f}));
     for (std::size_t i = 0; i < pager->_panelsHowToPlay.size(); ++i) {
@@ -172,9 +174,6 @@ void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller:
         auto* dotView = dot->GetNode()->AddComponent<View::HowToPlayDotView>();
         dotView->_selectedObj = selected->GetNode();
         dotView->Button = dot->GetNode()->AddComponent<Engine::Button>();
-        const int page = static_cast<int>(i);
-        dotView->Button->OnClick().AddListener(
-            [pager, page] { pager->OnButtonChangeHowToPlayPanel(page - pager->currentPanel); });
         pager->_dots.push_back(dotView);
     }
     MakeButton(node, "Previous", Placement::At(0.5f, 0.0f, {-330.0f, 250.0f}, {200.0f, 110.0f}), "<",

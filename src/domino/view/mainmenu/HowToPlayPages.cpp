@@ -71,7 +71,7 @@ Engine::Node* HowToPlayPages::BuildPage(const Page& page, Engine::Node* parent) 
     titleText->RaycastTarget(false);
 
     Engine::Node* body = Engine::Node::Create("Text", root);
-    Rect(body, {0.0f, 0.35f}, {1.0f, 0.9f}, {-80.0f, 0.0f}, {0.0f, 0.0f});
+    Rect(body, {0.0f, 0.35f}, {1.0f, 0.84f}, {-80.0f, 0.0f}, {0.0f, 0.0f});
     auto* bodyText = body->AddComponent<Engine::Text>(page.text);
     bodyText->FontSize(40.0f);
     bodyText->Alignment(Engine::TextAnchor::UpperLeft);
