@@ -154,13 +154,15 @@ TEST_F(ScoreViewTest, PauseStopsTheFlightButNotTheTotal) {
     EXPECT_EQ(sound.played.size(), 1u);
 }
 
-TEST_F(ScoreViewTest, ResetEmptiesOnlyTheGains) {
+TEST_F(ScoreViewTest, ResetEmptiesTheGainsAndShowsTheTotalsAtZero) {
     view->SetScore(Owner::Player2, {tiles[0]}, 0, 10);
     StepSeconds(0.6, kStep);
+    ASSERT_EQ(view->_playersData[1].TotalScoreTxt->TextUI()->GetText(), "10");
     view->Reset();
     EXPECT_EQ(view->_playersData[0].NewScoreTxt->TextUI()->GetText(), "");
     EXPECT_EQ(view->_playersData[1].NewScoreTxt->TextUI()->GetText(), "");
-    EXPECT_EQ(view->_playersData[1].TotalScoreTxt->TextUI()->GetText(), "10");
+    EXPECT_EQ(view->_playersData[0].TotalScoreTxt->TextUI()->GetText(), "0");
+    EXPECT_EQ(view->_playersData[1].TotalScoreTxt->TextUI()->GetText(), "0");
 }
 
 TEST_F(ScoreViewTest, ControlPointLiesPastTheMidpoint) {

@@ -115,6 +115,11 @@ void ScoreView::Reset() {
         if (data.NewScoreTxt != nullptr) {
             data.NewScoreTxt->SetText("");
         }
+        // The points are back at 0; a total still showing the last match would mislead the player
+        // until someone scores again.
+        if (data.TotalScoreTxt != nullptr) {
+            data.TotalScoreTxt->SetText("0");
+        }
     }
 }
 
