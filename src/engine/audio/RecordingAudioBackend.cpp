@@ -30,8 +30,8 @@ void RecordingAudioBackend::PlayOneShot(const std::shared_ptr<const AudioClip>& 
     if (clip == nullptr) {
         return;
     }
-    _played.push_back({clip->Name(), group.Name(), volume, GroupGain(group.Name()), true, false,
-                       Time::RealTimeSinceStartup(), 0});
+    Remember({clip->Name(), group.Name(), volume, GroupGain(group.Name()), true, false,
+              Time::RealTimeSinceStartup(), 0});
 }
 
 VoiceId RecordingAudioBackend::StartVoice(const std::shared_ptr<const AudioClip>& clip,
@@ -42,14 +42,24 @@ VoiceId RecordingAudioBackend::StartVoice(const std::shared_ptr<const AudioClip>
     const VoiceId id = _nextVoice++;
     const double now = Time::RealTimeSinceStartup();
     _voices.push_back({id, group.Name(), volume, loop, now + clip->Length()});
-    _played.push_back({clip->Name(), group.Name(), volume, GroupGain(group.Name()), false, loop, now, id});
+    Remember({clip->Name(), group.Name(), volume, GroupGain(group.Name()), false, loop, now, id});
     return id;
+}
+
+void RecordingAudioBackend::Remember(AudioPlayRecord record) {
+    if (_played.size() >= kHistory) {
+        _played.erase(_played.begin(), _played.begin() + static_cast<std::ptrdiff_t>(kHistory / 2));
+    }
+    _played.push_back(std::move(record));
 }
 
 void RecordingAudioBackend::StopVoice(VoiceId voice) {
     const auto before = _voices.size();
     std::erase_if(_voices, [voice](const Voice& held) { return held.id == voice; });
     if (_voices.size() != before) {
+        if (_stopped.size() >= kHistory) {
+            _stopped.erase(_stopped.begin(), _stopped.begin() + static_cast<std::ptrdiff_t>(kHistory / 2));
+        }
         _stopped.push_back(voice);
     }
 }

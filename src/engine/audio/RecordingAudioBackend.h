@@ -38,6 +38,9 @@ public:
     bool IsVoicePlaying(VoiceId voice) const override;
     void StopAll() override;
 
+    // The most recent plays, oldest first. A long headless run plays sounds for hours, so only the
+    // latest kHistory are kept.
+    static constexpr std::size_t kHistory = 1024;
     const std::vector<AudioPlayRecord>& Played() const { return _played; }
     std::vector<std::string> PlayedClipNames() const;
     const std::vector<VoiceId>& Stopped() const { return _stopped; }
@@ -56,6 +59,7 @@ private:
         double endTime;
     };
     const Voice* FindVoice(VoiceId voice) const;
+    void Remember(AudioPlayRecord record);
 
     std::vector<AudioPlayRecord> _played;
     std::vector<VoiceId> _stopped;

@@ -116,3 +116,18 @@ TEST_F(AudioSourceTest, ASourceWithNoGroupPlaysOnMaster) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless run plays sounds for hours; the recorder keeps only the latest, so memory stays flat.
+TEST_F(AudioSourceTest, TheRecorderKeepsABoundedHistoryOfTheLatestPlays) {
+    const std::size_t plays = Engine::RecordingAudioBackend::kHistory * 3 + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        source->PlayOneShot(i + 1 == plays ? ClipSynthesizer::kScoreTen : ClipSynthesizer::kScoreFive);
+    }
+    EXPECT_LE(Recorder().Played().size(), Engine::RecordingAudioBackend::kHistory);
+    EXPECT_GE(Recorder().Played().size(), Engine::RecordingAudioBackend::kHistory / 2);
+    EXPECT_EQ(Recorder().Played().back().clip, ClipSynthesizer::kScoreTen);
+}
+
+}  // namespace
