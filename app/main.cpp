@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "domino/controller/ContentLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -49,6 +52,15 @@ int main(int argc, char** argv) {
     }
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
+    }
+
+    // The game's sounds are synthesised while the window opens and the first screen is built; the
+    // first sound asked for waits for them when they are not ready yet. Without a spare thread they
+    // are made on first use as before.
+    std::jthread clipSynthesis;
+    try {
+        clipSynthesis = std::jthread([] { Engine::ClipSynthesizer::GameClips(); });
+    } catch (const std::system_error&) {
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.

@@ -36,6 +36,9 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (_white != nullptr) {
         SDL_DestroyTexture(_white);
     }
+    if (_background.texture != nullptr) {
+        SDL_DestroyTexture(_background.texture);
+    }
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
@@ -74,18 +77,7 @@ void SdlRenderBackend::Draw(const DrawList& frame) {
     SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
     SDL_RenderClear(_renderer);
     if (frame.background != nullptr) {
-        if (SDL_Texture* texture = TextureFor(frame.background)) {
-            // Cover the screen, cropping the longer side of the picture.
-            const float sw = static_cast<float>(frame.background->Width());
-            const float sh = static_cast<float>(frame.background->Height());
-            const float scale =
-                std::max(static_cast<float>(frame.width) / sw, static_cast<float>(frame.height) / sh);
-            const SDL_FRect to{(static_cast<float>(frame.width) - sw * scale) * 0.5f,
-                               (static_cast<float>(frame.height) - sh * scale) * 0.5f, sw * scale,
-                               sh * scale};
-            Tint(texture, Color::White());
-            SDL_RenderCopyF(_renderer, texture, nullptr, &to);
-        }
+        DrawBackground(frame);
     }
     for (const DrawCommand& command : frame.commands) {
         if (command.kind == DrawKind::Text) {
@@ -94,6 +86,75 @@ void SdlRenderBackend::Draw(const DrawList& frame) {
             DrawSprite(command, frame.height);
         }
     }
+}
+
+namespace {
+// Covers the screen with the picture, cropping its longer side.
+void CoverScreen(SDL_Renderer* renderer, SDL_Texture* texture, const Sprite& picture, int width, int height) {
+    const float sw = static_cast<float>(picture.Width());
+    const float sh = static_cast<float>(picture.Height());
+    const float scale = std::max(static_cast<float>(width) / sw, static_cast<float>(height) / sh);
+    const SDL_FRect to{(static_cast<float>(width) - sw * scale) * 0.5f,
+                       (static_cast<float>(height) - sh * scale) * 0.5f, sw * scale, sh * scale};
+    Tint(texture, Color::White());
+    SDL_RenderCopyF(renderer, texture, nullptr, &to);
+}
+}  // namespace
+
+void SdlRenderBackend::DrawBackground(const DrawList& frame) {
+    SDL_Texture* picture = TextureFor(frame.background);
+    if (picture == nullptr) {
+        return;
+    }
+    if (SDL_Texture* scaled = ScaledBackground(frame, picture)) {
+        SDL_RenderCopy(_renderer, scaled, nullptr, nullptr);
+        return;
+    }
+    CoverScreen(_renderer, picture, *frame.background, frame.width, frame.height);
+}
+
+SDL_Texture* SdlRenderBackend::ScaledBackground(const DrawList& frame, SDL_Texture* picture) {
+    ScaledPicture& cached = _background;
+    const std::uint32_t clear = static_cast<std::uint32_t>(Byte(frame.clear.r)) << 16 |
+                                static_cast<std::uint32_t>(Byte(frame.clear.g)) << 8 | Byte(frame.clear.b);
+    if (cached.texture != nullptr && cached.spriteId == frame.background->Id() && cached.clear == clear &&
+        cached.width == frame.width && cached.height == frame.height) {
+        return cached.texture;
+    }
+    if (cached.texture != nullptr) {
+        SDL_DestroyTexture(cached.texture);
+        cached.texture = nullptr;
+    }
+    // A renderer without drawable textures, or a screen that does not match the renderer's output,
+    // keeps the plain path: each frame scales the picture itself.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (cached.failed || frame.width <= 0 || frame.height <= 0 || !SDL_RenderTargetSupported(_renderer) ||
+        SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight) != 0 ||
+        outputWidth != frame.width || outputHeight != frame.height) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             frame.width, frame.height);
+    if (texture == nullptr) {
+        cached.failed = true;
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        cached.failed = true;
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
+    SDL_RenderClear(_renderer);
+    CoverScreen(_renderer, picture, *frame.background, frame.width, frame.height);
+    SDL_SetRenderTarget(_renderer, previous);
+    // Drawn over the clear colour it is opaque, and it is copied at its own size.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    cached = {texture, frame.background->Id(), clear, frame.width, frame.height, false};
+    return texture;
 }
 
 void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) {

@@ -37,6 +37,8 @@ private:
     void DrawSprite(const DrawCommand& command, int screenHeight);
     void DrawText(const DrawCommand& command, int screenHeight);
     SDL_Texture* TextureFor(const Sprite* sprite);
+    void DrawBackground(const DrawList& frame);
+    SDL_Texture* ScaledBackground(const DrawList& frame, SDL_Texture* picture);
 
     SDL_Renderer* _renderer;
     bool _present;
@@ -44,6 +46,17 @@ private:
     SDL_Texture* _white = nullptr;
     std::unordered_map<std::uint32_t, SDL_Texture*> _textures;
     std::unique_ptr<SdlTextRasterizer> _text;
+    // The background picture already scaled to the screen, so that each frame copies it pixel for
+    // pixel instead of filtering the whole screen again; rebuilt when the picture or screen changes.
+    struct ScaledPicture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t spriteId = 0;
+        std::uint32_t clear = 0;
+        int width = 0;
+        int height = 0;
+        bool failed = false;
+    };
+    ScaledPicture _background;
 };
 
 }  // namespace Engine
