@@ -30,6 +30,68 @@
 #include "engine/render/Sprites.h"
 #include "scenes/GameScene.h"
 
+namespace {
+
+namespace Controller = VornTemplates::Domino::Controller;
+
+// The player's settings live in their data folder; test and bot runs never touch them.
+std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line) {
+    if (line.headless || line.autoplay > 0) {
+        return std::make_unique<Engine::MemoryPreferenceStore>();
+    }
+    return std::make_unique<Engine::FilePreferenceStore>(Engine::FilePreferenceStore::DefaultDataDirectory() /
+                                                         "preferences.json");
+}
+
+void PrintMatch(int index, const Controller::MatchSummary& match) {
+    const char* winner = !match.winner                                                   ? "none"
+                         : *match.winner == VornTemplates::Domino::Model::Owner::Player1 ? "Player1"
+                                                                                         : "Player2";
+    std::printf("match %d: winner=%s score=%d-%d games=%d moves=%d end=%s\n", index, winner,
+                match.player1Score, match.player2Score, match.games, match.moves,
+                match.timedOut ? "timeout" : "target");
+    std::fflush(stdout);
+}
+
+void PrintTotals(const AutoplayBot::Totals& totals) {
+    std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
+                totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
+                totals.moves);
+}
+
+// A bot on a node of its own that survives scene loads, playing the human's side.
+AutoplayBot* StartAutoplay(int matches) {
+    Engine::Node* botNode = Engine::Node::Create("AutoplayBot");
+    botNode->DontDestroyOnLoad();
+    auto* bot = botNode->AddComponent<AutoplayBot>(matches);
+    bot->onMatch = PrintMatch;
+    return bot;
+}
+
+// Figures for the benchmark script: the first present, and frames run against frames presented.
+void ReportFirstFrame(Engine::RenderSystem& renderer) {
+    renderer.OnPresented([](std::uint64_t presented) {
+        if (presented == 1) {
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+        }
+    });
+}
+
+// Writes the last frame as a PNG: the window's own pixels, or the headless picture.
+bool SaveScreenshot(const std::string& path, Engine::SdlWindow* window, Engine::RenderSystem& renderer) {
+    std::string error;
+    const bool saved = window != nullptr
+                           ? window->SaveScreenshot(path, error)
+                           : Engine::SdlRenderBackend::RenderToPng(renderer.BuildFrame(), path, error);
+    if (!saved) {
+        std::fprintf(stderr, "domino: cannot write the screenshot %s: %s\n", path.c_str(), error.c_str());
+    }
+    return saved;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -45,7 +107,7 @@ int main(int argc, char** argv) {
     // Bad content data stops the program before anything starts, with the one message that names it.
     const std::string assetDir =
         line->assetDir.empty() ? std::string(DOMINO_DEFAULT_ASSET_DIR) : line->assetDir;
-    const auto content = VornTemplates::Domino::Controller::ContentLoader::Load(assetDir);
+    const auto content = Controller::ContentLoader::Load(assetDir);
     if (!content.Ok()) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
@@ -91,50 +153,22 @@ int main(int argc, char** argv) {
         }
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
-    }
-    if (!line->headless) {
         Engine::AudioSystem::Current().OpenDevice();
     }
-    // The player's settings live in their data folder; test and bot runs never touch them.
-    if (line->headless || line->autoplay > 0) {
-        Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
-    } else {
-        Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(
-            Engine::FilePreferenceStore::DefaultDataDirectory() / "preferences.json"));
-    }
+    Engine::Preferences::Install(PreferencesFor(*line));
     Engine::Sprites::Generate(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
     runtime.Scenes().Load(Scenes::GameScene::kName);
 
-    AutoplayBot* bot = nullptr;
-    if (line->autoplay > 0) {
-        Engine::Node* botNode = Engine::Node::Create("AutoplayBot");
-        botNode->DontDestroyOnLoad();
-        bot = botNode->AddComponent<AutoplayBot>(line->autoplay);
-        bot->onMatch = [](int index, const VornTemplates::Domino::Controller::MatchSummary& match) {
-            const char* winner = !match.winner                                                   ? "none"
-                                 : *match.winner == VornTemplates::Domino::Model::Owner::Player1 ? "Player1"
-                                                                                                 : "Player2";
-            std::printf("match %d: winner=%s score=%d-%d games=%d moves=%d end=%s\n", index, winner,
-                        match.player1Score, match.player2Score, match.games, match.moves,
-                        match.timedOut ? "timeout" : "target");
-            std::fflush(stdout);
-        };
-    }
+    AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
     if (window) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
-    // Figures for the benchmark script: the first present, and frames run against frames presented.
     if (line->printStartupTime) {
-        renderer.OnPresented([](std::uint64_t presented) {
-            if (presented == 1) {
-                std::printf("first-frame\n");
-                std::fflush(stdout);
-            }
-        });
+        ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();
     if (line->printStartupTime) {
@@ -143,23 +177,10 @@ int main(int argc, char** argv) {
     }
 
     if (bot != nullptr) {
-        const AutoplayBot::Totals& totals = bot->Result();
-        std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
-                    totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
-                    totals.moves);
+        PrintTotals(bot->Result());
     }
-
-    int status = 0;
-    if (!line->screenshot.empty()) {
-        const bool saved =
-            window ? window->SaveScreenshot(line->screenshot, error)
-                   : Engine::SdlRenderBackend::RenderToPng(renderer.BuildFrame(), line->screenshot, error);
-        if (!saved) {
-            std::fprintf(stderr, "domino: cannot write the screenshot %s: %s\n", line->screenshot.c_str(),
-                         error.c_str());
-            status = 1;
-        }
-    }
+    const int status =
+        line->screenshot.empty() || SaveScreenshot(line->screenshot, window.get(), renderer) ? 0 : 1;
     renderer.SetBackend(nullptr);
     return status;
 }
