@@ -14,13 +14,7 @@ void GridLayoutGroup::ArrangeChildren() {
     if (own == nullptr) {
         return;
     }
-    std::vector<RectTransform*> children;
-    for (Node* child : GetNode()->Children()) {
-        if (auto* rect = child->GetComponent<RectTransform>();
-            rect != nullptr && child->ActiveSelf() && !child->IsDestroyed()) {
-            children.push_back(rect);
-        }
-    }
+    const std::vector<RectTransform*> children = LaidOutChildren(*GetNode());
     if (children.empty()) {
         return;
     }

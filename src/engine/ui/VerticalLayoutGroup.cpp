@@ -13,13 +13,7 @@ void VerticalLayoutGroup::ArrangeChildren() {
     if (own == nullptr) {
         return;
     }
-    std::vector<RectTransform*> children;
-    for (Node* child : GetNode()->Children()) {
-        if (auto* rect = child->GetComponent<RectTransform>();
-            rect != nullptr && child->ActiveSelf() && !child->IsDestroyed()) {
-            children.push_back(rect);
-        }
-    }
+    const std::vector<RectTransform*> children = LaidOutChildren(*GetNode());
     float content = _padding.top + _padding.bottom;
     for (std::size_t i = 0; i < children.size(); ++i) {
         content += children[i]->Size().y + (i > 0 ? _spacing : 0.0f);
