@@ -15,7 +15,7 @@ public:
         result._value = std::move(value);
         return result;
     }
-    static LoadResult Failure(std::string error) {
+    static LoadResult Failure(std::string error) {  // NOLINT(performance-unnecessary-value-param): moved in
         LoadResult result;
         result._error = std::move(error);
         return result;
