@@ -6,10 +6,14 @@
 #include "domino/controller/DominoController.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/popup/PopupView.h"
 #include "engine/core/Node.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameScene.h"
 #include "support/GameFixture.h"
 
@@ -38,6 +42,34 @@ protected:
         return runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(node->Position());
     }
 
+    // A press and release on a node, the way a finger taps it; then the frames for its animations.
+    void Tap(const Engine::Node* node) {
+        const Engine::Vector3 at = Screen(node);
+        Engine::EventSystem::Current().PointerDown({at.x, at.y});
+        StepFrame(kFrame);
+        Engine::EventSystem::Current().PointerUp({at.x, at.y});
+        StepSeconds(1.5, kFrame);
+    }
+
+    static View::PopupView* OpenPopup() {
+        for (const auto& root : Engine::Runtime::Current().Roots()) {
+            auto* popup = root->GetComponent<View::PopupView>();
+            if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened()) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+
+    static const Engine::Node* Button(View::PopupView* popup, const std::string& label) {
+        for (View::AnimatedButtonView* slot : popup->_buttons) {
+            if (slot->GetNode()->ActiveInHierarchy() && slot->_text->GetText() == label) {
+                return slot->GetNode();
+            }
+        }
+        return nullptr;
+    }
+
     Controller::GameContent content;
 };
 
@@ -59,6 +91,30 @@ TEST_F(GameSceneTest, EveryServiceIsRegisteredOnceTheSceneIsBuilt) {
     EXPECT_NE(Cache::CameraController(), nullptr);
     EXPECT_NE(Cache::DominoController(), nullptr);
     EXPECT_NE(Cache::TilePreview(), nullptr);
+}
+
+// From the menu into a match, into the in-game settings, and back to the menu: never stuck.
+TEST_F(GameSceneTest, TheMenuStartsAMatchAndTheInGameSettingsLeadBackToIt) {
+    Engine::Node* menu = Engine::Node::Find("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Tap(Engine::Node::Find("Play"));
+    EXPECT_FALSE(menu->ActiveSelf());
+    auto* tiles = Controller::DependencyCache::TilesCollections();
+    EXPECT_EQ(tiles->GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).size(), 7u);
+
+    Tap(Engine::Node::Find("MenuButton"));
+    View::PopupView* settings = OpenPopup();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->_textTittle->GetText(), "Settings");
+    ASSERT_NE(Button(settings, "Close"), nullptr);
+    const Engine::Node* back = Button(settings, "Main Menu");
+    ASSERT_NE(back, nullptr);
+
+    Tap(back);
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(menu->ActiveSelf());
+    EXPECT_EQ(tiles->MovementsDoneCount(), 0);
+    EXPECT_TRUE(tiles->GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).empty());
 }
 
 TEST_F(GameSceneTest, ADealShowsBothHandsOnScreen) {
