@@ -1,8 +1,8 @@
 #include "scenes/UiFactory.h"
 
+#include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -67,13 +67,17 @@ Engine::Text* UiFactory::Label(Engine::Node* parent, const std::string& name, co
     return label;
 }
 
-Engine::Button* UiFactory::Button(Engine::Node* parent, const std::string& name, const Placement& placement,
-                                  const std::string& label, Engine::Color color, float fontSize) {
+VornTemplates::Domino::View::AnimatedButtonView* UiFactory::Button(Engine::Node* parent,
+                                                                   const std::string& name,
+                                                                   const Placement& placement,
+                                                                   const std::string& label,
+                                                                   Engine::Color color, float fontSize) {
     Engine::Image* image = Panel(parent, name, placement, color, "button");
-    image->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -10.0f});
-    auto* button = image->GetNode()->AddComponent<Engine::Button>();
-    Label(image->GetNode(), "Label", Placement::Fill(), label, fontSize, Palette::kDarkText,
-          Engine::FontStyle::Bold);
+    Engine::Node* node = image->GetNode();
+    node->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -10.0f});
+    auto* button = node->AddComponent<VornTemplates::Domino::View::AnimatedButtonView>();
+    button->_text =
+        Label(node, "Label", Placement::Fill(), label, fontSize, Palette::kDarkText, Engine::FontStyle::Bold);
     return button;
 }
 

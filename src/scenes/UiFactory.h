@@ -7,8 +7,11 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Text.h"
 
+namespace VornTemplates::Domino::View {
+class AnimatedButtonView;
+}
+
 namespace Engine {
-class Button;
 class Image;
 class Node;
 class RectTransform;
@@ -53,10 +56,10 @@ public:
     static Engine::Text* Label(Engine::Node* parent, const std::string& name, const Placement& placement,
                                const std::string& text, float fontSize, Engine::Color color = Palette::kIvory,
                                Engine::FontStyle style = Engine::FontStyle::Normal);
-    // A rounded button with a centred label.
-    static Engine::Button* Button(Engine::Node* parent, const std::string& name, const Placement& placement,
-                                  const std::string& label, Engine::Color color = Palette::kOrange,
-                                  float fontSize = 64.0f);
+    // A rounded button with a centred label that swells when pressed, as every button of the game.
+    static VornTemplates::Domino::View::AnimatedButtonView* Button(
+        Engine::Node* parent, const std::string& name, const Placement& placement, const std::string& label,
+        Engine::Color color = Palette::kOrange, float fontSize = 60.0f);
 };
 
 }  // namespace Scenes

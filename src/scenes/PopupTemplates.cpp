@@ -1,0 +1,125 @@
+#include "scenes/PopupTemplates.h"
+
+#include <string>
+
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/panel/SettingsPrefabContentView.h"
+#include "domino/view/general/popup/PopupView.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/UiFactory.h"
+
+namespace Scenes {
+
+namespace View = VornTemplates::Domino::View;
+using Engine::Node;
+
+namespace {
+constexpr int kPopupButtonSlots = 3;
+// Popups are built without a parent, on a canvas of their own drawn over the game's.
+constexpr int kPopupSortingOrder = 10;
+
+// A row of the settings: what it sets, a volume slider and a mute switch.
+void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider, Engine::Toggle*& mute) {
+    Node* row = UiFactory::Empty(parent, name, Placement::At(0.5f, 0.5f, {0.0f, y}, {800.0f, 130.0f}));
+    UiFactory::Label(row, "Title", Placement::At(0.0f, 0.5f, {110.0f, 0.0f}, {220.0f, 80.0f}), name, 44.0f,
+                     Palette::kIvory, Engine::FontStyle::Bold);
+
+    Engine::Image* track =
+        UiFactory::Panel(row, "Slider", Placement::At(0.5f, 0.5f, {10.0f, 0.0f}, {360.0f, 34.0f}),
+                         Palette::kShade, "slider_background");
+    Engine::Image* fill =
+        UiFactory::Panel(track->GetNode(), "Fill", Placement::Fill(), Palette::kGold, "slider_fill");
+    fill->RaycastTarget(false);
+    Engine::Image* handle =
+        UiFactory::Panel(track->GetNode(), "Handle", Placement::At(0.0f, 0.5f, {}, {70.0f, 70.0f}),
+                         Palette::kIvory, "slider_handle");
+    handle->Type(Engine::ImageType::Simple);
+    handle->RaycastTarget(false);
+    slider = track->GetNode()->AddComponent<Engine::Slider>();
+    slider->FillRect(fill->Rect());
+    slider->HandleRect(handle->Rect());
+
+    Engine::Image* body =
+        UiFactory::Panel(row, "Mute", Placement::At(1.0f, 0.5f, {-110.0f, 0.0f}, {150.0f, 70.0f}),
+                         Palette::kShade, "switch_background");
+    Engine::Image* knob =
+        UiFactory::Panel(body->GetNode(), "Knob", Placement::At(0.0f, 0.5f, {35.0f, 0.0f}, {60.0f, 60.0f}),
+                         Palette::kIvory, "switch_knob");
+    knob->Type(Engine::ImageType::Simple);
+    knob->RaycastTarget(false);
+    UiFactory::Label(body->GetNode(), "Caption", Placement::At(0.5f, 0.0f, {0.0f, -28.0f}, {150.0f, 40.0f}),
+                     "mute", 28.0f, Palette::kIvory);
+    mute = body->GetNode()->AddComponent<Engine::Toggle>();
+    mute->Knob(knob->Rect());
+}
+
+}  // namespace
+
+Engine::Template SettingsContentTemplate() {
+    return {"SettingsContent", [](Node* parent) {
+                Node* content = UiFactory::Empty(parent, "SettingsContent",
+                                                 Placement::At(0.5f, 1.0f, {}, {800.0f, 300.0f}));
+                auto* settings = content->AddComponent<View::SettingsPrefabContentView>();
+                VolumeRow(content, "Music", 70.0f, settings->_volumeMusic, settings->_muteMusic);
+                VolumeRow(content, "Effects", -80.0f, settings->_volumeFX, settings->_muteFX);
+                return content;
+            }};
+}
+
+Engine::Template PopupWindowTemplate() {
+    return {
+        "Popup", [](Node* parent) {
+            Node* root = UiFactory::Empty(parent, "Popup", Placement::Fill());
+            root->AddComponent<Engine::Canvas>()->SortingOrder(kPopupSortingOrder);
+            auto* popup = root->AddComponent<View::PopupView>();
+            // A shade over the table keeps the eye on the window and the fingers off the board.
+            UiFactory::Panel(root, "Shade", Placement::Fill(-200.0f), Palette::kShade, "white");
+
+            Engine::Image* window = UiFactory::Panel(
+                root, "Window", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {920.0f, 1160.0f}), Palette::kPanel);
+            window->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -16.0f});
+            Node* windowNode = window->GetNode();
+            windowNode->LocalScale(Engine::Vector3::Zero());
+            popup->_popupRoot = windowNode;
+            popup->_textTittle = UiFactory::Label(
+                windowNode, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {840.0f, 130.0f}), "", 90.0f,
+                Palette::kGold, Engine::FontStyle::Bold);
+            Engine::Text* description =
+                UiFactory::Label(windowNode, "Description",
+                                 Placement::At(0.5f, 1.0f, {0.0f, -360.0f}, {820.0f, 330.0f}), "", 54.0f);
+            description->GetNode()->SetActive(false);
+            popup->_textDescription = description;
+            Node* body = UiFactory::Empty(windowNode, "Body",
+                                          Placement::At(0.5f, 1.0f, {0.0f, -380.0f}, {820.0f, 320.0f}));
+            body->AddComponent<Engine::VerticalLayoutGroup>();
+            popup->_bodyRoot = body;
+
+            Node* column = UiFactory::Empty(windowNode, "Buttons",
+                                            Placement::At(0.5f, 0.0f, {0.0f, 260.0f}, {820.0f, 420.0f}));
+            for (int i = 0; i < kPopupButtonSlots; ++i) {
+                View::AnimatedButtonView* slot = UiFactory::Button(
+                    column, "Slot" + std::to_string(i),
+                    Placement::At(0.5f, 0.5f, {0.0f, 140.0f - 150.0f * i}, {560.0f, 130.0f}), "");
+                slot->GetNode()->SetActive(false);
+                popup->_buttons.push_back(slot);
+            }
+            popup->_extraButton = {
+                "ExtraSlot", [](Node* under) {
+                    return UiFactory::Button(under, "ExtraSlot",
+                                             Placement::At(0.5f, 0.5f, {0.0f, -310.0f}, {560.0f, 130.0f}), "")
+                        ->GetNode();
+                }};
+            root->SetActive(false);
+            return root;
+        }};
+}
+
+}  // namespace Scenes
