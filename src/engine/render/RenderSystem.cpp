@@ -108,7 +108,31 @@ DrawList RenderSystem::BuildFrame() const {
     for (const Layer& layer : _layers) {
         layer(frame, view);
     }
+    DropHiddenCommands(frame);
     return frame;
+}
+
+bool RenderSystem::CoversScreen(const DrawCommand& command, int width, int height) {
+    const bool opaque = command.kind == DrawKind::Sprite && command.color.a >= 1.0f && command.fill >= 1.0f &&
+                        NormalizeAngle(command.angle) == 0.0f &&
+                        (command.sprite == nullptr || command.sprite->IsOpaque());
+    return opaque && command.center.x - command.size.x * 0.5f <= 0.0f &&
+           command.center.y - command.size.y * 0.5f <= 0.0f &&
+           command.center.x + command.size.x * 0.5f >= static_cast<float>(width) &&
+           command.center.y + command.size.y * 0.5f >= static_cast<float>(height);
+}
+
+// A full-screen opaque panel (the main menu over the table) hides everything drawn before it; those
+// commands would cost the renderer a whole screen of pixels for nothing.
+void RenderSystem::DropHiddenCommands(DrawList& frame) {
+    for (std::size_t i = frame.commands.size(); i-- > 0;) {
+        if (CoversScreen(frame.commands[i], frame.width, frame.height)) {
+            frame.commands.erase(frame.commands.begin(),
+                                 frame.commands.begin() + static_cast<std::ptrdiff_t>(i));
+            frame.background = nullptr;
+            return;
+        }
+    }
 }
 
 void RenderSystem::RenderNow() {

@@ -56,6 +56,9 @@ public:
     }
 
 private:
+    static bool CoversScreen(const DrawCommand& command, int width, int height);
+    static void DropHiddenCommands(DrawList& frame);
+
     Runtime& _runtime;
     IRenderBackend* _backend = nullptr;
     HeadlessRenderBackend _headless;

@@ -13,6 +13,12 @@ Sprite::Sprite(std::string name, PixelBuffer pixels, float pixelsPerUnit, Sprite
       _pixels(std::move(pixels)),
       _pixelsPerUnit(std::max(pixelsPerUnit, 0.0001f)),
       _border(border),
-      _id(nextSpriteId++) {}
+      _id(nextSpriteId++),
+      _opaque(!_pixels.Bytes().empty()) {
+    const std::vector<std::uint8_t>& bytes = _pixels.Bytes();
+    for (std::size_t i = 3; i < bytes.size() && _opaque; i += 4) {
+        _opaque = bytes[i] == 255;
+    }
+}
 
 }  // namespace Engine

@@ -33,6 +33,8 @@ public:
     float WorldWidth() const { return static_cast<float>(Width()) / _pixelsPerUnit; }
     float WorldHeight() const { return static_cast<float>(Height()) / _pixelsPerUnit; }
     const SpriteBorder& Border() const { return _border; }
+    // Every pixel fully opaque: drawn untinted over the whole screen it hides everything behind it.
+    bool IsOpaque() const { return _opaque; }
     // Unique per sprite for the life of the program; the renderer's texture cache is keyed by it.
     std::uint32_t Id() const { return _id; }
 
@@ -42,6 +44,7 @@ private:
     float _pixelsPerUnit;
     SpriteBorder _border;
     std::uint32_t _id;
+    bool _opaque;
 };
 
 }  // namespace Engine

@@ -138,3 +138,52 @@ TEST(SpritesTest, AFaceShowsItsUpperValueOnTopWithDarkPipsOnIvory) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen-filling opaque panel hides what is drawn before it, so none of that is sent to the
+// renderer; a panel that lets anything through hides nothing.
+TEST_F(DrawOrderTest, AnOpaquePanelOverTheWholeScreenDropsWhatItHides) {
+    struct Case {
+        const char* label;
+        Color color;
+        const char* sprite;
+        Vector2 size;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, larger than the screen", Color::Black(), "white", {1400.0f, 2400.0f}, true},
+        {"see-through colour", Color::Black().WithAlpha(0.9f), "white", {1400.0f, 2400.0f}, false},
+        {"rounded corners let the table through", Color::Black(), "panel", {1400.0f, 2400.0f}, false},
+        {"smaller than the screen", Color::Black(), "white", {1000.0f, 1800.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Node* tile = Node::Create("Tile");
+        tile->AddComponent<SpriteRenderer>(Sprites::TileFace(1, 2));
+        Node* canvas = Node::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        Node* label = Node::Create("Behind", canvas);
+        label->AddComponent<Text>("under the menu");
+        Node* cover = Node::Create("Cover", canvas);
+        cover->AddComponent<RectTransform>()->SizeDelta(c.size);
+        auto* image = cover->AddComponent<Image>(Sprites::Get(c.sprite));
+        image->SetColor(c.color);
+        Node::Create("Title", cover)->AddComponent<Text>("Domino");
+        StepFrame();
+
+        const std::vector<std::string> drawn = DrawnNames();
+        const std::vector<std::string> onTop = {"Cover", "Title"};
+        if (c.hides) {
+            EXPECT_EQ(drawn, onTop);
+            EXPECT_EQ(runtime->Extension<RenderSystem>().LastFrame().background, nullptr);
+        } else {
+            EXPECT_EQ(drawn.size(), 4u);
+        }
+        Node::Destroy(tile);
+        Node::Destroy(canvas);
+        StepFrame();
+    }
+}
+
+}  // namespace
