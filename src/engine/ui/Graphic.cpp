@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 
 namespace Engine {
 
@@ -45,6 +46,16 @@ Graphic::Placement Graphic::Place(const CameraView& view, Vector2 localOffset) c
     placement.angle = node->EulerAngles().z;
     placement.unitPixels = std::fabs(scale.y) * ppu;
     return placement;
+}
+
+std::optional<Graphic::ShadowPass> Graphic::ActiveShadow(Color drawn) const {
+    const Shadow* shadow = GetNode()->GetComponent<Shadow>();
+    if (shadow == nullptr || !shadow->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    Color shade = shadow->EffectColor();
+    shade.a *= drawn.a;
+    return ShadowPass{shadow->EffectDistance(), shade};
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
@@ -42,6 +44,13 @@ protected:
         float unitPixels = 1.0f;
     };
     Placement Place(const CameraView& view, Vector2 localOffset = {}) const;
+    // The drop shadow drawn before the graphic when the node has an active one: where it goes and its
+    // colour, faded together with the graphic's own colour.
+    struct ShadowPass {
+        Vector2 distance;
+        Color color;
+    };
+    std::optional<ShadowPass> ActiveShadow(Color drawn) const;
 
 private:
     Color _color = Color::White();

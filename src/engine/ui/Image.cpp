@@ -6,7 +6,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Shadow.h"
 
 namespace Engine {
 
@@ -46,11 +45,8 @@ void Image::AppendDraw(DrawList& frame, const CameraView& view) const {
         draw.source = GetNode();
         frame.commands.push_back(draw);
     };
-    if (const Shadow* shadow = GetNode()->GetComponent<Shadow>();
-        shadow != nullptr && shadow->IsActiveAndEnabled()) {
-        Color shade = shadow->EffectColor();
-        shade.a *= color.a;
-        command(Place(view, shadow->EffectDistance()), shade);
+    if (const auto shadow = ActiveShadow(color)) {
+        command(Place(view, shadow->distance), shadow->color);
     }
     command(Place(view), color);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Shadow.h"
 
 namespace Engine {
 namespace {
@@ -62,12 +61,9 @@ void Text::AppendDraw(DrawList& frame, const CameraView& view) const {
         draw.source = GetNode();
         frame.commands.push_back(draw);
     };
-    if (const Shadow* shadow = GetNode()->GetComponent<Shadow>();
-        shadow != nullptr && shadow->IsActiveAndEnabled()) {
-        Color shade = shadow->EffectColor();
-        shade.a *= color.a;
+    if (const auto shadow = ActiveShadow(color)) {
         // The shadow is its own entry in the renderer's text cache, so the two never evict each other.
-        command(Place(view, shadow->EffectDistance()), shade, _id | (std::uint64_t{1} << 63));
+        command(Place(view, shadow->distance), shadow->color, _id | (std::uint64_t{1} << 63));
     }
     command(Place(view), color, _id);
 }
