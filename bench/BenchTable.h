@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "domino/controller/tile/TilesColecctions.h"
+#include "domino/controller/tile/TileCollections.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 
@@ -42,7 +42,7 @@ public:
 
     Engine::ManualClock clock;
     std::unique_ptr<Engine::Runtime> runtime;
-    VornTemplates::Domino::Controller::TilesColecctions collections;
+    VornTemplates::Domino::Controller::TileCollections collections;
     Tiles hand;
     Engine::Text* timerText = nullptr;
     Engine::Image* timerBar = nullptr;

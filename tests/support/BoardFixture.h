@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/tile/TileCollections.h"
 #include "domino/controller/tile/TileMovementValidation.h"
-#include "domino/controller/tile/TilesColecctions.h"
 #include "domino/model/DominoTileModel.h"
 #include "domino/model/TileFacing.h"
 #include "engine/core/Vector3.h"
@@ -60,5 +60,5 @@ protected:
     Engine::Node* rootInit = nullptr;
     Engine::Node* board = nullptr;
     VornTemplates::Domino::Controller::TileWorldRootHandler* roots = nullptr;
-    VornTemplates::Domino::Controller::TilesColecctions collections;
+    VornTemplates::Domino::Controller::TileCollections collections;
 };

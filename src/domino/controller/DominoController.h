@@ -9,7 +9,7 @@
 #include "domino/controller/TurnController.h"
 #include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
-#include "domino/controller/tile/TilesColecctions.h"
+#include "domino/controller/tile/TileCollections.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -63,7 +63,7 @@ public:
 
     DominoSettings _settings;
     // Filled by the scene with the whole tile set before the first game.
-    TilesColecctions tilesCollections;
+    TileCollections tilesCollections;
 
 private:
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.

@@ -149,7 +149,7 @@ protected:
     // Replaces the shuffled deal; the boneyard is drawn from the front. Tiles given to nobody are
     // parked but stay in the set, so the next deal has all 28 again.
     void Deal(const Tiles& p1, const Tiles& p2, const Tiles& boneyard) {
-        Controller::TilesColecctions& lists = match->tilesCollections;
+        Controller::TileCollections& lists = match->tilesCollections;
         lists.GetPlayerDeck(Owner::Player1) = p1;
         lists.GetPlayerDeck(Owner::Player2) = p2;
         lists.Boneyard() = boneyard;

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "domino/controller/tile/TilesColecctions.h"
+#include "domino/controller/tile/TileCollections.h"
 #include "domino/model/IListExtensions.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Node.h"
@@ -23,7 +23,7 @@ using VornTemplates::Domino::Model::ServiceLocator;
 using VornTemplates::Domino::Model::TilePlace;
 using VornTemplates::Domino::View::ITilesUICollectionsView;
 
-class TilesColecctionsTest : public BoardFixture {
+class TileCollectionsTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
@@ -51,7 +51,7 @@ protected:
     RecordingTilesUICollectionsView view;
 };
 
-TEST_F(TilesColecctionsTest, TheDealGivesSevenEachAndLeavesTheEighthTileInTheBoneyard) {
+TEST_F(TileCollectionsTest, TheDealGivesSevenEachAndLeavesTheEighthTileInTheBoneyard) {
     const Tiles shuffled = Deal(42);
     ASSERT_EQ(shuffled.size(), 28u);
 
@@ -83,7 +83,7 @@ TEST_F(TilesColecctionsTest, TheDealGivesSevenEachAndLeavesTheEighthTileInTheBon
     }
 }
 
-TEST_F(TilesColecctionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) {
+TEST_F(TileCollectionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) {
     Deal(7);
     // Draws into both hands, then a few tiles laid.
     for (Owner owner : {Owner::Player1, Owner::Player2, Owner::Player1}) {
@@ -132,7 +132,7 @@ TEST_F(TilesColecctionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) 
     EXPECT_EQ(collections.BoneyardCount(), 14);
 }
 
-TEST_F(TilesColecctionsTest, OpenTilesFollowTheirUsedSides) {
+TEST_F(TileCollectionsTest, OpenTilesFollowTheirUsedSides) {
     struct Case {
         const char* what;
         int up, down;
@@ -175,7 +175,7 @@ TEST_F(TilesColecctionsTest, OpenTilesFollowTheirUsedSides) {
     }
 }
 
-TEST_F(TilesColecctionsTest, OpenTilesKeepBoardOrder) {
+TEST_F(TileCollectionsTest, OpenTilesKeepBoardOrder) {
     DominoTileWorld* first = MakeTile(3, 5);
     LayFirst(first);
     DominoTileWorld* second = MakeTile(5, 6);
@@ -185,7 +185,7 @@ TEST_F(TilesColecctionsTest, OpenTilesKeepBoardOrder) {
     EXPECT_EQ(collections.GetOpenTiles(), (Tiles{second, third}));
 }
 
-TEST_F(TilesColecctionsTest, WhoCanPlay) {
+TEST_F(TileCollectionsTest, WhoCanPlay) {
     // An empty board takes anything, even from an empty hand.
     EXPECT_TRUE(collections.HaveTileToMakePlay(Owner::Player1));
     EXPECT_TRUE(collections.HaveTileToMakePlay(Owner::Player2));

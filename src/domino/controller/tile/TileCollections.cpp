@@ -1,4 +1,4 @@
-#include "domino/controller/tile/TilesColecctions.h"
+#include "domino/controller/tile/TileCollections.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,13 +14,13 @@ namespace VornTemplates::Domino::Controller {
 
 namespace {
 
-bool Contains(const TilesColecctions::Tiles& list, const DominoTileWorld* tile) {
+bool Contains(const TileCollections::Tiles& list, const DominoTileWorld* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
 // Positions [first, last) of the shuffled set that exist; a short set deals short hands, never past
 // its end.
-TilesColecctions::Tiles Slice(const TilesColecctions::Tiles& set, std::size_t first, std::size_t last) {
+TileCollections::Tiles Slice(const TileCollections::Tiles& set, std::size_t first, std::size_t last) {
     first = std::min(first, set.size());
     last = std::min(last, set.size());
     return {set.begin() + static_cast<std::ptrdiff_t>(first),
@@ -40,22 +40,22 @@ bool IsOpen(const DominoTileWorld& tile) {
 
 }  // namespace
 
-TilesColecctions::TilesColecctions(Tiles allDominoWorldTiles)
+TileCollections::TileCollections(Tiles allDominoWorldTiles)
     : _allDominoWorldTiles(std::move(allDominoWorldTiles)) {}
 
-void TilesColecctions::SetupServiceProvider() {
+void TileCollections::SetupServiceProvider() {
     Model::ServiceLocator::Instance().Set<ITileCollection>(this);
 }
 
-int TilesColecctions::BoneyardCount() const {
+int TileCollections::BoneyardCount() const {
     return static_cast<int>(_boneyard.size());
 }
 
-int TilesColecctions::MovementsDoneCount() const {
+int TileCollections::MovementsDoneCount() const {
     return static_cast<int>(_movementsDone.size());
 }
 
-bool TilesColecctions::HaveTileToMakePlay(Model::Owner owner) {
+bool TileCollections::HaveTileToMakePlay(Model::Owner owner) {
     if (_movementsDone.empty()) {
         return true;
     }
@@ -71,7 +71,7 @@ bool TilesColecctions::HaveTileToMakePlay(Model::Owner owner) {
     return false;
 }
 
-TilesColecctions::Tiles TilesColecctions::GetOpenTiles() const {
+TileCollections::Tiles TileCollections::GetOpenTiles() const {
     Tiles open;
     for (DominoTileWorld* tile : _movementsDone) {
         if (tile != nullptr && IsOpen(*tile)) {
@@ -81,27 +81,27 @@ TilesColecctions::Tiles TilesColecctions::GetOpenTiles() const {
     return open;
 }
 
-TilesColecctions::Tiles& TilesColecctions::MovementsDone() {
+TileCollections::Tiles& TileCollections::MovementsDone() {
     return _movementsDone;
 }
 
-TilesColecctions::Tiles& TilesColecctions::Boneyard() {
+TileCollections::Tiles& TileCollections::Boneyard() {
     return _boneyard;
 }
 
-DominoTileWorld* TilesColecctions::FirstDominoInBoard() const {
+DominoTileWorld* TileCollections::FirstDominoInBoard() const {
     return _movementsDone.empty() ? nullptr : _movementsDone.front();
 }
 
-TilesColecctions::Tiles& TilesColecctions::GetPlayerDeck(Model::Owner owner) {
+TileCollections::Tiles& TileCollections::GetPlayerDeck(Model::Owner owner) {
     return owner == Model::Owner::Player1 ? _player1Deck : _player2Deck;
 }
 
-TilesColecctions::Tiles& TilesColecctions::GetPlayerCollection(Model::Owner owner) {
+TileCollections::Tiles& TileCollections::GetPlayerCollection(Model::Owner owner) {
     return GetPlayerDeck(owner);
 }
 
-void TilesColecctions::InitCollections() {
+void TileCollections::InitCollections() {
     Tiles& shuffled = Model::IListExtensions::Shuffle(_allDominoWorldTiles);
     _player1Deck = Slice(shuffled, 0, 7);
     // Position 7 goes to nobody: it stays in the boneyard with the rest.
@@ -111,18 +111,18 @@ void TilesColecctions::InitCollections() {
     SetBoneyardTiles(shuffled);
 }
 
-void TilesColecctions::Reset() {
+void TileCollections::Reset() {
     ClearCollection(_movementsDone);
     ClearCollection(_player1Deck);
     ClearCollection(_player2Deck);
     ClearCollection(_boneyard);
 }
 
-void TilesColecctions::AddPlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
+void TileCollections::AddPlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
     GetPlayerDeck(owner).push_back(tileWorld);
 }
 
-void TilesColecctions::RemovePlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
+void TileCollections::RemovePlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
     Tiles& hand = GetPlayerDeck(owner);
     const auto it = std::find(hand.begin(), hand.end(), tileWorld);
     if (it != hand.end()) {
@@ -130,14 +130,14 @@ void TilesColecctions::RemovePlayerTile(Model::Owner owner, DominoTileWorld* til
     }
 }
 
-void TilesColecctions::ClearCollection(Tiles& list) {
+void TileCollections::ClearCollection(Tiles& list) {
     for (DominoTileWorld* tile : list) {
         ResetTiles(tile);
     }
     list.clear();
 }
 
-void TilesColecctions::ResetTiles(DominoTileWorld* tile) {
+void TileCollections::ResetTiles(DominoTileWorld* tile) {
     if (tile == nullptr) {
         return;
     }
@@ -153,7 +153,7 @@ void TilesColecctions::ResetTiles(DominoTileWorld* tile) {
     }
 }
 
-void TilesColecctions::SetPlayerTiles(Model::Owner owner) {
+void TileCollections::SetPlayerTiles(Model::Owner owner) {
     ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler();
     Tiles& hand = GetPlayerDeck(owner);
     for (DominoTileWorld* tile : hand) {
@@ -169,7 +169,7 @@ void TilesColecctions::SetPlayerTiles(Model::Owner owner) {
     }
 }
 
-void TilesColecctions::SetBoneyardTiles(Tiles& list) {
+void TileCollections::SetBoneyardTiles(Tiles& list) {
     Model::IListExtensions::RemoveSameItemList(list, _player1Deck);
     Model::IListExtensions::RemoveSameItemList(list, _player2Deck);
     _boneyard = list;

@@ -12,14 +12,14 @@ class DominoTileWorld;
 // Every tile of the table and where each one is during a game: the two hands, the boneyard and the
 // board in the order laid. It deals, answers the rules' questions about the lists and parks every
 // tile again on a reset. Held by the match controller; registers as ITileCollection.
-class TilesColecctions : public ITileCollection {
+class TileCollections : public ITileCollection {
 public:
     using Tiles = std::vector<DominoTileWorld*>;
 
     // The deal takes 7 + 7 tiles and keeps the eighth apart, so a set needs at least this many.
     static constexpr int kMinimumTiles = 15;
 
-    explicit TilesColecctions(Tiles allDominoWorldTiles = {});
+    explicit TileCollections(Tiles allDominoWorldTiles = {});
 
     void SetupServiceProvider();
 
