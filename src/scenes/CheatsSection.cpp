@@ -6,7 +6,7 @@
 #include "domino/controller/DominoController.h"
 #include "domino/view/game/CheatsView.h"
 #include "domino/view/general/AnimatedButtonView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameSceneParts.h"
@@ -25,8 +25,8 @@ void BuildCheats(GameSceneParts& parts, Controller::DominoController* match) {
     Node* node = panel->GetNode();
     UiFactory::Label(node, "Title", Placement::At(0.5f, 1.0f, {0.0f, -60.0f}, {700.0f, 80.0f}),
                      "<b>Cheats</b> (C)", 52.0f, Palette::kGold);
-    auto* slide = node->AddComponent<View::DinamicPanelView>();
-    slide->_moveDirection = View::DinamicPanelView::MoveDirection::Left;
+    auto* slide = node->AddComponent<View::DynamicPanelView>();
+    slide->_moveDirection = View::DynamicPanelView::MoveDirection::Left;
     auto* cheats = node->AddComponent<View::CheatsView>();
     cheats->_dinamicPanelView = slide;
     cheats->addPoints = [match](VornTemplates::Domino::Model::Owner owner, int points) {

@@ -5,10 +5,10 @@
 #include "domino/controller/GameContent.h"
 #include "domino/view/game/BoneyardView.h"
 #include "domino/view/game/DominoTileView.h"
-#include "domino/view/game/MovementAsistantView.h"
+#include "domino/view/game/MovementAssistantView.h"
 #include "domino/view/game/PreviewTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -64,8 +64,8 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     grid->CellSize({kTileWidth, kTileHeight});
     grid->Spacing({18.0f, 22.0f});
     grid->ConstraintCount(7);
-    auto* slide = panel->GetNode()->AddComponent<View::DinamicPanelView>();
-    slide->_moveDirection = View::DinamicPanelView::MoveDirection::Down;
+    auto* slide = panel->GetNode()->AddComponent<View::DynamicPanelView>();
+    slide->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
     slide->_easeOpen = Engine::Ease::CubicOut;
     slide->_easeClose = Engine::Ease::CubicIn;
     panel->GetNode()->AddComponent<View::BoneyardView>()->_dinamicPanelView = slide;
@@ -104,7 +104,7 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
         UiFactory::Panel(dragLayer, "MoveHint", Placement::At(0.5f, 0.5f, {-3000.0f, 0.0f}, {70.0f, 70.0f}),
                          Palette::kGold, "dot");
     marker->RaycastTarget(false);
-    canvas->AddComponent<View::MovementAsistantView>(content.Settings, marker->Rect());
+    canvas->AddComponent<View::MovementAssistantView>(content.Settings, marker->Rect());
 }
 
 }  // namespace Scenes

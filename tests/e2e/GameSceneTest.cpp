@@ -80,7 +80,7 @@ TEST_F(GameSceneTest, EveryServiceIsRegisteredOnceTheSceneIsBuilt) {
     EXPECT_NE(Cache::IaController(), nullptr);
     EXPECT_NE(Cache::Timer(), nullptr);
     EXPECT_NE(Cache::TimerView(), nullptr);
-    EXPECT_NE(Cache::MovementAsistant(), nullptr);
+    EXPECT_NE(Cache::MovementAssistant(), nullptr);
     EXPECT_NE(Cache::TilesCollections(), nullptr);
     EXPECT_NE(Cache::BoneyardView(), nullptr);
     EXPECT_NE(Cache::TileWorldRootHandler(), nullptr);

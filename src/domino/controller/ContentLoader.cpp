@@ -239,9 +239,9 @@ LoadResult<DominoSettings> ContentLoader::LoadSettings(const std::string& path) 
     DominoSettings settings;
     settings.PointsEndMatch = read.Whole("PointsEndMatch", 0, kInt32Max, "a whole number, 0 or more");
     settings.TimerSecsEndMatch = read.Seconds("TimerSecsEndMatch");
-    settings.ActiveAsistant = read.Flag("ActiveAsistant");
-    settings.AsistantSecsShow = read.Seconds("AsistantSecsShow");
-    settings.AsistantSecsHide = read.Seconds("AsistantSecsHide");
+    settings.ActiveAssistant = read.Flag("ActiveAssistant");
+    settings.AssistantSecsShow = read.Seconds("AssistantSecsShow");
+    settings.AssistantSecsHide = read.Seconds("AssistantSecsHide");
     settings.timeScaleOnDominoFeedback = read.Seconds("timeScaleOnDominoFeedback");
     settings.easeScaleOnDominoFeedback = read.Ease("easeScaleOnDominoFeedback");
     settings.timeMoveOnDominoFeedback = read.Seconds("timeMoveOnDominoFeedback");

@@ -29,11 +29,11 @@ IIAController* DependencyCache::IaController() {
 ITimer* DependencyCache::Timer() {
     return Cached(_timer);
 }
-View::ITimwerView* DependencyCache::TimerView() {
+View::ITimerView* DependencyCache::TimerView() {
     return Cached(_timerView);
 }
-View::IMovementAssistant* DependencyCache::MovementAsistant() {
-    return Cached(_movementAsistant);
+View::IMovementAssistant* DependencyCache::MovementAssistant() {
+    return Cached(_movementAssistant);
 }
 ITileCollection* DependencyCache::TilesCollections() {
     return Cached(_tilesCollections);
@@ -72,7 +72,7 @@ void DependencyCache::ResetForTests() {
     _iaController = nullptr;
     _timer = nullptr;
     _timerView = nullptr;
-    _movementAsistant = nullptr;
+    _movementAssistant = nullptr;
     _tilesCollections = nullptr;
     _boneyardView = nullptr;
     _tileRootWorldHanlder = nullptr;

@@ -14,7 +14,7 @@
 #include "domino/controller/interfaces/ITileRootWorldHanlder.h"
 #include "domino/controller/interfaces/ITilesUICollectionsView.h"
 #include "domino/controller/interfaces/ITimer.h"
-#include "domino/controller/interfaces/ITimwerView.h"
+#include "domino/controller/interfaces/ITimerView.h"
 #include "domino/controller/interfaces/ITurnControllerView.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -28,8 +28,8 @@ public:
     static View::IPlayer2ViewInfo* Player2ViewInfo();
     static IIAController* IaController();
     static ITimer* Timer();
-    static View::ITimwerView* TimerView();
-    static View::IMovementAssistant* MovementAsistant();
+    static View::ITimerView* TimerView();
+    static View::IMovementAssistant* MovementAssistant();
     static ITileCollection* TilesCollections();
     static View::IBoneyardView* BoneyardView();
     static ITileRootWorldHanlder* TileWorldRootHandler();
@@ -49,8 +49,8 @@ private:
     static inline View::IPlayer2ViewInfo* _player2ViewInfo = nullptr;
     static inline IIAController* _iaController = nullptr;
     static inline ITimer* _timer = nullptr;
-    static inline View::ITimwerView* _timerView = nullptr;
-    static inline View::IMovementAssistant* _movementAsistant = nullptr;
+    static inline View::ITimerView* _timerView = nullptr;
+    static inline View::IMovementAssistant* _movementAssistant = nullptr;
     static inline ITileCollection* _tilesCollections = nullptr;
     static inline View::IBoneyardView* _boneyardView = nullptr;
     static inline ITileRootWorldHanlder* _tileRootWorldHanlder = nullptr;

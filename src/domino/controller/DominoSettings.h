@@ -9,9 +9,9 @@ namespace VornTemplates::Domino::Controller {
 struct DominoSettings {
     std::int32_t PointsEndMatch = 100;  // a player wins with a score strictly greater
     float TimerSecsEndMatch = 300.0f;
-    bool ActiveAsistant = true;
-    float AsistantSecsShow = 10.0f;
-    float AsistantSecsHide = 5.0f;
+    bool ActiveAssistant = true;
+    float AssistantSecsShow = 10.0f;
+    float AssistantSecsHide = 5.0f;
     float timeScaleOnDominoFeedback = 0.15f;
     std::int32_t easeScaleOnDominoFeedback = 81;  // ease number: BackOut
     float timeMoveOnDominoFeedback = 0.12f;

@@ -39,7 +39,7 @@ void TimerController::StartTimer(float timeMatchSeconds) {
 void TimerController::StopTimer() {
     _timer.Stop();
     _counter = 0.0f;
-    if (View::ITimwerView* view = DependencyCache::TimerView()) {
+    if (View::ITimerView* view = DependencyCache::TimerView()) {
         view->SetTimerText("0");
         view->SetTimerFill(1.0f);
     }
@@ -60,7 +60,7 @@ std::string TimerController::GetStringTime() {
 Engine::Routine TimerController::Countdown() {
     while (true) {
         if (_counter <= 0.0f) {
-            if (View::ITimwerView* view = DependencyCache::TimerView()) {
+            if (View::ITimerView* view = DependencyCache::TimerView()) {
                 view->SetTimerText("0");
             }
             if (IDominoController* match = DependencyCache::DominoController()) {
@@ -79,7 +79,7 @@ Engine::Routine TimerController::Countdown() {
 }
 
 void TimerController::RefreshView() {
-    View::ITimwerView* view = DependencyCache::TimerView();
+    View::ITimerView* view = DependencyCache::TimerView();
     if (view == nullptr) {
         return;
     }

@@ -48,7 +48,7 @@ void TurnController::SetTurn(Owner owner) {
 }
 
 void TurnController::ResetTimer() {
-    if (View::IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+    if (View::IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
         assistant->Hide();
     }
     SetCorrutineTimer();
@@ -59,8 +59,8 @@ void TurnController::SetCorrutineTimer() {
     if (_currentTurn != Owner::Player1) {
         return;
     }
-    if (View::IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
-        assistant->StartAsistantTimer();
+    if (View::IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
+        assistant->StartAssistantTimer();
     }
 }
 

@@ -59,8 +59,8 @@ protected:
 
     static Json GoodSettings() {
         return {{"PointsEndMatch", 100},           {"TimerSecsEndMatch", 300},
-                {"ActiveAsistant", true},          {"AsistantSecsShow", 10},
-                {"AsistantSecsHide", 5},           {"timeScaleOnDominoFeedback", 0.15},
+                {"ActiveAssistant", true},         {"AssistantSecsShow", 10},
+                {"AssistantSecsHide", 5},          {"timeScaleOnDominoFeedback", 0.15},
                 {"easeScaleOnDominoFeedback", 81}, {"timeMoveOnDominoFeedback", 0.12},
                 {"easeMoveOnDominoFeedback", 30}};
     }
@@ -105,9 +105,9 @@ TEST_F(ContentLoaderTest, DefaultSettingsAreTheRulesNumbers) {
     const DominoSettings settings;
     EXPECT_EQ(settings.PointsEndMatch, 100);
     EXPECT_FLOAT_EQ(settings.TimerSecsEndMatch, 300.0f);
-    EXPECT_TRUE(settings.ActiveAsistant);
-    EXPECT_FLOAT_EQ(settings.AsistantSecsShow, 10.0f);
-    EXPECT_FLOAT_EQ(settings.AsistantSecsHide, 5.0f);
+    EXPECT_TRUE(settings.ActiveAssistant);
+    EXPECT_FLOAT_EQ(settings.AssistantSecsShow, 10.0f);
+    EXPECT_FLOAT_EQ(settings.AssistantSecsHide, 5.0f);
     EXPECT_FLOAT_EQ(settings.timeScaleOnDominoFeedback, 0.15f);
     EXPECT_EQ(settings.easeScaleOnDominoFeedback, 81);
     EXPECT_FLOAT_EQ(settings.timeMoveOnDominoFeedback, 0.12f);
@@ -117,13 +117,13 @@ TEST_F(ContentLoaderTest, DefaultSettingsAreTheRulesNumbers) {
 TEST_F(ContentLoaderTest, StoredSettingsOverrideTheDefaults) {
     Json settings = GoodSettings();
     settings["PointsEndMatch"] = 150;
-    settings["ActiveAsistant"] = false;
+    settings["ActiveAssistant"] = false;
     settings["easeMoveOnDominoFeedback"] = 102;
     Write(settingsPath, settings.dump());
     const auto loaded = ContentLoader::LoadSettings(settingsPath);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(loaded.Value().PointsEndMatch, 150);
-    EXPECT_FALSE(loaded.Value().ActiveAsistant);
+    EXPECT_FALSE(loaded.Value().ActiveAssistant);
     EXPECT_EQ(loaded.Value().easeMoveOnDominoFeedback, 102);
 }
 
@@ -208,10 +208,10 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
          "field 'PointsEndMatch' must be a whole number, 0 or more"},
         {"countdown missing", [](Json&, Json& s) { s.erase("TimerSecsEndMatch"); }, false,
          "field 'TimerSecsEndMatch' is missing"},
-        {"assistant flag as text", [](Json&, Json& s) { s["ActiveAsistant"] = "yes"; }, false,
-         "field 'ActiveAsistant' must be true or false"},
-        {"negative hide time", [](Json&, Json& s) { s["AsistantSecsHide"] = -1; }, false,
-         "field 'AsistantSecsHide' " + seconds},
+        {"assistant flag as text", [](Json&, Json& s) { s["ActiveAssistant"] = "yes"; }, false,
+         "field 'ActiveAssistant' must be true or false"},
+        {"negative hide time", [](Json&, Json& s) { s["AssistantSecsHide"] = -1; }, false,
+         "field 'AssistantSecsHide' " + seconds},
         {"settings ease off the table", [](Json&, Json& s) { s["easeMoveOnDominoFeedback"] = 33; }, false,
          "field 'easeMoveOnDominoFeedback' " + ease},
     };

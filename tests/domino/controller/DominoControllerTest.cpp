@@ -24,7 +24,7 @@
 #include "support/doubles/RecordingScoreView.h"
 #include "support/doubles/RecordingSoundController.h"
 #include "support/doubles/RecordingTilesUICollectionsView.h"
-#include "support/doubles/RecordingTimwerView.h"
+#include "support/doubles/RecordingTimerView.h"
 #include "support/doubles/RecordingTurnControllerView.h"
 
 namespace {
@@ -116,7 +116,7 @@ protected:
         services.Set<Controller::ICameraController>(&camera);
         services.Set<View::IPopupHandler>(&popups);
         services.Set<View::IPlayer2ViewInfo>(&player2Info);
-        services.Set<View::ITimwerView>(&timerView);
+        services.Set<View::ITimerView>(&timerView);
 
         set = MakeShippedSet();
         Engine::Node* node = Engine::Node::Create("DominoController");
@@ -215,7 +215,7 @@ protected:
     RecordingCameraController camera;
     RecordingPopupHandler popups;
     RecordingPlayer2ViewInfo player2Info;
-    RecordingTimwerView timerView;
+    RecordingTimerView timerView;
     Tiles set;
     DominoController* match = nullptr;
     TimerController* timer = nullptr;

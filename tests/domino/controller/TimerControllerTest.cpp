@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "support/GameFixture.h"
 #include "support/doubles/RecordingDominoController.h"
-#include "support/doubles/RecordingTimwerView.h"
+#include "support/doubles/RecordingTimerView.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ protected:
         GameFixture::SetUp();
         match = Node::Create("Match")->AddComponent<RecordingDominoController>();
         ServiceLocator::Instance().Set<Controller::IDominoController>(match);
-        ServiceLocator::Instance().Set<View::ITimwerView>(&view);
+        ServiceLocator::Instance().Set<View::ITimerView>(&view);
         timer = Node::Create("Timer")->AddComponent<TimerController>();
     }
     void Run(double seconds) { StepSeconds(seconds, kStep); }
 
-    RecordingTimwerView view;
+    RecordingTimerView view;
     RecordingDominoController* match = nullptr;
     TimerController* timer = nullptr;
 };

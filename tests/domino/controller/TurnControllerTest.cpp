@@ -63,7 +63,7 @@ TEST_F(TurnControllerTest, PassingTheTurnCallsTheServicesInOrder) {
     };
     const std::vector<std::string> humanTurn = {"TurnView.SetTurn(1)", "TileCollection.HaveTileToMakePlay(1)",
                                                 "MovementAssistant.Hide",
-                                                "MovementAssistant.StartAsistantTimer"};
+                                                "MovementAssistant.StartAssistantTimer"};
     const std::vector<std::string> computerTurn = {"TurnView.SetTurn(2)", "MovementAssistant.Hide",
                                                    "IA.StartMoveLogic"};
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST_F(TurnControllerTest, TheBoneyardOpensBeforeTheHintWaits) {
     turns.ReportMovementDone(Owner::Player2);
     const std::vector<std::string> expected = {"TurnView.SetTurn(1)", "TileCollection.HaveTileToMakePlay(1)",
                                                "BoneyardView.Open", "MovementAssistant.Hide",
-                                               "MovementAssistant.StartAsistantTimer"};
+                                               "MovementAssistant.StartAssistantTimer"};
     EXPECT_EQ(calls, expected);
 }
 

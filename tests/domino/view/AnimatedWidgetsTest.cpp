@@ -4,7 +4,7 @@
 
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/AnimatedTextView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +19,7 @@ namespace {
 using namespace VornTemplates::Domino::View;
 using Engine::Node;
 using Engine::Vector2;
-using Direction = DinamicPanelView::MoveDirection;
+using Direction = DynamicPanelView::MoveDirection;
 
 constexpr double kStep = 0.01;
 
@@ -46,15 +46,15 @@ protected:
         return button;
     }
 
-    DinamicPanelView* MakePanel(Direction direction, Vector2 rest) {
+    DynamicPanelView* MakePanel(Direction direction, Vector2 rest) {
         Node* node = MakeRect("Panel", {800.0f, 600.0f}, canvas);
         node->GetComponent<Engine::RectTransform>()->AnchoredPosition(rest);
-        auto* panel = node->AddComponent<DinamicPanelView>();
+        auto* panel = node->AddComponent<DynamicPanelView>();
         panel->_moveDirection = direction;
         return panel;
     }
 
-    static Vector2 Anchored(DinamicPanelView* panel) {
+    static Vector2 Anchored(DynamicPanelView* panel) {
         return panel->GetNode()->GetComponent<Engine::RectTransform>()->AnchoredPosition();
     }
 
@@ -133,7 +133,7 @@ TEST_F(AnimatedWidgetsTest, PanelHidesJustPastItsEdge) {
         {Direction::Down, {0.0f, -1260.0f}},
     };
     for (const Case& c : cases) {
-        DinamicPanelView* panel = MakePanel(c.direction, {0.0f, 100.0f});
+        DynamicPanelView* panel = MakePanel(c.direction, {0.0f, 100.0f});
         StepFrame(kStep);
         EXPECT_EQ(Anchored(panel), c.hidden) << static_cast<int>(c.direction);
         Node::Destroy(panel->GetNode());
@@ -144,14 +144,14 @@ TEST_F(AnimatedWidgetsTest, PanelHidesJustPastItsEdge) {
 TEST_F(AnimatedWidgetsTest, PanelWithoutCanvasHidesAtTheOrigin) {
     Node* node = Node::Create("Loose");
     node->AddComponent<Engine::RectTransform>()->AnchoredPosition({50.0f, 50.0f});
-    auto* panel = node->AddComponent<DinamicPanelView>();
+    auto* panel = node->AddComponent<DynamicPanelView>();
     StepFrame(kStep);
     EXPECT_EQ(panel->CalculateOutsidePosition(), Engine::Vector3{});
     EXPECT_EQ(Anchored(panel), Vector2{});
 }
 
 TEST_F(AnimatedWidgetsTest, PanelSlidesDownIntoViewAndBack) {
-    DinamicPanelView* panel = MakePanel(Direction::Down, {0.0f, 100.0f});
+    DynamicPanelView* panel = MakePanel(Direction::Down, {0.0f, 100.0f});
     StepFrame(kStep);
     int opened = 0;
     panel->Open([&opened] { ++opened; });
@@ -172,7 +172,7 @@ TEST_F(AnimatedWidgetsTest, PanelSlidesDownIntoViewAndBack) {
 }
 
 TEST_F(AnimatedWidgetsTest, CloseDuringASlideInRunsItsCompletionAndTurnsBack) {
-    DinamicPanelView* panel = MakePanel(Direction::Down, {0.0f, 100.0f});
+    DynamicPanelView* panel = MakePanel(Direction::Down, {0.0f, 100.0f});
     StepFrame(kStep);
     int opened = 0;
     panel->Open([&opened] { ++opened; });

@@ -7,7 +7,7 @@
 #include "MenuViewFixture.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/view/game/CheatsView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "support/doubles/RecordingBoneyardView.h"
@@ -42,7 +42,7 @@ protected:
         Node* host = Node::Create("Cheats", canvas);
         cheats = host->AddComponent<CheatsView>();
         Node* panel = MakeRect("CheatsPanel", {1000.0f, 900.0f}, canvas);
-        cheats->_dinamicPanelView = panel->AddComponent<View::DinamicPanelView>();
+        cheats->_dinamicPanelView = panel->AddComponent<View::DynamicPanelView>();
         for (int i = 0; i < 3; ++i) {
             const float x = -300.0f + 300.0f * i;
             cheats->_addScoreP1.push_back(MakeButton("P1_" + std::to_string(i), panel, {x, 350.0f}));

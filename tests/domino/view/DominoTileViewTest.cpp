@@ -6,7 +6,7 @@
 
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/view/HandFixture.h"
-#include "domino/view/game/DominoTileUIDraggin.h"
+#include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/PreviewTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
@@ -153,7 +153,7 @@ TEST_F(TileDragTest, ATapPutsTheTileBackInItsSlot) {
     Press(at);
     Release(at);
     StepFrame();
-    EXPECT_FALSE(ViewOf(tiles[0])->Drag()->IsDraggin());
+    EXPECT_FALSE(ViewOf(tiles[0])->Drag()->IsDragging());
     EXPECT_EQ(view->Parent(), handRow);
     ExpectNear(view->LocalPosition(), slot);
     EXPECT_EQ(match->tilesRemoved, 0);
@@ -167,7 +167,7 @@ TEST_F(TileDragTest, ATileHeldWhileTheTableIsClearedStaysInThePool) {
     hands->ResetTiles();
     MoveTo({540.0f, 1000.0f});
     Release({540.0f, 1000.0f});
-    EXPECT_FALSE(view->Drag()->IsDraggin());
+    EXPECT_FALSE(view->Drag()->IsDragging());
     EXPECT_EQ(view->GetNode()->Parent(), hands->GetNode());
     EXPECT_EQ(match->tilesRemoved, 0);
 }

@@ -10,7 +10,7 @@
 #include "domino/view/game/TimerView.h"
 #include "domino/view/game/TurnControllerView.h"
 #include "domino/view/general/AnimatedTextView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -47,8 +47,8 @@ protected:
 
     View::BoneyardView* MakeBoneyard() {
         Node* node = MakeRect("Boneyard");
-        auto* panel = node->AddComponent<View::DinamicPanelView>();
-        panel->_moveDirection = View::DinamicPanelView::MoveDirection::Down;
+        auto* panel = node->AddComponent<View::DynamicPanelView>();
+        panel->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
         auto* boneyard = node->AddComponent<View::BoneyardView>();
         boneyard->_dinamicPanelView = panel;
         StepFrame(kStep);
@@ -65,7 +65,7 @@ TEST_F(MatchHudTest, ViewsRegisterUnderTheirInterfaces) {
     auto* info = MakeRect("Info")->AddComponent<View::Player2InfoView>();
     ServiceLocator& services = ServiceLocator::Instance();
     EXPECT_EQ(services.Get<View::IBoneyardView>(), boneyard);
-    EXPECT_EQ(services.Get<View::ITimwerView>(), timer);
+    EXPECT_EQ(services.Get<View::ITimerView>(), timer);
     EXPECT_EQ(services.Get<View::ITurnControllerView>(), turn);
     EXPECT_EQ(services.Get<View::IPlayer2ViewInfo>(), info);
 }
@@ -108,7 +108,7 @@ TEST_F(MatchHudTest, TimerShowsTextAndFill) {
     auto* timer = node->AddComponent<View::TimerView>();
     timer->fillTimer = fill;
     timer->timerAnimatedText = label;
-    View::ITimwerView* view = timer;
+    View::ITimerView* view = timer;
     view->SetTimerText("4:59");
     view->SetTimerFill(0.25f);
     EXPECT_EQ(label->TextUI()->GetText(), "4:59");

@@ -9,9 +9,9 @@ public:
         ++hidden;
         Note(journal, "MovementAssistant.Hide");
     }
-    void StartAsistantTimer() override {
+    void StartAssistantTimer() override {
         ++timersStarted;
-        Note(journal, "MovementAssistant.StartAsistantTimer");
+        Note(journal, "MovementAssistant.StartAssistantTimer");
     }
 
     int hidden = 0;

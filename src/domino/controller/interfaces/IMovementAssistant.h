@@ -10,7 +10,7 @@ public:
     virtual ~IMovementAssistant() = default;
 
     virtual void Hide() = 0;
-    virtual void StartAsistantTimer() = 0;
+    virtual void StartAssistantTimer() = 0;
 };
 
 }  // namespace VornTemplates::Domino::View

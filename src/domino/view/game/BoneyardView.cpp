@@ -1,7 +1,7 @@
 #include "domino/view/game/BoneyardView.h"
 
 #include "domino/model/ServiceLocator.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 
 namespace VornTemplates::Domino::View {
 

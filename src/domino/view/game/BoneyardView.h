@@ -5,14 +5,14 @@
 
 namespace VornTemplates::Domino::View {
 
-class DinamicPanelView;
+class DynamicPanelView;
 
 // The sliding panel the human draws from. Whether a press on one of its tiles draws it is a flag
 // the match controller switches while it deals with a drawn tile.
 class BoneyardView : public Engine::Component, public IBoneyardView {
 public:
     // Scene reference.
-    DinamicPanelView* _dinamicPanelView = nullptr;
+    DynamicPanelView* _dinamicPanelView = nullptr;
 
     void Awake() override;
 

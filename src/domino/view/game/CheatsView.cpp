@@ -4,7 +4,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/view/general/AnimatedButtonView.h"
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 #include "engine/core/Input.h"
 
 namespace VornTemplates::Domino::View {

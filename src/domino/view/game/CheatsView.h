@@ -9,7 +9,7 @@
 namespace VornTemplates::Domino::View {
 
 class AnimatedButtonView;
-class DinamicPanelView;
+class DynamicPanelView;
 
 // A testers' panel that slides in and out with the C key: points for either player, more or less
 // match time, the boneyard panel opened or closed and the boneyard faces shown or hidden. It only
@@ -31,7 +31,7 @@ public:
     void RevealBoneyardTiles();
 
     // Set by the scene.
-    DinamicPanelView* _dinamicPanelView = nullptr;
+    DynamicPanelView* _dinamicPanelView = nullptr;
     AnimatedButtonView* _buttonOpenBoneyard = nullptr;
     AnimatedButtonView* _buttonReveal = nullptr;
     std::vector<AnimatedButtonView*> _addScoreP1;

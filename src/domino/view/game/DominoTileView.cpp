@@ -5,7 +5,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/shadow/ITileShadowUI.h"
 #include "domino/controller/tile/DominoTileWorld.h"
-#include "domino/view/game/DominoTileUIDraggin.h"
+#include "domino/view/game/DominoTileUIDragging.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
@@ -27,7 +27,7 @@ void DominoTileView::Awake() {
     if (_shadow == nullptr) {
         _shadow = node->GetComponent<Engine::Shadow>();
     }
-    _drag = std::make_unique<DominoTileUIDraggin>(this, node, &RotationHandler);
+    _drag = std::make_unique<DominoTileUIDragging>(this, node, &RotationHandler);
 
     Controller::ITileShadowUI::ShadowDistanceSetter setDistance;
     if (_shadow != nullptr) {

@@ -22,7 +22,7 @@ class ITileShadowUI;
 
 namespace VornTemplates::Domino::View {
 
-class DominoTileUIDraggin;
+class DominoTileUIDragging;
 
 // One on-screen tile of a hand or of the boneyard panel. The hand view binds it to a board piece and
 // moves it between rows; the tile itself turns the player's touches into draws, drags and plays.
@@ -51,7 +51,7 @@ public:
     void SetBlankSrpite();
     void SetInitSprite();
 
-    DominoTileUIDraggin* Drag() const { return _drag.get(); }
+    DominoTileUIDragging* Drag() const { return _drag.get(); }
     Engine::Shadow* ShadowEffect() const { return _shadow; }
 
     Engine::Image* image;
@@ -62,7 +62,7 @@ private:
     void Show(const Engine::Sprite* sprite);
 
     Engine::Shadow* _shadow;
-    std::unique_ptr<DominoTileUIDraggin> _drag;
+    std::unique_ptr<DominoTileUIDragging> _drag;
     // After the rotation handler, so it goes first: the handler's listener points at it.
     std::unique_ptr<Controller::ITileShadowUI> _tileShadow;
 };

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::View {
 
 void TimerView::Awake() {
-    Model::ServiceLocator::Instance().Set<ITimwerView>(this);
+    Model::ServiceLocator::Instance().Set<ITimerView>(this);
 }
 
 float TimerView::FillAmount() const {

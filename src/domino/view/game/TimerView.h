@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "domino/controller/interfaces/ITimwerView.h"
+#include "domino/controller/interfaces/ITimerView.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ namespace VornTemplates::Domino::View {
 class AnimatedTextView;
 
 // The match countdown: the remaining time as text and a bar filled by the remaining share.
-class TimerView : public Engine::Component, public ITimwerView {
+class TimerView : public Engine::Component, public ITimerView {
 public:
     // Scene references.
     Engine::Image* fillTimer = nullptr;

@@ -20,7 +20,7 @@ namespace VornTemplates::Domino::View {
 // Its resting place is the anchored position its rectangle has when the game starts; the hidden
 // place is just past the chosen edge of the canvas. Both are anchored positions, so the panel can
 // sit anywhere under the canvas whatever its anchors.
-class DinamicPanelView : public Engine::Component {
+class DynamicPanelView : public Engine::Component {
 public:
     enum class MoveDirection : std::int32_t { Right = 0, Left = 1, Up = 2, Down = 3 };
 

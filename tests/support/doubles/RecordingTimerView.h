@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "domino/controller/interfaces/ITimwerView.h"
+#include "domino/controller/interfaces/ITimerView.h"
 
-class RecordingTimwerView : public VornTemplates::Domino::View::ITimwerView {
+class RecordingTimerView : public VornTemplates::Domino::View::ITimerView {
 public:
     float FillAmount() const override { return fill; }
     void SetTimerText(const std::string& text) override { texts.push_back(text); }

@@ -1,4 +1,4 @@
-#include "domino/view/game/DominoTileUIDraggin.h"
+#include "domino/view/game/DominoTileUIDragging.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,15 +29,15 @@ bool IsClosed(const DominoTileWorld* tile) {
 }
 }  // namespace
 
-DominoTileUIDraggin::DominoTileUIDraggin(DominoTileView* tileView, Engine::Node* transform,
-                                         Controller::DominoTileRotationHandler* rotHandler)
+DominoTileUIDragging::DominoTileUIDragging(DominoTileView* tileView, Engine::Node* transform,
+                                           Controller::DominoTileRotationHandler* rotHandler)
     : _tileView(tileView), _transform(transform), _rotHandler(rotHandler) {}
 
-DominoTileWorld* DominoTileUIDraggin::Tile() const {
+DominoTileWorld* DominoTileUIDragging::Tile() const {
     return _tileView->TileWorld;
 }
 
-Engine::Vector3 DominoTileUIDraggin::ScreenToWorld(Engine::Vector2 screenPosition) {
+Engine::Vector3 DominoTileUIDragging::ScreenToWorld(Engine::Vector2 screenPosition) {
     // The interface canvas follows the same camera, so this world point is also where the finger is
     // over the hand row.
     const Engine::CameraView view = Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView();
@@ -46,7 +46,7 @@ Engine::Vector3 DominoTileUIDraggin::ScreenToWorld(Engine::Vector2 screenPositio
     return world;
 }
 
-bool DominoTileUIDraggin::CanInteract() const {
+bool DominoTileUIDragging::CanInteract() const {
     // A view in the pool shows no tile and has nothing to lift.
     if (Tile() == nullptr || Tile()->TileOwner == Model::Owner::Player2) {
         return false;
@@ -55,38 +55,38 @@ bool DominoTileUIDraggin::CanInteract() const {
     return match == nullptr || match->CurrentTurn() != Model::Owner::Player2;
 }
 
-void DominoTileUIDraggin::OnPointerDown(Engine::Vector2 screenPosition) {
+void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     if (!CanInteract()) {
         return;
     }
     _initDragPosition = _transform->LocalPosition();
     _targetPos = ScreenToWorld(screenPosition);
-    _isDraggin = true;
+    _isDragging = true;
     if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->SetTileDrag(_transform);
     }
-    if (IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
+    if (IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
         assistant->Hide();
     }
 }
 
-bool DominoTileUIDraggin::LostTile() {
+bool DominoTileUIDragging::LostTile() {
     // The table was cleared under the finger (the match ended mid-drag): the view is back in the pool.
-    if (_isDraggin && Tile() == nullptr) {
-        _isDraggin = false;
+    if (_isDragging && Tile() == nullptr) {
+        _isDragging = false;
         _movementValidationValidation.reset();
     }
     return Tile() == nullptr;
 }
 
-void DominoTileUIDraggin::Update() {
-    if (!LostTile() && _isDraggin) {
+void DominoTileUIDragging::Update() {
+    if (!LostTile() && _isDragging) {
         _transform->Position(_targetPos);
     }
 }
 
-void DominoTileUIDraggin::OnDrag(Engine::Vector2 screenPosition) {
-    if (LostTile() || !_isDraggin) {
+void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
+    if (LostTile() || !_isDragging) {
         return;
     }
     _targetPos = ScreenToWorld(screenPosition);
@@ -117,7 +117,7 @@ void DominoTileUIDraggin::OnDrag(Engine::Vector2 screenPosition) {
     HandleDragTiles(picked);
 }
 
-void DominoTileUIDraggin::HandleDragTiles(DominoTileWorld* boardTile) {
+void DominoTileUIDragging::HandleDragTiles(DominoTileWorld* boardTile) {
     const TileMovementValidation found =
         Controller::MovementValidatorController::GetValidatedPosition(Tile(), boardTile);
     if (found.IsValidated) {
@@ -138,7 +138,7 @@ void DominoTileUIDraggin::HandleDragTiles(DominoTileWorld* boardTile) {
     }
 }
 
-void DominoTileUIDraggin::SetPreview(DominoTileWorld* boardTile) {
+void DominoTileUIDragging::SetPreview(DominoTileWorld* boardTile) {
     IPreviewTileView* preview = DependencyCache::TilePreview();
     if (preview == nullptr || boardTile == nullptr) {
         return;
@@ -149,13 +149,13 @@ void DominoTileUIDraggin::SetPreview(DominoTileWorld* boardTile) {
     preview->SetPosition({local.x, local.y, -3.0f}).SetEuler({0.0f, 0.0f, sideways ? 90.0f : 0.0f});
 }
 
-void DominoTileUIDraggin::OnEndDrag() {
-    if (LostTile() || !_isDraggin) {
+void DominoTileUIDragging::OnEndDrag() {
+    if (LostTile() || !_isDragging) {
         return;
     }
-    _isDraggin = false;
-    if (IMovementAssistant* assistant = DependencyCache::MovementAsistant()) {
-        assistant->StartAsistantTimer();
+    _isDragging = false;
+    if (IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
+        assistant->StartAssistantTimer();
     }
     const int y = static_cast<int>(Engine::EventSystem::Current().PointerPosition().y);
     if (y > ReleaseLimit(Engine::Screen::Height())) {
@@ -178,7 +178,7 @@ void DominoTileUIDraggin::OnEndDrag() {
     }
 }
 
-void DominoTileUIDraggin::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {
+void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {
     // Copied: the stored join is cleared below while this is still in use.
     const TileMovementValidation join = movement;
     DominoTileWorld* tile = Tile();
@@ -199,7 +199,7 @@ void DominoTileUIDraggin::SetTokenMovementPlayOnBoard(const TileMovementValidati
     _movementValidationValidation.reset();
 }
 
-void DominoTileUIDraggin::SetInitPosition() {
+void DominoTileUIDragging::SetInitPosition() {
     if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
         preview->Hide();
     }

@@ -1,4 +1,4 @@
-#include "domino/view/general/panel/DinamicPanelView.h"
+#include "domino/view/general/panel/DynamicPanelView.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -21,7 +21,7 @@ Engine::Canvas* FindParentCanvas(Engine::Node* node) {
 }
 }  // namespace
 
-void DinamicPanelView::Awake() {
+void DynamicPanelView::Awake() {
     _rect = GetNode()->GetComponent<Engine::RectTransform>();
     if (_rect == nullptr) {
         _rect = GetNode()->AddComponent<Engine::RectTransform>();
@@ -30,7 +30,7 @@ void DinamicPanelView::Awake() {
     RememberRestingPlace();
 }
 
-void DinamicPanelView::Start() {
+void DynamicPanelView::Start() {
     // The scene may place the rectangle after adding the panel; where it stands before the first
     // frame is where it rests. A slide already under way has used the place from creation.
     if (!_slid) {
@@ -40,18 +40,18 @@ void DinamicPanelView::Start() {
     }
 }
 
-void DinamicPanelView::RememberRestingPlace() {
+void DynamicPanelView::RememberRestingPlace() {
     const Engine::Vector2 anchored = _rect->AnchoredPosition();
     _initPos = {anchored.x, anchored.y, GetNode()->LocalPosition().z};
 }
 
 // Canvas sizes follow the screen only when the interface is laid out, which the first frame has not
 // done yet when the panel hides itself.
-void DinamicPanelView::RefreshLayout() {
+void DynamicPanelView::RefreshLayout() {
     Engine::Runtime::Current().Extension<Engine::CanvasSystem>().UpdateLayout();
 }
 
-Engine::Vector3 DinamicPanelView::CalculateOutsidePosition() {
+Engine::Vector3 DynamicPanelView::CalculateOutsidePosition() {
     if (parentCanvas == nullptr || parentCanvas->Rect() == nullptr) {
         return {};
     }
@@ -72,7 +72,7 @@ Engine::Vector3 DinamicPanelView::CalculateOutsidePosition() {
     return {0.0f, 0.0f, z};
 }
 
-void DinamicPanelView::Open(std::function<void()> OnComplete) {
+void DynamicPanelView::Open(std::function<void()> OnComplete) {
     _isOpen = true;
     _slid = true;
     Engine::RectTransform* rect = _rect;
@@ -88,7 +88,7 @@ void DinamicPanelView::Open(std::function<void()> OnComplete) {
     _tween = slide;
 }
 
-void DinamicPanelView::Close() {
+void DynamicPanelView::Close() {
     _isOpen = false;
     _slid = true;
     _tween.Cancel();

@@ -17,10 +17,10 @@ namespace VornTemplates::Domino::View {
 // a hand tile that can be played, keeps it there a few seconds, takes it away and starts waiting again.
 // A press on a tile or a change of turn stops it. The waits run in game time, so they stand still
 // during a coffee break. Registers as IMovementAssistant.
-class MovementAsistantView : public Engine::Component, public IMovementAssistant {
+class MovementAssistantView : public Engine::Component, public IMovementAssistant {
 public:
-    explicit MovementAsistantView(Controller::DominoSettings settings = {},
-                                  Engine::RectTransform* predictMovementHelper = nullptr)
+    explicit MovementAssistantView(Controller::DominoSettings settings = {},
+                                   Engine::RectTransform* predictMovementHelper = nullptr)
         : _settings(settings), _predictMovementHelper(predictMovementHelper) {}
 
     void Awake() override;
@@ -28,7 +28,7 @@ public:
     void Update() override;
 
     void Hide() override;
-    void StartAsistantTimer() override;
+    void StartAssistantTimer() override;
     void StopTimer();
     void HelperPerdictionMovement();
 
@@ -44,7 +44,7 @@ private:
 
     Controller::DominoSettings _settings;
     Engine::RectTransform* _predictMovementHelper;
-    float _timeToShowAsistant = 5.0f;
+    float _timeToShowAssistant = 5.0f;
     float _timeToHideShowedHelp = 5.0f;
     bool _showPredictMovement = true;
     Engine::RoutineHandle _timer;

@@ -24,13 +24,13 @@ class DominoTileView;
 // highlighted), and letting go above the bottom fifth of the screen plays the last join found. Anywhere
 // lower the tile goes back to its slot. Owned by its tile view, which forwards the pointer events and
 // runs Update every frame.
-class DominoTileUIDraggin {
+class DominoTileUIDragging {
 public:
     // Share of the screen height, from the bottom, in which a release puts the tile back.
     static constexpr int kReleaseBandPercent = 20;
 
-    DominoTileUIDraggin(DominoTileView* tileView, Engine::Node* transform,
-                        Controller::DominoTileRotationHandler* rotHandler);
+    DominoTileUIDragging(DominoTileView* tileView, Engine::Node* transform,
+                         Controller::DominoTileRotationHandler* rotHandler);
 
     void OnPointerDown(Engine::Vector2 screenPosition);
     void OnDrag(Engine::Vector2 screenPosition);
@@ -40,7 +40,7 @@ public:
     void Update();
 
     bool CanInteract() const;
-    bool IsDraggin() const { return _isDraggin; }
+    bool IsDragging() const { return _isDragging; }
     const std::optional<Controller::TileMovementValidation>& StoredMovement() const {
         return _movementValidationValidation;
     }
@@ -63,7 +63,7 @@ private:
     Controller::DominoTileRotationHandler* _rotHandler;
     Engine::Vector3 _initDragPosition;
     Engine::Vector3 _targetPos;
-    bool _isDraggin = false;
+    bool _isDragging = false;
     std::optional<Controller::TileMovementValidation> _movementValidationValidation;
 };
 

@@ -1,4 +1,4 @@
-#include "domino/view/game/MovementAsistantView.h"
+#include "domino/view/game/MovementAssistantView.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace View = VornTemplates::Domino::View;
 const Engine::Vector3 kAway{9999.0f, 9999.0f, 0.0f};
 }  // namespace
 
-class MovementAsistantViewTest : public HandFixture {
+class MovementAssistantViewTest : public HandFixture {
 protected:
     void SetUp() override {
         HandFixture::SetUp();
@@ -22,8 +22,8 @@ protected:
         VornTemplates::Domino::Model::ServiceLocator::Instance().Remove<View::IMovementAssistant>();
         Engine::Node* marker = Engine::Node::Create("Hint", canvas);
         markerRect = marker->AddComponent<Engine::RectTransform>();
-        hint = Engine::Node::Create("MovementAsistant")
-                   ->AddComponent<View::MovementAsistantView>(
+        hint = Engine::Node::Create("MovementAssistant")
+                   ->AddComponent<View::MovementAssistantView>(
                        VornTemplates::Domino::Controller::DominoSettings{}, markerRect);
         StepFrame();
     }
@@ -36,14 +36,14 @@ protected:
     }
 
     Engine::RectTransform* markerRect = nullptr;
-    View::MovementAsistantView* hint = nullptr;
+    View::MovementAssistantView* hint = nullptr;
 };
 
-TEST_F(MovementAsistantViewTest, AHintShowsAfterTenQuietSecondsStaysFiveAndComesBackTenLater) {
+TEST_F(MovementAssistantViewTest, AHintShowsAfterTenQuietSecondsStaysFiveAndComesBackTenLater) {
     LayFirst(MakeTile(1, 2));
     DominoTileWorld* tile = DealToHuman({MakeModel(2, 5, 20)})[0];
     EXPECT_EQ(Marker(), kAway);
-    hint->StartAsistantTimer();
+    hint->StartAssistantTimer();
     // Checks at 9.9, 10.1, 14.9, 15.1, 24.9 and 25.1 s.
     StepSeconds(9.9);
     EXPECT_EQ(Marker(), kAway);
@@ -59,7 +59,7 @@ TEST_F(MovementAsistantViewTest, AHintShowsAfterTenQuietSecondsStaysFiveAndComes
     EXPECT_TRUE(ShowsOver(tile));
 }
 
-TEST_F(MovementAsistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) {
+TEST_F(MovementAssistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) {
     DominoTileWorld* first = MakeTile(1, 4);
     LayFirst(first);
     ASSERT_TRUE(Lay(MakeTile(4, 6), first).IsValidated);
@@ -69,18 +69,18 @@ TEST_F(MovementAsistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) {
     EXPECT_EQ(hint->TargetTile(), ViewOf(hand[1])->GetNode());
 }
 
-TEST_F(MovementAsistantViewTest, NothingIsHintedBeforeTheFirstTileIsLaid) {
+TEST_F(MovementAssistantViewTest, NothingIsHintedBeforeTheFirstTileIsLaid) {
     DealToHuman({MakeModel(2, 5, 20)});
-    hint->StartAsistantTimer();
+    hint->StartAssistantTimer();
     StepSeconds(10.5);
     EXPECT_FALSE(hint->HelpIsActived());
     EXPECT_EQ(Marker(), kAway);
 }
 
-TEST_F(MovementAsistantViewTest, APressStopsTheWaitAndTheReleaseStartsItAfresh) {
+TEST_F(MovementAssistantViewTest, APressStopsTheWaitAndTheReleaseStartsItAfresh) {
     LayFirst(MakeTile(1, 2));
     DominoTileWorld* tile = DealToHuman({MakeModel(2, 5, 20)})[0];
-    hint->StartAsistantTimer();
+    hint->StartAssistantTimer();
     StepSeconds(5.0);
     const Engine::Vector2 at = ScreenOf(ViewOf(tile)->GetNode());
     Press(at);

@@ -1,4 +1,4 @@
-#include "domino/view/game/MovementAsistantView.h"
+#include "domino/view/game/MovementAssistantView.h"
 
 #include <vector>
 
@@ -10,58 +10,58 @@
 
 namespace VornTemplates::Domino::View {
 
-void MovementAsistantView::Awake() {
-    _timeToShowAsistant = _settings.AsistantSecsShow;
-    _timeToHideShowedHelp = _settings.AsistantSecsHide;
-    _showPredictMovement = _settings.ActiveAsistant;
+void MovementAssistantView::Awake() {
+    _timeToShowAssistant = _settings.AssistantSecsShow;
+    _timeToHideShowedHelp = _settings.AssistantSecsHide;
+    _showPredictMovement = _settings.ActiveAssistant;
     Model::ServiceLocator::Instance().Set<IMovementAssistant>(this);
 }
 
-void MovementAsistantView::Start() {
+void MovementAssistantView::Start() {
     Hide();
 }
 
-void MovementAsistantView::Update() {
+void MovementAssistantView::Update() {
     if (_helpIsActived && _targetTile != nullptr) {
         PlaceMarker(_targetTile->Position() + _offset);
     }
 }
 
-void MovementAsistantView::PlaceMarker(Engine::Vector3 worldPosition) {
+void MovementAssistantView::PlaceMarker(Engine::Vector3 worldPosition) {
     if (_predictMovementHelper != nullptr) {
         _predictMovementHelper->GetNode()->Position(worldPosition);
     }
 }
 
-void MovementAsistantView::Hide() {
+void MovementAssistantView::Hide() {
     StopTimer();
     _targetTile = nullptr;
     _helpIsActived = false;
     PlaceMarker({9999.0f, 9999.0f, 0.0f});
 }
 
-void MovementAsistantView::StartAsistantTimer() {
+void MovementAssistantView::StartAssistantTimer() {
     StopTimer();
     _timer = StartRoutine(TimeHelper());
 }
 
-void MovementAsistantView::StopTimer() {
+void MovementAssistantView::StopTimer() {
     _timer.Stop();
     _timer = {};
 }
 
-Engine::Routine MovementAsistantView::TimeHelper() {
-    co_await Engine::WaitForSeconds{_timeToShowAsistant};
+Engine::Routine MovementAssistantView::TimeHelper() {
+    co_await Engine::WaitForSeconds{_timeToShowAssistant};
     if (_showPredictMovement) {
         HelperPerdictionMovement();
     }
     co_await Engine::WaitForSeconds{_timeToHideShowedHelp};
     // Stops this very routine (it only ends once it returns) and starts the next round.
     Hide();
-    StartAsistantTimer();
+    StartAssistantTimer();
 }
 
-void MovementAsistantView::HelperPerdictionMovement() {
+void MovementAssistantView::HelperPerdictionMovement() {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return;

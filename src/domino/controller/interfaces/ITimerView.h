@@ -5,11 +5,11 @@
 namespace VornTemplates::Domino::View {
 
 // The countdown display.
-class ITimwerView {
+class ITimerView {
 public:
-    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITimwerView";
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::ITimerView";
 
-    virtual ~ITimwerView() = default;
+    virtual ~ITimerView() = default;
 
     // In 0..1.
     virtual float FillAmount() const = 0;
