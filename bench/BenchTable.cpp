@@ -39,13 +39,13 @@ BenchTable::BenchTable(std::uint64_t seed) {
 
     Engine::Node* table = Engine::Node::Create("TileRoots");
     Engine::Node* rootPlayer = Engine::Node::Create("RootPlayer", table);
-    Engine::Node* rootIA = Engine::Node::Create("RootIA", table);
+    Engine::Node* rootAI = Engine::Node::Create("RootIA", table);
     Engine::Node* rootBoneyard = Engine::Node::Create("RootBoneyard", table);
     _rootInit = Engine::Node::Create("RootInitMatch", table);
     Engine::Node* board = Engine::Node::Create("Board", table);
     rootPlayer->LocalPosition({0.0f, -4.0f, 0.0f});
-    rootIA->LocalPosition({0.0f, 4.0f, 0.0f});
-    _roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootIA, rootBoneyard,
+    rootAI->LocalPosition({0.0f, 4.0f, 0.0f});
+    _roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootAI, rootBoneyard,
                                                                    _rootInit, board);
     Controller::MovementValidatorController::Init(false, nullptr, &collections);
 
@@ -89,8 +89,8 @@ bool BenchTable::LayBoard() {
         tile->GetNode()->LocalEulerAngles(angles != nullptr ? *angles : Engine::Vector3{});
         collections.MovementsDone().push_back(tile);
     };
-    first->MovementValidationValidation = Validation(true, Model::TileFacing::Up, Model::DirTileUsed::none,
-                                                     Model::DirTileUsed::none, {}, first, first);
+    first->MovementValidation = Validation(true, Model::TileFacing::Up, Model::DirTileUsed::none,
+                                           Model::DirTileUsed::none, {}, first, first);
     put(first, {}, Model::TileFacing::Up);
     first->SetAvailableValue(first);
     first->doubleSpinnerAvailable = first->Model.IsEqualValue();
@@ -116,7 +116,7 @@ bool BenchTable::LayBoard() {
         DominoTileWorld* tile = rest[index];
         const Validation validation =
             Controller::MovementValidatorController::GetValidatedPosition(tile, boardTile);
-        tile->MovementValidationValidation = validation;
+        tile->MovementValidation = validation;
         put(tile, validation.Position, validation.Direction);
         tile->SetUses(validation.InteractTileUsed);
         tile->SetAvailableValue(boardTile);

@@ -71,7 +71,7 @@ void BuildHud(GameSceneParts& parts) {
     turns->currentColorTurn = Engine::Color::FromBytes(70, 130, 92, 250);
     turns->colorWaitingTurn = Palette::kPanelLight;
     turns->backgroundPlayer = human.background;
-    turns->backgroundIA = computer.background;
+    turns->backgroundAI = computer.background;
     turns->feedbackPlayerTurn = human.turnMark;
     turns->feedbackAITurn = computer.turnMark;
 

@@ -45,10 +45,10 @@ void BuildWorld(GameSceneParts& parts, const Controller::GameContent& content) {
     Engine::Node* table = Engine::Node::Create("Table");
     parts.board = Engine::Node::Create("Board", table);
     Engine::Node* rootPlayer = Root(table, "RootPlayerTokenWorld", 0.0f, -kOffstage);
-    Engine::Node* rootIA = Root(table, "RootIATokenWorld", 0.0f, kOffstage);
+    Engine::Node* rootAI = Root(table, "RootAITokenWorld", 0.0f, kOffstage);
     Engine::Node* rootBoneyard = Root(table, "RootBoneyardTokenWorld", kOffstage, 0.0f);
     Engine::Node* rootInit = Root(table, "RootInitMatch", -kOffstage, 0.0f);
-    parts.roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootIA, rootBoneyard,
+    parts.roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootAI, rootBoneyard,
                                                                         rootInit, parts.board);
 
     // The renderer, collider and shadow child must be there before the piece is set up.

@@ -77,7 +77,7 @@ TEST_F(GameSceneTest, EveryServiceIsRegisteredOnceTheSceneIsBuilt) {
     using Cache = Controller::DependencyCache;
     EXPECT_NE(Cache::TurnView(), nullptr);
     EXPECT_NE(Cache::Player2ViewInfo(), nullptr);
-    EXPECT_NE(Cache::IaController(), nullptr);
+    EXPECT_NE(Cache::AiController(), nullptr);
     EXPECT_NE(Cache::Timer(), nullptr);
     EXPECT_NE(Cache::TimerView(), nullptr);
     EXPECT_NE(Cache::MovementAssistant(), nullptr);

@@ -28,15 +28,15 @@ void BoardFixture::SetUp() {
     // The roots sit well away from the board, as in the game, so a reparenting shows in positions.
     Engine::Node* table = Engine::Node::Create("TileRoots");
     rootPlayer = Engine::Node::Create("RootPlayer", table);
-    rootIA = Engine::Node::Create("RootIA", table);
+    rootAI = Engine::Node::Create("RootIA", table);
     rootBoneyard = Engine::Node::Create("RootBoneyard", table);
     rootInit = Engine::Node::Create("RootInitMatch", table);
     board = Engine::Node::Create("Board", table);
     rootPlayer->LocalPosition({0.0f, -40.0f, 0.0f});
-    rootIA->LocalPosition({0.0f, 40.0f, 0.0f});
+    rootAI->LocalPosition({0.0f, 40.0f, 0.0f});
     rootBoneyard->LocalPosition({40.0f, 0.0f, 0.0f});
     rootInit->LocalPosition({-40.0f, 0.0f, 0.0f});
-    roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootIA, rootBoneyard, rootInit,
+    roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootAI, rootBoneyard, rootInit,
                                                                   board);
     Controller::MovementValidatorController::Init(false, nullptr, &collections);
 }
@@ -100,7 +100,7 @@ void BoardFixture::PutOnBoard(DominoTileWorld* tile, Engine::Vector3 localPositi
 }
 
 void BoardFixture::LayFirst(DominoTileWorld* tile) {
-    tile->MovementValidationValidation =
+    tile->MovementValidation =
         Validation(true, TileFacing::Up, Model::DirTileUsed::none, Model::DirTileUsed::none, {}, tile, tile);
     PutOnBoard(tile, {}, TileFacing::Up);
     tile->SetAvailableValue(tile);
@@ -113,7 +113,7 @@ BoardFixture::Validation BoardFixture::Lay(DominoTileWorld* tile, DominoTileWorl
     if (!validation.IsValidated) {
         return validation;
     }
-    tile->MovementValidationValidation = validation;
+    tile->MovementValidation = validation;
     PutOnBoard(tile, validation.Position, validation.Direction);
     tile->SetUses(validation.InteractTileUsed);
     tile->SetAvailableValue(boardTile);

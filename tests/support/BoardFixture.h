@@ -55,7 +55,7 @@ protected:
     Validation Lay(DominoTileWorld* tile, DominoTileWorld* boardTile);
 
     Engine::Node* rootPlayer = nullptr;
-    Engine::Node* rootIA = nullptr;
+    Engine::Node* rootAI = nullptr;
     Engine::Node* rootBoneyard = nullptr;
     Engine::Node* rootInit = nullptr;
     Engine::Node* board = nullptr;

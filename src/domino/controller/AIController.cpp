@@ -21,7 +21,7 @@ bool IsMultipleOfFive(int value) {
 }  // namespace
 
 void AIController::Awake() {
-    Model::ServiceLocator::Instance().Set<IIAController>(this);
+    Model::ServiceLocator::Instance().Set<IAIController>(this);
 }
 
 void AIController::StartMoveLogic() {
@@ -110,9 +110,9 @@ bool AIController::TrySetAnyPossibleMove(const std::vector<DominoTileWorld*>& op
     return false;
 }
 
-void AIController::SetPiece(const TileMovementValidation& movementValidationValidation,
+void AIController::SetPiece(const TileMovementValidation& movementValidation,
                             DominoTileWorld* tokenInteract) {
-    if (!movementValidationValidation.IsValidated || tokenInteract == nullptr) {
+    if (!movementValidation.IsValidated || tokenInteract == nullptr) {
         return;
     }
     // The tile sets off from where the computer's hand shows it. The interface canvas lives in the
@@ -128,19 +128,18 @@ void AIController::SetPiece(const TileMovementValidation& movementValidationVali
             }
         }
     }
-    tokenInteract->SetOnBoard(movementValidationValidation, false, Model::TilePlace::Board);
-    tokenInteract->SetRotation(movementValidationValidation.Direction);
-    SetUses(movementValidationValidation, tokenInteract);
+    tokenInteract->SetOnBoard(movementValidation, false, Model::TilePlace::Board);
+    tokenInteract->SetRotation(movementValidation.Direction);
+    SetUses(movementValidation, tokenInteract);
     tokenInteract->SetValueSprite();
 }
 
-void AIController::SetUses(const TileMovementValidation& movementValidationValidation,
-                           DominoTileWorld* tokenInteract) {
-    DominoTileWorld* boardTile = movementValidationValidation.TileOnBoard;
+void AIController::SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract) {
+    DominoTileWorld* boardTile = movementValidation.TileOnBoard;
     tokenInteract->SetAvailableValue(boardTile);
-    tokenInteract->SetUses(movementValidationValidation.InteractTileUsed);
+    tokenInteract->SetUses(movementValidation.InteractTileUsed);
     if (boardTile != nullptr) {
-        boardTile->SetUses(movementValidationValidation.BoardTileUsed);
+        boardTile->SetUses(movementValidation.BoardTileUsed);
     }
     tokenInteract->Model.Place = Model::TilePlace::Board;
     if (IDominoController* match = DependencyCache::DominoController()) {

@@ -23,8 +23,8 @@ View::ITurnControllerView* DependencyCache::TurnView() {
 View::IPlayer2ViewInfo* DependencyCache::Player2ViewInfo() {
     return Cached(_player2ViewInfo);
 }
-IIAController* DependencyCache::IaController() {
-    return Cached(_iaController);
+IAIController* DependencyCache::AiController() {
+    return Cached(_aiController);
 }
 ITimer* DependencyCache::Timer() {
     return Cached(_timer);
@@ -41,8 +41,8 @@ ITileCollection* DependencyCache::TilesCollections() {
 View::IBoneyardView* DependencyCache::BoneyardView() {
     return Cached(_boneyardView);
 }
-ITileRootWorldHanlder* DependencyCache::TileWorldRootHandler() {
-    return Cached(_tileRootWorldHanlder);
+ITileRootWorldHandler* DependencyCache::TileWorldRootHandler() {
+    return Cached(_tileRootWorldHandler);
 }
 View::ITilesUICollectionsView* DependencyCache::TilesUICollectionsView() {
     return Cached(_tilesUICollectionsView);
@@ -69,13 +69,13 @@ View::IPreviewTileView* DependencyCache::TilePreview() {
 void DependencyCache::ResetForTests() {
     _turnView = nullptr;
     _player2ViewInfo = nullptr;
-    _iaController = nullptr;
+    _aiController = nullptr;
     _timer = nullptr;
     _timerView = nullptr;
     _movementAssistant = nullptr;
     _tilesCollections = nullptr;
     _boneyardView = nullptr;
-    _tileRootWorldHanlder = nullptr;
+    _tileRootWorldHandler = nullptr;
     _tilesUICollectionsView = nullptr;
     _scoreView = nullptr;
     _popupHandler = nullptr;

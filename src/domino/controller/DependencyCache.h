@@ -1,9 +1,9 @@
 #pragma once
 
+#include "domino/controller/interfaces/IAIController.h"
 #include "domino/controller/interfaces/IBoneyardView.h"
 #include "domino/controller/interfaces/ICameraController.h"
 #include "domino/controller/interfaces/IDominoController.h"
-#include "domino/controller/interfaces/IIAController.h"
 #include "domino/controller/interfaces/IMovementAssistant.h"
 #include "domino/controller/interfaces/IPlayer2ViewInfo.h"
 #include "domino/controller/interfaces/IPopupHandler.h"
@@ -11,7 +11,7 @@
 #include "domino/controller/interfaces/IScoreView.h"
 #include "domino/controller/interfaces/ISoundController.h"
 #include "domino/controller/interfaces/ITileCollection.h"
-#include "domino/controller/interfaces/ITileRootWorldHanlder.h"
+#include "domino/controller/interfaces/ITileRootWorldHandler.h"
 #include "domino/controller/interfaces/ITilesUICollectionsView.h"
 #include "domino/controller/interfaces/ITimer.h"
 #include "domino/controller/interfaces/ITimerView.h"
@@ -26,13 +26,13 @@ class DependencyCache {
 public:
     static View::ITurnControllerView* TurnView();
     static View::IPlayer2ViewInfo* Player2ViewInfo();
-    static IIAController* IaController();
+    static IAIController* AiController();
     static ITimer* Timer();
     static View::ITimerView* TimerView();
     static View::IMovementAssistant* MovementAssistant();
     static ITileCollection* TilesCollections();
     static View::IBoneyardView* BoneyardView();
-    static ITileRootWorldHanlder* TileWorldRootHandler();
+    static ITileRootWorldHandler* TileWorldRootHandler();
     static View::ITilesUICollectionsView* TilesUICollectionsView();
     static View::IScoreView* ScoreView();
     static View::IPopupHandler* PopupHandler();
@@ -47,13 +47,13 @@ public:
 private:
     static inline View::ITurnControllerView* _turnView = nullptr;
     static inline View::IPlayer2ViewInfo* _player2ViewInfo = nullptr;
-    static inline IIAController* _iaController = nullptr;
+    static inline IAIController* _aiController = nullptr;
     static inline ITimer* _timer = nullptr;
     static inline View::ITimerView* _timerView = nullptr;
     static inline View::IMovementAssistant* _movementAssistant = nullptr;
     static inline ITileCollection* _tilesCollections = nullptr;
     static inline View::IBoneyardView* _boneyardView = nullptr;
-    static inline ITileRootWorldHanlder* _tileRootWorldHanlder = nullptr;
+    static inline ITileRootWorldHandler* _tileRootWorldHandler = nullptr;
     static inline View::ITilesUICollectionsView* _tilesUICollectionsView = nullptr;
     static inline View::IScoreView* _scoreView = nullptr;
     static inline View::IPopupHandler* _popupHandler = nullptr;

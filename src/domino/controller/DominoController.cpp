@@ -107,10 +107,10 @@ void DominoController::UpdateCameraBounds() {
     std::optional<Engine::Vector3> min;
     Engine::Vector3 max;
     for (const DominoTileWorld* tile : tilesCollections.MovementsDone()) {
-        if (!tile->MovementValidationValidation.has_value()) {
+        if (!tile->MovementValidation.has_value()) {
             continue;
         }
-        const Engine::Vector3 p = tile->MovementValidationValidation->Position;
+        const Engine::Vector3 p = tile->MovementValidation->Position;
         if (!min.has_value()) {
             min = p;
             max = p;
@@ -156,7 +156,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
     std::vector<DominoTileWorld*>& pile = tilesCollections.Boneyard();
     pile.erase(std::remove(pile.begin(), pile.end(), token), pile.end());
     tilesCollections.AddPlayerTile(owner, token);
-    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+    if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {
         roots->SetRoot(owner, token);
     }
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {

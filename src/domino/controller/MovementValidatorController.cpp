@@ -284,10 +284,10 @@ TileMovementValidation Apply(std::span<const Side> sides, DominoTileWorld* inter
 
 }  // namespace
 
-void MovementValidatorController::Init(bool debug, IDominoController* _dc, ITileCollection* colections) {
+void MovementValidatorController::Init(bool debug, IDominoController* _dc, ITileCollection* collections) {
     dBug = debug;
     dc = _dc;
-    _collections = colections;
+    _collections = collections;
 }
 
 TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoTileWorld* tokenInteract,

@@ -17,7 +17,7 @@ class ITileCollection;
 // allocates nothing (unless debug lines are on).
 class MovementValidatorController {
 public:
-    static void Init(bool debug, IDominoController* _dc, ITileCollection* colections);
+    static void Init(bool debug, IDominoController* _dc, ITileCollection* collections);
 
     static TileMovementValidation GetValidatedPosition(DominoTileWorld* tokenInteract,
                                                        DominoTileWorld* tokenOnBoard);

@@ -40,7 +40,7 @@ ScoreController::~ScoreController() {
 
 void ScoreController::Config(const DominoSettings& settings) {
     _dominoSettings = settings;
-    _pointsMatchsEnds = settings.PointsEndMatch;
+    _pointsMatchEnds = settings.PointsEndMatch;
 }
 
 void ScoreController::ResetPoints() {
@@ -62,7 +62,7 @@ std::string ScoreController::GetScoreString(Model::Owner owner) const {
 }
 
 bool ScoreController::CheckWin(Model::Owner owner) const {
-    return Points(owner) > _pointsMatchsEnds;
+    return Points(owner) > _pointsMatchEnds;
 }
 
 int ScoreController::GetOpenBoardTilesSum() const {
@@ -83,7 +83,7 @@ int ScoreController::GetOpenBoardTilesSum() const {
     int sum = 0;
     for (const DominoTileWorld* tile : open) {
         if (tile == first && tile->doubleSpinnerAvailable) {
-            sum += tile->Model.GetSpinerFreeSum(tile->usesModel);
+            sum += tile->Model.GetSpinnerFreeSum(tile->usesModel);
         } else {
             sum += tile->Model.LastFreeValue;
         }
@@ -135,10 +135,10 @@ void ScoreController::GetDominoPoints(Model::Owner owner) {
         return;
     }
     _host = host;
-    _dominoRoutine = host->StartRoutine(DominoFedback(owner));
+    _dominoRoutine = host->StartRoutine(DominoFeedback(owner));
 }
 
-Engine::Routine ScoreController::DominoFedback(Model::Owner owner) {
+Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {
     co_await Engine::WaitForSeconds{kPauseBeforeCount};
     std::vector<Engine::Node*> opponentTiles;
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
@@ -146,7 +146,7 @@ Engine::Routine ScoreController::DominoFedback(Model::Owner owner) {
             Opponent(owner) == Model::Owner::Player2 ? hands->TilesUIPlayer2() : hands->TilesUIPlayer1();
     }
     // Started on its own handle so that the count, too, stops with this controller.
-    _countRoutine = _host->StartRoutine(CountProcces(owner, opponentTiles));
+    _countRoutine = _host->StartRoutine(CountProcess(owner, opponentTiles));
     co_await _countRoutine;
     if (CheckWin(owner) && onBonusWin) {
         onBonusWin(owner);
@@ -156,7 +156,7 @@ Engine::Routine ScoreController::DominoFedback(Model::Owner owner) {
     co_await Engine::WaitForSeconds{kPauseAfterCount};
 }
 
-Engine::Routine ScoreController::CountProcces(Model::Owner owner, std::vector<Engine::Node*> listCount) {
+Engine::Routine ScoreController::CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount) {
     const float timeScale = _dominoSettings.timeScaleOnDominoFeedback;
     const auto easeScale = static_cast<Engine::Ease>(_dominoSettings.easeScaleOnDominoFeedback);
     const float timeMove = _dominoSettings.timeMoveOnDominoFeedback;

@@ -41,8 +41,8 @@ public:
     // deals again (or hands the match to `owner`, see onBonusWin).
     void GetDominoPoints(Model::Owner owner);
 
-    Engine::Routine DominoFedback(Model::Owner owner);
-    Engine::Routine CountProcces(Model::Owner owner, std::vector<Engine::Node*> listCount);
+    Engine::Routine DominoFeedback(Model::Owner owner);
+    Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);
 
     int Points(Model::Owner owner) const;
 
@@ -51,7 +51,7 @@ public:
     std::function<void(Model::Owner)> onBonusWin;
 
 private:
-    int _pointsMatchsEnds = 100;
+    int _pointsMatchEnds = 100;
     std::map<Model::Owner, int> _scores;
     DominoSettings _dominoSettings;
     Engine::Component* _host = nullptr;  // the routine host of the running bonus count

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::Controller {
 
 void TileWorldRootHandler::Awake() {
-    Model::ServiceLocator::Instance().Set<ITileRootWorldHanlder>(this);
+    Model::ServiceLocator::Instance().Set<ITileRootWorldHandler>(this);
 }
 
 void TileWorldRootHandler::SetRoot(Model::Owner owner, DominoTileWorld* tileWorld) {
@@ -55,7 +55,7 @@ void TileWorldRootHandler::SetRootPlayer(DominoTileWorld* tileWorld) {
 }
 
 void TileWorldRootHandler::SetRootIA(DominoTileWorld* tileWorld) {
-    tileWorld->GetNode()->SetParent(rootIATokenWorld);
+    tileWorld->GetNode()->SetParent(rootAITokenWorld);
     tileWorld->SetBlankSprite();
     tileWorld->Model.Place = Model::TilePlace::Player2Stack;
     tileWorld->SetRotation(Model::TileFacing::Up);

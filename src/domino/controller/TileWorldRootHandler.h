@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domino/controller/interfaces/ITileRootWorldHanlder.h"
+#include "domino/controller/interfaces/ITileRootWorldHandler.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -11,14 +11,14 @@ namespace VornTemplates::Domino::Controller {
 
 // Moves board pieces between the scene's five parents as their place changes: the two stacks, the
 // boneyard, the parking place and the board. A change of parent keeps the tile where it is on screen;
-// only parking also puts it at the parking root's origin. Registers as ITileRootWorldHanlder.
-class TileWorldRootHandler : public Engine::Component, public ITileRootWorldHanlder {
+// only parking also puts it at the parking root's origin. Registers as ITileRootWorldHandler.
+class TileWorldRootHandler : public Engine::Component, public ITileRootWorldHandler {
 public:
-    TileWorldRootHandler(Engine::Node* rootPlayer = nullptr, Engine::Node* rootIA = nullptr,
+    TileWorldRootHandler(Engine::Node* rootPlayer = nullptr, Engine::Node* rootAI = nullptr,
                          Engine::Node* rootBoneyard = nullptr, Engine::Node* rootInit = nullptr,
                          Engine::Node* boardRoot = nullptr)
         : rootPlayerTokenWorld(rootPlayer),
-          rootIATokenWorld(rootIA),
+          rootAITokenWorld(rootAI),
           rootBoneyardTokenWorld(rootBoneyard),
           rootInitMatch(rootInit),
           board(boardRoot) {}
@@ -30,7 +30,7 @@ public:
     void SetRoot(Model::TilePlace place, DominoTileWorld* tileWorld) override;
 
     Engine::Node* rootPlayerTokenWorld;
-    Engine::Node* rootIATokenWorld;
+    Engine::Node* rootAITokenWorld;
     Engine::Node* rootBoneyardTokenWorld;
     Engine::Node* rootInitMatch;
     Engine::Node* board;

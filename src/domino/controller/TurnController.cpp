@@ -25,7 +25,7 @@ void TurnController::ReportMovementDone(Owner ownerDone) {
 // The computer starts thinking only once the display and the hint already show its turn.
 void TurnController::GiveTurnToComputer() {
     SetTurn(Owner::Player2);
-    if (IIAController* opponent = DependencyCache::IaController()) {
+    if (IAIController* opponent = DependencyCache::AiController()) {
         opponent->StartMoveLogic();
     }
 }
@@ -51,11 +51,11 @@ void TurnController::ResetTimer() {
     if (View::IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
         assistant->Hide();
     }
-    SetCorrutineTimer();
+    SetCoroutineTimer();
 }
 
 // The hint waits for an idle human only; the computer needs none.
-void TurnController::SetCorrutineTimer() {
+void TurnController::SetCoroutineTimer() {
     if (_currentTurn != Owner::Player1) {
         return;
     }

@@ -18,7 +18,7 @@ public:
     void ReportMovementDone(Model::Owner ownerDone);
     void SetTurn(Model::Owner owner);
     void ResetTimer();
-    void SetCorrutineTimer();
+    void SetCoroutineTimer();
 
 private:
     void GiveTurnToComputer();

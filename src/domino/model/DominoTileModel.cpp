@@ -24,7 +24,7 @@ void DominoTileModel::SetPlace(TilePlace place) {
     Place = place;
 }
 
-std::int32_t DominoTileModel::GetSpinerFreeSum(const DominoUsesModel& uses) const {
+std::int32_t DominoTileModel::GetSpinnerFreeSum(const DominoUsesModel& uses) const {
     std::int32_t sum = 0;
     if (!uses.DownUsed()) {
         sum += DownValue;

@@ -34,7 +34,7 @@ public:
     void SetPlace(TilePlace place);
 
     // Pips a spinner offers on its free sides: the down side counts DownValue, the other three UpValue.
-    std::int32_t GetSpinerFreeSum(const DominoUsesModel& uses) const;
+    std::int32_t GetSpinnerFreeSum(const DominoUsesModel& uses) const;
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -8,7 +8,7 @@ ServiceLocator& ServiceLocator::Instance() {
 }
 
 void ServiceLocator::ResetForTests() {
-    _interfaceDependecy.clear();
+    _interfaceDependency.clear();
 }
 
 }  // namespace VornTemplates::Domino::Model

@@ -23,14 +23,14 @@ public:
     // Keeps the first registration under T: returns false, and changes nothing, when T is taken.
     template <typename T>
     bool Set(T* inter) {
-        return _interfaceDependecy.emplace(std::type_index(typeid(T)), static_cast<void*>(inter)).second;
+        return _interfaceDependency.emplace(std::type_index(typeid(T)), static_cast<void*>(inter)).second;
     }
 
     // The object registered under T (which may be a registered null), or null after the log line.
     template <typename T>
     T* Get() {
-        const auto it = _interfaceDependecy.find(std::type_index(typeid(T)));
-        if (it == _interfaceDependecy.end()) {
+        const auto it = _interfaceDependency.find(std::type_index(typeid(T)));
+        if (it == _interfaceDependency.end()) {
             Debug::LogFormat("Not found key: {0}, try find interface", InterfaceName<T>());
             return nullptr;
         }
@@ -40,7 +40,7 @@ public:
 
     template <typename T>
     void Remove() {
-        _interfaceDependecy.erase(std::type_index(typeid(T)));
+        _interfaceDependency.erase(std::type_index(typeid(T)));
     }
 
     template <typename T>
@@ -59,7 +59,7 @@ public:
 private:
     ServiceLocator() = default;
 
-    static inline std::unordered_map<std::type_index, void*> _interfaceDependecy;
+    static inline std::unordered_map<std::type_index, void*> _interfaceDependency;
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -66,9 +66,9 @@ TEST_F(AIControllerTest, TheComputerPrefersATileThatMakesTheTotalAMultipleOfFive
         EXPECT_EQ(match.movementsAdded, movesBefore + 1);
         EXPECT_EQ(match.tilesRemoved, movesBefore + 1);
         EXPECT_EQ(laid->Model.Place, Model::TilePlace::Board);
-        ASSERT_TRUE(laid->MovementValidationValidation.has_value());
-        EXPECT_EQ(laid->MovementValidationValidation->TileOnBoard, first);
-        EXPECT_FALSE(kept->MovementValidationValidation.has_value());
+        ASSERT_TRUE(laid->MovementValidation.has_value());
+        EXPECT_EQ(laid->MovementValidation->TileOnBoard, first);
+        EXPECT_FALSE(kept->MovementValidation.has_value());
     }
 }
 

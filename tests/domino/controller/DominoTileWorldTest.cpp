@@ -58,10 +58,10 @@ protected:
     }
 
     // The hand drag's order of play for a validated tile.
-    static void Play(const Validation& validation, bool callbcak) {
+    static void Play(const Validation& validation, bool callback) {
         DominoTileWorld* tile = validation.TileInteraction;
         tile->SetRotation(validation.Direction);
-        tile->SetOnBoard(validation, callbcak, TilePlace::Board);
+        tile->SetOnBoard(validation, callback, TilePlace::Board);
         tile->SetUses(validation.InteractTileUsed);
         tile->SetAvailableValue(validation.TileOnBoard);
         validation.TileOnBoard->SetUses(validation.BoardTileUsed);
@@ -91,8 +91,8 @@ TEST_F(DominoTileWorldTest, APlayedTileTurnsSlidesAndReportsOnlyWhenItArrives) {
     // The logic is settled at once; the picture and the report follow.
     EXPECT_EQ(played->GetNode()->Parent(), board);
     EXPECT_EQ(played->Model.Place, TilePlace::Board);
-    ASSERT_TRUE(played->MovementValidationValidation.has_value());
-    EXPECT_EQ(played->MovementValidationValidation->TileOnBoard, first);
+    ASSERT_TRUE(played->MovementValidation.has_value());
+    EXPECT_EQ(played->MovementValidation->TileOnBoard, first);
     EXPECT_TRUE(played->usesModel.DownUsed());
     EXPECT_TRUE(first->usesModel.DownUsed());
     EXPECT_EQ(played->Model.LastFreeValue, 6);
@@ -119,14 +119,14 @@ TEST_F(DominoTileWorldTest, APlacementWithoutCallbackNeverReports) {
     StepSeconds(1.0);
     EXPECT_EQ(match->movementsAdded, 0);
     EXPECT_TRUE(sound.played.empty());
-    ExpectNear(played->GetNode()->LocalPosition(), played->MovementValidationValidation->Position);
+    ExpectNear(played->GetNode()->LocalPosition(), played->MovementValidation->Position);
 }
 
 TEST_F(DominoTileWorldTest, SetPositionKeepsTheNewPlaceAndSlidesThere) {
     DominoTileWorld* tile = MakeTile(2, 2);
     LayFirst(tile);
     tile->SetPosition({1.5f, 2.0f, 0.0f});
-    EXPECT_EQ(tile->MovementValidationValidation->Position, (Engine::Vector3{1.5f, 2.0f, 0.0f}));
+    EXPECT_EQ(tile->MovementValidation->Position, (Engine::Vector3{1.5f, 2.0f, 0.0f}));
     StepSeconds(0.5);
     ExpectNear(tile->GetNode()->LocalPosition(), {1.5f, 2.0f, 0.0f});
     EXPECT_EQ(match->movementsAdded, 0);
@@ -168,7 +168,7 @@ TEST_F(DominoTileWorldTest, TheRootsSortTilesByOwnerAndPlace) {
 
     tile->SetRotation(TileFacing::Left);
     roots->SetRoot(TilePlace::Player2Stack, tile);
-    EXPECT_EQ(tile->GetNode()->Parent(), rootIA);
+    EXPECT_EQ(tile->GetNode()->Parent(), rootAI);
     EXPECT_EQ(tile->Model.Place, TilePlace::Player2Stack);
     EXPECT_EQ(ShownPicture(tile), "tile_back");
     EXPECT_EQ(tile->RotationHandler.Rotation, TileFacing::Up);

@@ -149,9 +149,8 @@ TEST_F(RepositionTilesWithWeightTest, BendsOnlyTilesPastTheLimits) {
         boardTile->Model.LastFreeValue = 3;
         DominoTileWorld* move = MakeTile(c.move.up, c.move.down);
         PutOnBoard(move, c.move.position, c.move.facing);
-        move->MovementValidationValidation =
-            Validation(true, c.move.facing, Model::DirTileUsed::none, Model::DirTileUsed::none,
-                       c.move.position, move, boardTile);
+        move->MovementValidation = Validation(true, c.move.facing, Model::DirTileUsed::none,
+                                              Model::DirTileUsed::none, c.move.position, move, boardTile);
         const size_t linesBefore = DebugLines().size();
 
         reposition->RepositionTiles(boardTile, move);
@@ -160,7 +159,7 @@ TEST_F(RepositionTilesWithWeightTest, BendsOnlyTilesPastTheLimits) {
         const std::vector<std::string> written(lines.begin() + static_cast<long>(linesBefore), lines.end());
         EXPECT_EQ(written, *c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{});
         EXPECT_EQ(move->RotationHandler.Rotation, c.facing);
-        const Vector3 stored = move->MovementValidationValidation->Position;
+        const Vector3 stored = move->MovementValidation->Position;
         EXPECT_NEAR(stored.x, c.position.x, 1e-5);
         EXPECT_NEAR(stored.y, c.position.y, 1e-5);
         EXPECT_EQ(stored.z, 0.0f);

@@ -8,8 +8,8 @@
 #include "domino/model/ServiceLocator.h"
 #include "support/GameFixture.h"
 #include "support/doubles/CallJournal.h"
+#include "support/doubles/RecordingAIController.h"
 #include "support/doubles/RecordingBoneyardView.h"
-#include "support/doubles/RecordingIAController.h"
 #include "support/doubles/RecordingMovementAssistant.h"
 #include "support/doubles/RecordingTileCollection.h"
 #include "support/doubles/RecordingTurnControllerView.h"
@@ -35,7 +35,7 @@ protected:
         services.Set<Controller::ITileCollection>(&tiles);
         services.Set<View::IBoneyardView>(&boneyard);
         services.Set<View::IMovementAssistant>(&assistant);
-        services.Set<Controller::IIAController>(&opponent);
+        services.Set<Controller::IAIController>(&opponent);
     }
 
     CallJournal calls;
@@ -43,7 +43,7 @@ protected:
     RecordingTileCollection tiles;
     RecordingBoneyardView boneyard;
     RecordingMovementAssistant assistant;
-    RecordingIAController opponent;
+    RecordingAIController opponent;
     TurnController turns;
 };
 
@@ -65,7 +65,7 @@ TEST_F(TurnControllerTest, PassingTheTurnCallsTheServicesInOrder) {
                                                 "MovementAssistant.Hide",
                                                 "MovementAssistant.StartAssistantTimer"};
     const std::vector<std::string> computerTurn = {"TurnView.SetTurn(2)", "MovementAssistant.Hide",
-                                                   "IA.StartMoveLogic"};
+                                                   "AI.StartMoveLogic"};
     const Case cases[] = {
         {"human opens", Op::SetInitTurn, Owner::Player1, Owner::Player1, humanTurn},
         {"computer opens", Op::SetInitTurn, Owner::Player2, Owner::Player2, computerTurn},

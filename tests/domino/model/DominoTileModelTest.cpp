@@ -62,7 +62,7 @@ TEST(DominoTileModelTest, SetPlaceByOwnerIgnoresNumbersThatAreNoPlayer) {
     EXPECT_EQ(tile.LastFreeValue, 4);
 }
 
-TEST(DominoTileModelTest, SpinerFreeSumCountsTheFreeSides) {
+TEST(DominoTileModelTest, SpinnerFreeSumCountsTheFreeSides) {
     struct Case {
         int up, down;
         std::vector<DirTileUsed> used;
@@ -82,7 +82,7 @@ TEST(DominoTileModelTest, SpinerFreeSumCountsTheFreeSides) {
         {2, 5, {DirTileUsed::upUsed, DirTileUsed::leftUsed}, 5 + 2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Tile(c.up, c.down).GetSpinerFreeSum(Uses(c.used)), c.sum)
+        EXPECT_EQ(Tile(c.up, c.down).GetSpinnerFreeSum(Uses(c.used)), c.sum)
             << c.up << "|" << c.down << " with " << c.used.size() << " sides used";
     }
 }

@@ -93,7 +93,7 @@ TEST_F(CheatsViewTest, ButtonsAreLabelledWithTheirAmounts) {
     }
 }
 
-TEST_F(CheatsViewTest, PointAndTimeButtonsGoThroughTheMatchsOwnCalls) {
+TEST_F(CheatsViewTest, PointAndTimeButtonsGoThroughTheMatchControllersCalls) {
     PressC();
     Press(cheats->_addScoreP1[2]);
     Press(cheats->_addScoreP2[0]);

@@ -84,15 +84,15 @@ TEST_F(TileDragTest, TheNearestTileThatTakesTheDraggedOneIsHighlightedAndTheLast
     ASSERT_GT(far.y, 384.0f);
     Release(far);
     ASSERT_EQ(match->tilesRemoved, 1);
-    ASSERT_TRUE(tile->MovementValidationValidation.has_value());
-    EXPECT_EQ(tile->MovementValidationValidation->TileOnBoard, fourEnd);
+    ASSERT_TRUE(tile->MovementValidation.has_value());
+    EXPECT_EQ(tile->MovementValidation->TileOnBoard, fourEnd);
     EXPECT_EQ(tile->Model.Place, TilePlace::Board);
     EXPECT_EQ(preview->GetNode()->LocalPosition(), kParked);
     EXPECT_EQ(assistant.timersStarted, 1);
 
     StepSeconds(0.5);
     EXPECT_EQ(tile->GetNode()->Parent(), board);
-    ExpectNear(tile->GetNode()->LocalPosition(), tile->MovementValidationValidation->Position);
+    ExpectNear(tile->GetNode()->LocalPosition(), tile->MovementValidation->Position);
     EXPECT_EQ(match->movementsAdded, 1);
 }
 
@@ -130,8 +130,8 @@ TEST_F(TileDragTest, TheFirstTileOfTheGameOpensTheBoardAtTheOriginUnasked) {
     MoveTo({540.0f, 1000.0f});
     Release({540.0f, 1000.0f});
     ASSERT_EQ(match->tilesRemoved, 1);
-    ASSERT_TRUE(tile->MovementValidationValidation.has_value());
-    const auto& opening = *tile->MovementValidationValidation;
+    ASSERT_TRUE(tile->MovementValidation.has_value());
+    const auto& opening = *tile->MovementValidation;
     EXPECT_TRUE(opening.IsValidated);
     EXPECT_EQ(opening.Direction, TileFacing::Up);
     EXPECT_EQ(opening.Position, Engine::Vector3{});

@@ -102,7 +102,7 @@ TEST_F(HowToPlayTest, ReopeningShowsThePageLastViewed) {
 }
 
 // The pages quote the match's own target and countdown, and every pictured tile is a real picture.
-TEST_F(HowToPlayTest, ThePagesTellThisMatchsRules) {
+TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
     struct Case {
         int target;
         float countdown;

@@ -122,16 +122,16 @@ TEST_F(MatchHudTest, TurnLightsTheMoversSide) {
     view->currentColorTurn = lit;
     view->colorWaitingTurn = waiting;
     view->backgroundPlayer = MakeRect("PlayerBack")->AddComponent<Engine::Image>();
-    view->backgroundIA = MakeRect("IABack")->AddComponent<Engine::Image>();
+    view->backgroundAI = MakeRect("AIBack")->AddComponent<Engine::Image>();
     view->feedbackPlayerTurn = MakeRect("PlayerMark");
-    view->feedbackAITurn = MakeRect("IAMark");
+    view->feedbackAITurn = MakeRect("AIMark");
 
     struct Case {
         Owner owner;
         Color player;
         Color ia;
         bool playerMark;
-        bool iaMark;
+        bool aiMark;
     };
     const Case cases[] = {
         {Owner::Player1, lit, waiting, true, false},
@@ -142,9 +142,9 @@ TEST_F(MatchHudTest, TurnLightsTheMoversSide) {
         view->SetTurn(c.owner);
         const int owner = static_cast<int>(c.owner);
         EXPECT_EQ(view->backgroundPlayer->GetColor(), c.player) << owner;
-        EXPECT_EQ(view->backgroundIA->GetColor(), c.ia) << owner;
+        EXPECT_EQ(view->backgroundAI->GetColor(), c.ia) << owner;
         EXPECT_EQ(view->feedbackPlayerTurn->ActiveSelf(), c.playerMark) << owner;
-        EXPECT_EQ(view->feedbackAITurn->ActiveSelf(), c.iaMark) << owner;
+        EXPECT_EQ(view->feedbackAITurn->ActiveSelf(), c.aiMark) << owner;
     }
 }
 

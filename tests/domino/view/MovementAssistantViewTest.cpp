@@ -64,7 +64,7 @@ TEST_F(MovementAssistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) 
     LayFirst(first);
     ASSERT_TRUE(Lay(MakeTile(4, 6), first).IsValidated);
     const Tiles hand = DealToHuman({MakeModel(6, 2, 20), MakeModel(3, 1, 21)});
-    hint->HelperPerdictionMovement();
+    hint->HelperPredictionMovement();
     EXPECT_TRUE(hint->HelpIsActived());
     EXPECT_EQ(hint->TargetTile(), ViewOf(hand[1])->GetNode());
 }

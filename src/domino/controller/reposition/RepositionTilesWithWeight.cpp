@@ -37,10 +37,10 @@ void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* boardTile, Domi
         return;
     }
     // A tile that was never laid has no target to measure.
-    if (!move->MovementValidationValidation.has_value()) {
+    if (!move->MovementValidation.has_value()) {
         return;
     }
-    const Engine::Vector3 target = move->MovementValidationValidation->Position;
+    const Engine::Vector3 target = move->MovementValidation->Position;
     const TileFacing facing = move->RotationHandler.Rotation;
     if (facing == TileFacing::Up || facing == TileFacing::Down) {
         if (target.y > 0.0f && target.y > kVerticalLimit) {

@@ -40,19 +40,19 @@ void DominoTileWorld::OnDestroy() {
     RotationHandler.Dispose();
 }
 
-void DominoTileWorld::SetOnBoard(const TileMovementValidation& movementValidationValidation, bool callbcak,
+void DominoTileWorld::SetOnBoard(const TileMovementValidation& movementValidation, bool callback,
                                  Model::TilePlace place) {
-    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+    if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {
         roots->SetRoot(place, this);
     }
-    MovementValidationValidation = movementValidationValidation;
+    MovementValidation = movementValidation;
     Model.Place = place;
     std::function<void()> onArrived;
-    if (callbcak) {
+    if (callback) {
         // The slide belongs to this node, so it is cancelled (and never completes) if the tile goes.
         onArrived = [this] { OnMoveTokenComplete(); };
     }
-    TweenExtensions::DOLocalMove(GetNode(), movementValidationValidation.Position, Model.TimeMovement,
+    TweenExtensions::DOLocalMove(GetNode(), movementValidation.Position, Model.TimeMovement,
                                  static_cast<Engine::Ease>(Model.EaseMovement), 0.0f, std::move(onArrived));
 }
 
@@ -81,8 +81,8 @@ void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
 }
 
 void DominoTileWorld::SetPosition(Engine::Vector3 position) {
-    if (MovementValidationValidation.has_value()) {
-        MovementValidationValidation->Position = position;
+    if (MovementValidation.has_value()) {
+        MovementValidation->Position = position;
     }
     TweenExtensions::DOLocalMove(GetNode(), position, Model.TimeMovement,
                                  static_cast<Engine::Ease>(Model.EaseMovement));
@@ -125,7 +125,7 @@ void DominoTileWorld::ResetUses() {
 void DominoTileWorld::OnMoveTokenComplete() {
     if (IDominoController* match = DependencyCache::DominoController()) {
         DominoTileWorld* boardTile =
-            MovementValidationValidation.has_value() ? MovementValidationValidation->TileOnBoard : nullptr;
+            MovementValidation.has_value() ? MovementValidation->TileOnBoard : nullptr;
         match->AddMovement(boardTile, this, TileOwner);
     }
     if (ISoundController* sound = DependencyCache::SoundController()) {

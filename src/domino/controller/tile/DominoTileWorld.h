@@ -43,9 +43,8 @@ public:
     void OnDestroy() override;
 
     // Reparents under `place`'s root, keeps the validation and slides to its position. With
-    // `callbcak` the move is reported when the slide ends.
-    void SetOnBoard(const TileMovementValidation& movementValidationValidation, bool callbcak,
-                    Model::TilePlace place);
+    // `callback` the move is reported when the slide ends.
+    void SetOnBoard(const TileMovementValidation& movementValidation, bool callback, Model::TilePlace place);
     void SetRotation(Model::TileFacing facing);
     void SetUses(Model::DirTileUsed value);
     // The end this tile leaves open after joining `compare`, judged by values only.
@@ -69,7 +68,7 @@ public:
     DominoTileWorldPositionHelper PositionHelper;
     DominoTileRotationHandler RotationHandler;
     // Empty until the tile is first laid.
-    std::optional<TileMovementValidation> MovementValidationValidation;
+    std::optional<TileMovementValidation> MovementValidation;
     Model::DominoUsesModel usesModel;
     bool doubleSpinnerAvailable = false;
 

@@ -145,7 +145,7 @@ void TileCollections::ResetTiles(DominoTileWorld* tile) {
     tile->ResetUses();
     tile->SetRotation(Model::TileFacing::Up);
     tile->SetBlankSprite();
-    if (ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler()) {
+    if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {
         roots->SetRoot(Model::TilePlace::InitMatch, tile);
     }
     if (!Contains(_allDominoWorldTiles, tile)) {
@@ -154,7 +154,7 @@ void TileCollections::ResetTiles(DominoTileWorld* tile) {
 }
 
 void TileCollections::SetPlayerTiles(Model::Owner owner) {
-    ITileRootWorldHanlder* roots = DependencyCache::TileWorldRootHandler();
+    ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler();
     Tiles& hand = GetPlayerDeck(owner);
     for (DominoTileWorld* tile : hand) {
         if (roots != nullptr) {

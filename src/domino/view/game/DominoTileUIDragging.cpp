@@ -74,7 +74,7 @@ bool DominoTileUIDragging::LostTile() {
     // The table was cleared under the finger (the match ended mid-drag): the view is back in the pool.
     if (_isDragging && Tile() == nullptr) {
         _isDragging = false;
-        _movementValidationValidation.reset();
+        _movementValidation.reset();
     }
     return Tile() == nullptr;
 }
@@ -121,20 +121,20 @@ void DominoTileUIDragging::HandleDragTiles(DominoTileWorld* boardTile) {
     const TileMovementValidation found =
         Controller::MovementValidatorController::GetValidatedPosition(Tile(), boardTile);
     if (found.IsValidated) {
-        if (_movementValidationValidation.has_value() &&
-            (_movementValidationValidation->Position - found.Position).SqrMagnitude() < kSamePositionSqr) {
+        if (_movementValidation.has_value() &&
+            (_movementValidation->Position - found.Position).SqrMagnitude() < kSamePositionSqr) {
             return;
         }
-        _movementValidationValidation = found;
+        _movementValidation = found;
         if (Controller::ISoundController* sound = DependencyCache::SoundController()) {
             sound->PlayFX(Controller::AudioID::TILEMATCH);
         }
     }
-    if (_movementValidationValidation.has_value() && _movementValidationValidation->IsValidated) {
-        const Model::TileFacing facing = _movementValidationValidation->Direction;
+    if (_movementValidation.has_value() && _movementValidation->IsValidated) {
+        const Model::TileFacing facing = _movementValidation->Direction;
         Tile()->SetRotation(facing);
         _rotHandler->SetRotation(facing);
-        SetPreview(_movementValidationValidation->TileOnBoard);
+        SetPreview(_movementValidation->TileOnBoard);
     }
 }
 
@@ -164,10 +164,10 @@ void DominoTileUIDragging::OnEndDrag() {
             // Any tile may open the board; it lies at the origin, upright.
             const TileMovementValidation opening(true, Model::TileFacing::Up, Model::DirTileUsed::none,
                                                  Model::DirTileUsed::none, {}, Tile(), Tile());
-            Tile()->MovementValidationValidation = opening;
+            Tile()->MovementValidation = opening;
             SetTokenMovementPlayOnBoard(opening);
-        } else if (_movementValidationValidation.has_value() && _movementValidationValidation->IsValidated) {
-            SetTokenMovementPlayOnBoard(*_movementValidationValidation);
+        } else if (_movementValidation.has_value() && _movementValidation->IsValidated) {
+            SetTokenMovementPlayOnBoard(*_movementValidation);
         } else {
             SetInitPosition();
         }
@@ -196,7 +196,7 @@ void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidat
     if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
         preview->Hide();
     }
-    _movementValidationValidation.reset();
+    _movementValidation.reset();
 }
 
 void DominoTileUIDragging::SetInitPosition() {
@@ -208,7 +208,7 @@ void DominoTileUIDragging::SetInitPosition() {
     }
     _transform->LocalPosition(_initDragPosition);
     _rotHandler->SetRotation(Model::TileFacing::Up);
-    _movementValidationValidation.reset();
+    _movementValidation.reset();
 }
 
 }  // namespace VornTemplates::Domino::View

@@ -42,7 +42,7 @@ public:
     bool CanInteract() const;
     bool IsDragging() const { return _isDragging; }
     const std::optional<Controller::TileMovementValidation>& StoredMovement() const {
-        return _movementValidationValidation;
+        return _movementValidation;
     }
 
     // The highest screen row, in pixels from the bottom, at which a release puts the tile back.
@@ -64,7 +64,7 @@ private:
     Engine::Vector3 _initDragPosition;
     Engine::Vector3 _targetPos;
     bool _isDragging = false;
-    std::optional<Controller::TileMovementValidation> _movementValidationValidation;
+    std::optional<Controller::TileMovementValidation> _movementValidation;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -53,7 +53,7 @@ void MovementAssistantView::StopTimer() {
 Engine::Routine MovementAssistantView::TimeHelper() {
     co_await Engine::WaitForSeconds{_timeToShowAssistant};
     if (_showPredictMovement) {
-        HelperPerdictionMovement();
+        HelperPredictionMovement();
     }
     co_await Engine::WaitForSeconds{_timeToHideShowedHelp};
     // Stops this very routine (it only ends once it returns) and starts the next round.
@@ -61,7 +61,7 @@ Engine::Routine MovementAssistantView::TimeHelper() {
     StartAssistantTimer();
 }
 
-void MovementAssistantView::HelperPerdictionMovement() {
+void MovementAssistantView::HelperPredictionMovement() {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return;

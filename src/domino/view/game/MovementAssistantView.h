@@ -30,7 +30,7 @@ public:
     void Hide() override;
     void StartAssistantTimer() override;
     void StopTimer();
-    void HelperPerdictionMovement();
+    void HelperPredictionMovement();
 
     bool HelpIsActived() const { return _helpIsActived; }
     Engine::Node* TargetTile() const { return _targetTile; }

@@ -16,8 +16,8 @@ void TurnControllerView::SetTurn(Model::Owner turnOwner) {
     if (backgroundPlayer != nullptr) {
         backgroundPlayer->SetColor(human ? currentColorTurn : colorWaitingTurn);
     }
-    if (backgroundIA != nullptr) {
-        backgroundIA->SetColor(computer ? currentColorTurn : colorWaitingTurn);
+    if (backgroundAI != nullptr) {
+        backgroundAI->SetColor(computer ? currentColorTurn : colorWaitingTurn);
     }
     if (feedbackPlayerTurn != nullptr) {
         feedbackPlayerTurn->SetActive(human);

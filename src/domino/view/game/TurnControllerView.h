@@ -19,7 +19,7 @@ public:
     Engine::Color colorWaitingTurn{0.5f, 0.5f, 0.5f, 1.0f};
     Engine::Node* feedbackPlayerTurn = nullptr;
     Engine::Node* feedbackAITurn = nullptr;
-    Engine::Image* backgroundIA = nullptr;
+    Engine::Image* backgroundAI = nullptr;
     Engine::Image* backgroundPlayer = nullptr;
 
     void Awake() override;

@@ -8,11 +8,11 @@ namespace VornTemplates::Domino::Controller {
 class DominoTileWorld;
 
 // Attaches a board piece under the scene root kept for an owner's hand or for a place.
-class ITileRootWorldHanlder {
+class ITileRootWorldHandler {
 public:
-    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileRootWorldHanlder";
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileRootWorldHandler";
 
-    virtual ~ITileRootWorldHanlder() = default;
+    virtual ~ITileRootWorldHandler() = default;
 
     virtual void SetRoot(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void SetRoot(Model::TilePlace place, DominoTileWorld* tileWorld) = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "domino/controller/interfaces/IIAController.h"
+#include "domino/controller/interfaces/IAIController.h"
 #include "support/doubles/CallJournal.h"
 
-class RecordingIAController : public VornTemplates::Domino::Controller::IIAController {
+class RecordingAIController : public VornTemplates::Domino::Controller::IAIController {
 public:
     void StartMoveLogic() override {
         ++movesStarted;
-        Note(journal, "IA.StartMoveLogic");
+        Note(journal, "AI.StartMoveLogic");
     }
 
     int movesStarted = 0;

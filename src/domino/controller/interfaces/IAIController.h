@@ -3,11 +3,11 @@
 namespace VornTemplates::Domino::Controller {
 
 // The computer opponent.
-class IIAController {
+class IAIController {
 public:
-    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IIAController";
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::IAIController";
 
-    virtual ~IIAController() = default;
+    virtual ~IAIController() = default;
 
     // Starts the computer's delayed move.
     virtual void StartMoveLogic() = 0;
