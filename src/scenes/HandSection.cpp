@@ -88,7 +88,7 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     hands->RootBoneyard = boneyardGrid;
     hands->rootDragTile = dragLayer;
     hands->gridBoneyard = grid;
-    hands->_sparcing = kTileGap;
+    hands->_spacing = kTileGap;
     hands->TilesUI(std::move(pool));
     poolNode->AddComponent<KeepChildrenUnscaled>();
     auto* fit = poolNode->AddComponent<HandSpacingFit>();

@@ -21,7 +21,7 @@ void HandSpacingFit::LateUpdate() {
     const int tiles = std::max(human, (computer + 1) / 2) + 1;
     const float fitting =
         (availableWidth - tileWidth) / static_cast<float>(std::max(tiles - 1, 1)) - tileWidth;
-    _hands->_sparcing = std::min(preferredGap, fitting);
+    _hands->_spacing = std::min(preferredGap, fitting);
 }
 
 }  // namespace Scenes

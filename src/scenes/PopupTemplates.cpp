@@ -89,9 +89,9 @@ Engine::Template PopupWindowTemplate() {
             Node* windowNode = window->GetNode();
             windowNode->LocalScale(Engine::Vector3::Zero());
             popup->_popupRoot = windowNode;
-            popup->_textTittle = UiFactory::Label(
-                windowNode, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {840.0f, 130.0f}), "", 90.0f,
-                Palette::kGold, Engine::FontStyle::Bold);
+            popup->_textTitle = UiFactory::Label(windowNode, "Title",
+                                                 Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {840.0f, 130.0f}),
+                                                 "", 90.0f, Palette::kGold, Engine::FontStyle::Bold);
             Engine::Text* description =
                 UiFactory::Label(windowNode, "Description",
                                  Placement::At(0.5f, 1.0f, {0.0f, -360.0f}, {820.0f, 330.0f}), "", 54.0f);

@@ -105,7 +105,7 @@ TEST_F(GameSceneTest, TheMenuStartsAMatchAndTheInGameSettingsLeadBackToIt) {
     Tap(Engine::Node::Find("MenuButton"));
     View::PopupView* settings = OpenPopup();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->_textTittle->GetText(), "Settings");
+    EXPECT_EQ(settings->_textTitle->GetText(), "Settings");
     ASSERT_NE(Button(settings, "Close"), nullptr);
     const Engine::Node* back = Button(settings, "Main Menu");
     ASSERT_NE(back, nullptr);

@@ -249,7 +249,7 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
         View::IPopup* popup = co_await popups->RequestPopupAsync(K_POPUP_WINLOSE);
         if (popup != nullptr) {
             std::weak_ptr<int> alive = AliveToken();
-            popup->SetTittle(title)
+            popup->SetTitle(title)
                 .SetDescription(description)
                 .AddCloseButton([this, alive] {
                     if (!alive.expired()) {

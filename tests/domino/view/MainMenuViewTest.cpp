@@ -108,7 +108,7 @@ TEST_F(MainMenuViewTest, TheMenusSettingsWindowCanBeClosed) {
     PopupView* popup = Opened(MainMenuView::K_ID_POPUP_MAIN);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpened());
-    EXPECT_EQ(popup->_textTittle->GetText(), "Settings");
+    EXPECT_EQ(popup->_textTitle->GetText(), "Settings");
     EXPECT_FLOAT_EQ(BodyHeight(popup), 250.0f);
     ASSERT_EQ(ButtonLabels(popup), (std::vector<std::string>{"Close"}));
 

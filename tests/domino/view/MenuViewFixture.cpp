@@ -67,7 +67,7 @@ Engine::Template MenuViewFixture::PopupTemplate(int slots) {
                 window->AddComponent<Engine::Image>();
                 window->LocalScale(Engine::Vector3::Zero());
                 popup->_popupRoot = window;
-                popup->_textTittle =
+                popup->_textTitle =
                     MakeRect("Title", {800.0f, 100.0f}, window, {0.0f, 500.0f})->AddComponent<Engine::Text>();
                 Node* description = MakeRect("Description", {800.0f, 200.0f}, window, {0.0f, 350.0f});
                 popup->_textDescription = description->AddComponent<Engine::Text>();

@@ -65,7 +65,7 @@ TEST_F(MovementAssistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) 
     ASSERT_TRUE(Lay(MakeTile(4, 6), first).IsValidated);
     const Tiles hand = DealToHuman({MakeModel(6, 2, 20), MakeModel(3, 1, 21)});
     hint->HelperPredictionMovement();
-    EXPECT_TRUE(hint->HelpIsActived());
+    EXPECT_TRUE(hint->HelpIsActive());
     EXPECT_EQ(hint->TargetTile(), ViewOf(hand[1])->GetNode());
 }
 
@@ -73,7 +73,7 @@ TEST_F(MovementAssistantViewTest, NothingIsHintedBeforeTheFirstTileIsLaid) {
     DealToHuman({MakeModel(2, 5, 20)});
     hint->StartAssistantTimer();
     StepSeconds(10.5);
-    EXPECT_FALSE(hint->HelpIsActived());
+    EXPECT_FALSE(hint->HelpIsActive());
     EXPECT_EQ(Marker(), kAway);
 }
 

@@ -81,7 +81,7 @@ TEST_F(PopupViewTest, ATemplateWithoutAWindowFailsTheRequest) {
 
 TEST_F(PopupViewTest, NoButtonIsAddedOnceTheWindowIsOpen) {
     PopupView* popup = Request(3);
-    popup->SetTittle("Victory!").Open();
+    popup->SetTitle("Victory!").Open();
     StepSeconds(kPopupAnimation);
     ASSERT_TRUE(popup->IsOpened());
     popup->AddCloseButton([] {}).AddButtonFunction([] {}, "Again");

@@ -23,9 +23,9 @@ public:
         Note(journal, "Popup.Open");
         return *this;
     }
-    IPopup& SetTittle(const std::string& value) override {
+    IPopup& SetTitle(const std::string& value) override {
         tittle = value;
-        Note(journal, "Popup.SetTittle(" + value + ")");
+        Note(journal, "Popup.SetTitle(" + value + ")");
         return *this;
     }
     IPopup& PushBodyPrefab(const Engine::Template&, float) override { return *this; }
@@ -52,7 +52,7 @@ public:
         buttons.push_back({"Close", {[this] { Close(false); }}});
         return *this;
     }
-    IPopup& DisableAllButons() override {
+    IPopup& DisableAllButtons() override {
         buttons.clear();
         return *this;
     }

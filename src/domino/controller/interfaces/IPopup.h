@@ -17,7 +17,7 @@ public:
     virtual ~IPopup() = default;
 
     virtual IPopup& Open() = 0;
-    virtual IPopup& SetTittle(const std::string& tittle) = 0;
+    virtual IPopup& SetTitle(const std::string& tittle) = 0;
     // Body content made from a scene-object template, with its height.
     virtual IPopup& PushBodyPrefab(const Engine::Template& body, float height) = 0;
     virtual IPopup& SetDescription(const std::string& description) = 0;
@@ -25,7 +25,7 @@ public:
     virtual IPopup& AddCloseButton(const std::vector<std::function<void()>>& actions) = 0;
     virtual IPopup& AddCloseButton(std::function<void()> action) = 0;
     virtual IPopup& AddCloseButton() = 0;
-    virtual IPopup& DisableAllButons() = 0;
+    virtual IPopup& DisableAllButtons() = 0;
     virtual void Close(bool immediateClose) = 0;
 };
 

@@ -82,7 +82,7 @@ void DominoTileView::Set(Controller::DominoTileWorld* token) {
     GetNode()->SetActive(true);
 }
 
-void DominoTileView::SetBlankSrpite() {
+void DominoTileView::SetBlankSprite() {
     if (TileWorld == nullptr) {
         return;
     }

@@ -48,7 +48,7 @@ public:
 
     // Binds a board piece and shows the view upright; the picture stays what it was.
     void Set(Controller::DominoTileWorld* token);
-    void SetBlankSrpite();
+    void SetBlankSprite();
     void SetInitSprite();
 
     DominoTileUIDragging* Drag() const { return _drag.get(); }

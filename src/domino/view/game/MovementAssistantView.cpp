@@ -22,7 +22,7 @@ void MovementAssistantView::Start() {
 }
 
 void MovementAssistantView::Update() {
-    if (_helpIsActived && _targetTile != nullptr) {
+    if (_helpIsActive && _targetTile != nullptr) {
         PlaceMarker(_targetTile->Position() + _offset);
     }
 }
@@ -36,7 +36,7 @@ void MovementAssistantView::PlaceMarker(Engine::Vector3 worldPosition) {
 void MovementAssistantView::Hide() {
     StopTimer();
     _targetTile = nullptr;
-    _helpIsActived = false;
+    _helpIsActive = false;
     PlaceMarker({9999.0f, 9999.0f, 0.0f});
 }
 
@@ -75,7 +75,7 @@ void MovementAssistantView::HelperPredictionMovement() {
                     .IsValidated) {
                 ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
                 _targetTile = hands != nullptr ? hands->GetPlayerUITile(handTile) : nullptr;
-                _helpIsActived = true;
+                _helpIsActive = true;
                 return;
             }
         }

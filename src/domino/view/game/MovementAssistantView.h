@@ -32,7 +32,7 @@ public:
     void StopTimer();
     void HelperPredictionMovement();
 
-    bool HelpIsActived() const { return _helpIsActived; }
+    bool HelpIsActive() const { return _helpIsActive; }
     Engine::Node* TargetTile() const { return _targetTile; }
 
     // Set by the scene.
@@ -49,7 +49,7 @@ private:
     bool _showPredictMovement = true;
     Engine::RoutineHandle _timer;
     Engine::Node* _targetTile = nullptr;
-    bool _helpIsActived = false;
+    bool _helpIsActive = false;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -59,7 +59,7 @@ void TilesCollectionsView::RevealBoneyardTiles(bool value) {
         if (value) {
             view->SetInitSprite();
         } else {
-            view->SetBlankSrpite();
+            view->SetBlankSprite();
         }
     }
 }
@@ -81,7 +81,7 @@ void TilesCollectionsView::ResetTiles() {
         Engine::Node* node = view->GetNode();
         node->SetActive(true);
         node->SetParent(GetNode(), true);
-        view->SetBlankSrpite();
+        view->SetBlankSprite();
         view->TileWorld = nullptr;
         node->Name("DominoTileUI");
         view->RotationHandler.ResetRotation();
@@ -98,7 +98,7 @@ void TilesCollectionsView::Remove(Controller::DominoTileWorld* tileWorld, Model:
     view->GetNode()->SetParent(GetNode(), true);
     view->GetNode()->SetActive(false);
     Take(hand, view);
-    ReorderTiles(hand, _easeOnRunetime, false);
+    ReorderTiles(hand, _easeOnRuntime, false);
     _movementsDone.push_back(view);
 }
 
@@ -118,10 +118,10 @@ void TilesCollectionsView::AddTileFromBoneyard(Controller::DominoTileWorld* tile
         view->GetNode()->SetParent(_rootPlayer, true);
     } else {
         _tilesUIPlayer2.push_back(view);
-        view->SetBlankSrpite();
+        view->SetBlankSprite();
         view->GetNode()->SetParent(RootAI, true);
     }
-    ReorderTiles(owner == Model::Owner::Player1 ? _tilesUIPlayer1 : _tilesUIPlayer2, _easeOnRunetime, false);
+    ReorderTiles(owner == Model::Owner::Player1 ? _tilesUIPlayer1 : _tilesUIPlayer2, _easeOnRuntime, false);
 }
 
 void TilesCollectionsView::SetUITiles(const Tiles& tiles, Model::Owner owner) {
@@ -135,7 +135,7 @@ void TilesCollectionsView::SetUITiles(const Tiles& tiles, Model::Owner owner) {
             _tilesUIPlayer1.push_back(view);
             view->GetNode()->SetParent(_rootPlayer, true);
         } else {
-            view->SetBlankSrpite();
+            view->SetBlankSprite();
             _tilesUIPlayer2.push_back(view);
             view->GetNode()->SetParent(RootAI, true);
         }
@@ -191,7 +191,7 @@ Engine::Routine TilesCollectionsView::LayoutRoutine(Views tokens, Engine::Ease e
         return a->TileWorld->Model.Index < b->TileWorld->Model.Index;
     });
     const float count = static_cast<float>(tokens.size());
-    const float half = (_sparcing + _size.x) / 2.0f;
+    const float half = (_spacing + _size.x) / 2.0f;
     for (std::size_t j = 0; j < tokens.size(); ++j) {
         DominoTileView* view = tokens[j];
         // Centred on the row's origin; the lowest index takes the right end.

@@ -66,9 +66,9 @@ public:
     Engine::Node* RootAI = nullptr;
     Engine::Node* RootBoneyard = nullptr;
     Engine::GridLayoutGroup* gridBoneyard = nullptr;
-    float _sparcing = 0.1f;
+    float _spacing = 0.1f;
     Engine::Ease _easeInitial = Engine::Ease::CubicInOut;
-    Engine::Ease _easeOnRunetime = Engine::Ease::SineOut;
+    Engine::Ease _easeOnRuntime = Engine::Ease::SineOut;
 
 private:
     Engine::Routine LayoutRoutine(Views tokens, Engine::Ease ease, bool setInitSprite);

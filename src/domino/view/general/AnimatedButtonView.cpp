@@ -49,8 +49,8 @@ void AnimatedButtonView::KillTweens() {
 }
 
 Engine::TweenHandle AnimatedButtonView::Animate(const AnimatedButtonData& data) {
-    return TweenExtensions::DOScale(GetNode(), data.target, data.durantion, data.EaseType, 0.0f, {},
-                                    data.looptTimes, data.pingPong);
+    return TweenExtensions::DOScale(GetNode(), data.target, data.duration, data.EaseType, 0.0f, {},
+                                    data.loopTimes, data.pingPong);
 }
 
 Engine::Routine AnimatedButtonView::DelayedPress(float delay) {

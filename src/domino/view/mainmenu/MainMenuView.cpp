@@ -82,7 +82,7 @@ Engine::Routine MainMenuView::ShowSettings() {
         co_return;
     }
     popup->PushBodyPrefab(settingsPrefab, kSettingsHeightMenu)
-        .SetTittle(kSettingsTitle)
+        .SetTitle(kSettingsTitle)
         .AddCloseButton()
         .Open();
 }
@@ -97,7 +97,7 @@ Engine::Routine MainMenuView::ShowSettingsInGame() {
         co_return;
     }
     popup->PushBodyPrefab(settingsPrefab, kSettingsHeightGame)
-        .SetTittle(kSettingsTitle)
+        .SetTitle(kSettingsTitle)
         .AddCloseButton()
         .AddButtonFunction(
             [this, popup, alive = AliveToken()] {

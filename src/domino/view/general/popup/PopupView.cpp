@@ -26,9 +26,9 @@ IPopup& PopupView::Open() {
     return *this;
 }
 
-IPopup& PopupView::SetTittle(const std::string& tittle) {
-    if (_textTittle != nullptr) {
-        _textTittle->SetText(tittle);
+IPopup& PopupView::SetTitle(const std::string& tittle) {
+    if (_textTitle != nullptr) {
+        _textTitle->SetText(tittle);
     }
     return *this;
 }
@@ -73,7 +73,7 @@ IPopup& PopupView::AddCloseButton() {
     return AddButtonFunction([this] { Close(false); }, _closeButton);
 }
 
-IPopup& PopupView::DisableAllButons() {
+IPopup& PopupView::DisableAllButtons() {
     return *this;
 }
 
@@ -129,7 +129,7 @@ void PopupView::InternalClose() {
     Close(false);
 }
 
-IPopup& PopupView::SetWidht(float /*widht*/) {
+IPopup& PopupView::SetWidth(float /*width*/) {
     return *this;
 }
 

@@ -29,7 +29,7 @@ public:
     static constexpr const char* _closeButton = "Close";
 
     IPopup& Open() override;
-    IPopup& SetTittle(const std::string& tittle) override;
+    IPopup& SetTitle(const std::string& tittle) override;
     IPopup& PushBodyPrefab(const Engine::Template& body, float height) override;
     IPopup& SetDescription(const std::string& description) override;
     // One button running `action`. Every form of adding a button ends in the list form below, so a
@@ -41,12 +41,12 @@ public:
     IPopup& AddCloseButton(std::function<void()> action) override;
     // A "Close" button that closes the window.
     IPopup& AddCloseButton() override;
-    IPopup& DisableAllButons() override;
+    IPopup& DisableAllButtons() override;
     void Close(bool immediateClose) override;
 
     IPopup& AddButtonFunction(const std::vector<std::function<void()>>& actions, const std::string& text);
     void InternalClose();
-    IPopup& SetWidht(float widht);
+    IPopup& SetWidth(float width);
 
     // From the end of the opening until the end of the closing.
     bool IsOpened() const { return _isOpened; }
@@ -54,7 +54,7 @@ public:
     // Set by the template.
     Engine::Node* _popupRoot = nullptr;
     Engine::Node* _bodyRoot = nullptr;
-    Engine::Text* _textTittle = nullptr;
+    Engine::Text* _textTitle = nullptr;
     Engine::Text* _textDescription = nullptr;
     Engine::Ease _easeOpenClose = Engine::Ease::Linear;
     float _timeOpenClose = 0.8f;
