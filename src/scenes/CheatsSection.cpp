@@ -28,7 +28,7 @@ void BuildCheats(GameSceneParts& parts, Controller::DominoController* match) {
     auto* slide = node->AddComponent<View::DynamicPanelView>();
     slide->_moveDirection = View::DynamicPanelView::MoveDirection::Left;
     auto* cheats = node->AddComponent<View::CheatsView>();
-    cheats->_dinamicPanelView = slide;
+    cheats->_dynamicPanelView = slide;
     cheats->addPoints = [match](VornTemplates::Domino::Model::Owner owner, int points) {
         match->Score().Cheats_AddPoints(owner, points);
     };

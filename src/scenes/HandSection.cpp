@@ -68,7 +68,7 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     slide->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
     slide->_easeOpen = Engine::Ease::CubicOut;
     slide->_easeClose = Engine::Ease::CubicIn;
-    panel->GetNode()->AddComponent<View::BoneyardView>()->_dinamicPanelView = slide;
+    panel->GetNode()->AddComponent<View::BoneyardView>()->_dynamicPanelView = slide;
 
     Engine::Node* poolNode = UiFactory::Empty(
         canvas, "TilesPool", Placement::At(0.5f, 0.5f, {-2000.0f, 0.0f}, {kTileWidth, kTileHeight}));

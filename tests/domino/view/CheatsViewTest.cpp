@@ -42,7 +42,7 @@ protected:
         Node* host = Node::Create("Cheats", canvas);
         cheats = host->AddComponent<CheatsView>();
         Node* panel = MakeRect("CheatsPanel", {1000.0f, 900.0f}, canvas);
-        cheats->_dinamicPanelView = panel->AddComponent<View::DynamicPanelView>();
+        cheats->_dynamicPanelView = panel->AddComponent<View::DynamicPanelView>();
         for (int i = 0; i < 3; ++i) {
             const float x = -300.0f + 300.0f * i;
             cheats->_addScoreP1.push_back(MakeButton("P1_" + std::to_string(i), panel, {x, 350.0f}));
@@ -121,11 +121,11 @@ TEST_F(CheatsViewTest, TheBoneyardTogglesFlipTheirLabelsAndThePanel) {
 }
 
 TEST_F(CheatsViewTest, TheCKeySlidesThePanelInAndOut) {
-    EXPECT_FALSE(cheats->_dinamicPanelView->IsOpen());
+    EXPECT_FALSE(cheats->_dynamicPanelView->IsOpen());
     PressC();
-    EXPECT_TRUE(cheats->_dinamicPanelView->IsOpen());
+    EXPECT_TRUE(cheats->_dynamicPanelView->IsOpen());
     PressC();
-    EXPECT_FALSE(cheats->_dinamicPanelView->IsOpen());
+    EXPECT_FALSE(cheats->_dynamicPanelView->IsOpen());
 }
 
 }  // namespace

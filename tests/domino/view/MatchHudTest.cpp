@@ -50,7 +50,7 @@ protected:
         auto* panel = node->AddComponent<View::DynamicPanelView>();
         panel->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
         auto* boneyard = node->AddComponent<View::BoneyardView>();
-        boneyard->_dinamicPanelView = panel;
+        boneyard->_dynamicPanelView = panel;
         StepFrame(kStep);
         return boneyard;
     }

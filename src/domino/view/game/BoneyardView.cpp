@@ -19,11 +19,11 @@ void BoneyardView::CanTakeTiles(bool value) {
 }
 
 void BoneyardView::Open() {
-    if (_dinamicPanelView == nullptr) {
+    if (_dynamicPanelView == nullptr) {
         return;
     }
     // The slide belongs to the panel's node, which may outlive this view.
-    _dinamicPanelView->Open([this, alive = AliveToken()] {
+    _dynamicPanelView->Open([this, alive = AliveToken()] {
         if (!alive.expired() && !_canTakeTiles) {
             _canTakeTiles = true;
         }
@@ -31,8 +31,8 @@ void BoneyardView::Open() {
 }
 
 void BoneyardView::Close() {
-    if (_dinamicPanelView != nullptr) {
-        _dinamicPanelView->Close();
+    if (_dynamicPanelView != nullptr) {
+        _dynamicPanelView->Close();
     }
 }
 

@@ -12,7 +12,7 @@ class DynamicPanelView;
 class BoneyardView : public Engine::Component, public IBoneyardView {
 public:
     // Scene reference.
-    DynamicPanelView* _dinamicPanelView = nullptr;
+    DynamicPanelView* _dynamicPanelView = nullptr;
 
     void Awake() override;
 

@@ -41,13 +41,13 @@ void CheatsView::Start() {
 }
 
 void CheatsView::Update() {
-    if (!Engine::Input::GetKeyDown(kToggleKey) || _dinamicPanelView == nullptr) {
+    if (!Engine::Input::GetKeyDown(kToggleKey) || _dynamicPanelView == nullptr) {
         return;
     }
-    if (_dinamicPanelView->IsOpen()) {
-        _dinamicPanelView->Close();
+    if (_dynamicPanelView->IsOpen()) {
+        _dynamicPanelView->Close();
     } else {
-        _dinamicPanelView->Open();
+        _dynamicPanelView->Open();
     }
 }
 

@@ -31,7 +31,7 @@ public:
     void RevealBoneyardTiles();
 
     // Set by the scene.
-    DynamicPanelView* _dinamicPanelView = nullptr;
+    DynamicPanelView* _dynamicPanelView = nullptr;
     AnimatedButtonView* _buttonOpenBoneyard = nullptr;
     AnimatedButtonView* _buttonReveal = nullptr;
     std::vector<AnimatedButtonView*> _addScoreP1;
