@@ -81,5 +81,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // A bot's match lasts a few hundred seconds of game time; so little game time a frame that it
+    // would take millions of frames (or, with a time step lost in rounding, for ever) cannot finish.
+    const double frameSeconds = line.fixedDt.value_or(1.0f / 60.0f);
+    if (line.autoplay > 0 && frameSeconds * line.timeScale < kMinimumAutoplayFrameSeconds) {
+        error =
+            "--autoplay needs at least 0.001 s of game time a frame (--fixed-dt times --time-scale); "
+            "with less the matches would never end";
+        return std::nullopt;
+    }
     return line;
 }

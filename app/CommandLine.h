@@ -18,6 +18,9 @@ struct CommandLine {
     bool printStartupTime = false;
     bool help = false;
 
+    // The least game time a frame (frame length times time scale) with which autoplay can finish.
+    static constexpr double kMinimumAutoplayFrameSeconds = 0.001;
+
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
     static const char* Usage();

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/PreferenceAutosave.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
         Engine::AudioSystem::Current().OpenDevice();
     }
     Engine::Preferences::Install(PreferencesFor(*line));
+    // A changed setting reaches the disk within a moment, not only at a clean exit.
+    Engine::PreferenceAutosave::Start(runtime);
     Engine::Sprites::Generate(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());

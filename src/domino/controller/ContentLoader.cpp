@@ -1,15 +1,14 @@
 #include "domino/controller/ContentLoader.h"
 
-#include "engine/tween/Ease.h"
-
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonText.h"
+#include "engine/tween/Ease.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -17,45 +16,32 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kSecondsText = "a number of seconds, 0 or more";
+// "10" or "0.5": the bound as a player would write it.
+std::string SecondsText(float seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 constexpr const char* kEaseText =
     "an ease number (0, 10-12, 20-22, 30-32, 40-42, 50-52, 60-62, 70-72, 80-82, 90-92 or 100-102)";
 constexpr const char* kPictureText = "a picture name (text that is not empty)";
 
 // Reads and parses one data file; on failure `error` holds the message.
 std::optional<Json> ReadJson(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + ": file not found";
+    const Engine::DataFileRead file = Engine::DataFile::Read(path, ContentLoader::kMaximumFileBytes);
+    if (!file.Ok()) {
+        error = path + ": " + file.Describe(ContentLoader::kMaximumFileBytes);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": the file cannot be read";
+    Engine::JsonParse parsed = Engine::JsonText::Parse(file.text, ContentLoader::kMaximumNesting);
+    if (!parsed.value) {
+        error = path + ": " + parsed.Describe(ContentLoader::kMaximumNesting);
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    // The parser reports trouble by exception; it is turned into a message here and goes no further.
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        std::size_t line = 1;
-        std::size_t column = 1;
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        error = path + ": not valid JSON near line " + std::to_string(line) + ", column " +
-                std::to_string(column);
-        return std::nullopt;
-    }
+    return std::move(parsed.value);
 }
 
 // Checks the fields of one object, stopping at the first problem. `where` starts every message.
@@ -92,14 +78,16 @@ public:
         return static_cast<std::int32_t>(*number);
     }
 
-    float Seconds(const char* name) {
+    // A duration from 0 to `maximum` seconds: beyond what a game can use, a time breaks the game (a
+    // countdown too long to show, a slide that never ends).
+    float Seconds(const char* name, float maximum) {
         const Json* value = Find(name);
         if (value == nullptr) {
             return 0.0f;
         }
-        if (!value->is_number() || value->get<double>() < 0.0 ||
-            value->get<double>() > static_cast<double>(std::numeric_limits<float>::max())) {
-            Fail(name, kSecondsText);
+        if (!value->is_number() || !(value->get<double>() >= 0.0) ||
+            value->get<double>() > static_cast<double>(maximum)) {
+            Fail(name, "a number of seconds from 0 to " + SecondsText(maximum));
             return 0.0f;
         }
         return value->get<float>();
@@ -188,6 +176,11 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
         return Result::Failure(path + ": must hold a list of tile records");
     }
 
+    if (document->size() > static_cast<std::size_t>(kMaximumTiles)) {
+        return Result::Failure(path + ": holds " + std::to_string(document->size()) +
+                               " tiles; a set has at most " + std::to_string(kMaximumTiles));
+    }
+
     std::vector<Model::DominoTileModel> tiles;
     std::map<std::int32_t, std::size_t> positionOfIndex;
     for (std::size_t i = 0; i < document->size(); ++i) {
@@ -198,9 +191,9 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
         }
         FieldReader read(record, where);
         Model::DominoTileModel tile;
-        tile.TimeMovement = read.Seconds("TimeMovement");
+        tile.TimeMovement = read.Seconds("TimeMovement", kMaximumAnimationSeconds);
         tile.EaseMovement = read.Ease("EaseMovement");
-        tile.TimeRotation = read.Seconds("TimeRotation");
+        tile.TimeRotation = read.Seconds("TimeRotation", kMaximumAnimationSeconds);
         tile.EaseRotation = read.Ease("EaseRotation");
         tile.Visual = read.Picture("Visual");
         tile.VisualBack = read.Picture("VisualBack");
@@ -238,13 +231,13 @@ LoadResult<DominoSettings> ContentLoader::LoadSettings(const std::string& path) 
     FieldReader read(*document, path + ": ");
     DominoSettings settings;
     settings.PointsEndMatch = read.Whole("PointsEndMatch", 0, kInt32Max, "a whole number, 0 or more");
-    settings.TimerSecsEndMatch = read.Seconds("TimerSecsEndMatch");
+    settings.TimerSecsEndMatch = read.Seconds("TimerSecsEndMatch", kMaximumCountdownSeconds);
     settings.ActiveAssistant = read.Flag("ActiveAssistant");
-    settings.AssistantSecsShow = read.Seconds("AssistantSecsShow");
-    settings.AssistantSecsHide = read.Seconds("AssistantSecsHide");
-    settings.timeScaleOnDominoFeedback = read.Seconds("timeScaleOnDominoFeedback");
+    settings.AssistantSecsShow = read.Seconds("AssistantSecsShow", kMaximumHintSeconds);
+    settings.AssistantSecsHide = read.Seconds("AssistantSecsHide", kMaximumHintSeconds);
+    settings.timeScaleOnDominoFeedback = read.Seconds("timeScaleOnDominoFeedback", kMaximumAnimationSeconds);
     settings.easeScaleOnDominoFeedback = read.Ease("easeScaleOnDominoFeedback");
-    settings.timeMoveOnDominoFeedback = read.Seconds("timeMoveOnDominoFeedback");
+    settings.timeMoveOnDominoFeedback = read.Seconds("timeMoveOnDominoFeedback", kMaximumAnimationSeconds);
     settings.easeMoveOnDominoFeedback = read.Ease("easeMoveOnDominoFeedback");
     if (read.Failed()) {
         return Result::Failure(read.Error());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ public:
     // The deal hands out 7 + 7 tiles and keeps one apart, so a smaller set cannot start a game.
     static constexpr int kMinimumTiles = 15;
     static constexpr int kMaximumPips = 9;
+    // Every pair of pip values once: the double-nine set, the largest the pip range allows.
+    static constexpr int kMaximumTiles = (kMaximumPips + 1) * (kMaximumPips + 2) / 2;
+    // The files are a few kilobytes: a list of records, or one object, of plain values.
+    static constexpr std::size_t kMaximumFileBytes = 256 * 1024;
+    static constexpr std::size_t kMaximumNesting = 8;
+    // What a game can use: a slide or turn of a tile and a step of the domino bonus, the move hint's
+    // waits, and the countdown of one game.
+    static constexpr float kMaximumAnimationSeconds = 10.0f;
+    static constexpr float kMaximumHintSeconds = 3600.0f;
+    static constexpr float kMaximumCountdownSeconds = 86400.0f;
 
     static LoadResult<GameContent> Load(const std::string& assetDir);
     static LoadResult<std::vector<Model::DominoTileModel>> LoadTiles(const std::string& path);

@@ -1,17 +1,47 @@
 #include "engine/platform/FilePreferenceStore.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonText.h"
+#include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {
 
-FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+namespace {
+
+// "20261223T205012.123456Z": sorts as it happened, one name per microsecond.
+std::string UtcStamp(std::chrono::system_clock::time_point when) {
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count() % 1000000;
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[40];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+    char fraction[16];
+    std::snprintf(fraction, sizeof fraction, ".%06lldZ", static_cast<long long>(micros));
+    return std::string(text, length) + fraction;
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+}  // namespace
+
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file, IFileOperations& operations)
+    : _file(std::move(file)), _operations(operations) {
     Load();
 }
 
@@ -26,6 +56,10 @@ FilePreferenceStore::~FilePreferenceStore() {
     }
 }
 
+IFileOperations& FilePreferenceStore::DefaultOperations() {
+    return PosixFileOperations::Instance();
+}
+
 std::filesystem::path FilePreferenceStore::DefaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "domino";
@@ -37,52 +71,125 @@ std::filesystem::path FilePreferenceStore::DefaultDataDirectory() {
 }
 
 void FilePreferenceStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) {
+    const DataFileRead file = DataFile::Read(_file.string(), kMaximumFileBytes);
+    switch (file.status) {
+        case DataFileStatus::Read:
+            break;
+        case DataFileStatus::Missing:
+            return;
+        case DataFileStatus::TooLarge:
+            KeepAside(file.Describe(kMaximumFileBytes));
+            return;
+        default:
+            // Not a file the game wrote (a folder, a pipe, a link to nothing): left where it is.
+            Log::Error("Preferences file " + _file.string() + " " + file.Describe(kMaximumFileBytes) +
+                       "; starting with empty preferences");
+            return;
+    }
+    JsonParse parsed = JsonText::Parse(file.text, kMaximumNesting);
+    if (!parsed.value) {
+        KeepAside(parsed.Describe(kMaximumNesting));
         return;
     }
-    std::ifstream in(_file);
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Preferences file " + _file.string() + " is unreadable; starting with empty preferences");
-        std::filesystem::rename(_file, std::filesystem::path(_file.string() + ".bad"), ec);
+    if (!parsed.value->is_object()) {
+        KeepAside("does not hold an object of keys");
         return;
     }
-    _values = std::move(parsed);
+    _values = std::move(*parsed.value);
 }
 
-bool FilePreferenceStore::Save() {
+void FilePreferenceStore::KeepAside(const std::string& reason) {
+    const std::string prefix = _file.filename().string() + ".bad-";
+    auto when = std::chrono::system_clock::now();
     std::error_code ec;
-    std::filesystem::create_directories(_file.parent_path(), ec);
-    const std::filesystem::path temporary = _file.string() + ".tmp";
-    // A stored string that is not valid UTF-8 is written with replacement characters, never thrown on.
-    const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Preferences couldn't be saved to " + _file.string());
-        return false;
+    std::filesystem::path copy = _file.parent_path() / (prefix + UtcStamp(when));
+    while (std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found) {
+        when += std::chrono::microseconds(1);
+        copy = _file.parent_path() / (prefix + UtcStamp(when));
     }
+    std::filesystem::rename(_file, copy, ec);
+    Log::Error("Preferences file " + _file.string() + " is unreadable (" + reason +
+               "); starting with empty preferences" + (ec ? std::string() : ", kept as " + copy.string()));
+
+    // Only the newest few copies stay: a file that goes bad at every start must not fill the disk.
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(_file.parent_path(), ec)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kKeptBadCopies < copies.size(); ++i) {
+        std::filesystem::remove(copies[i], ec);
+    }
+}
+
+bool FilePreferenceStore::Fail(const std::string& reason) {
+    Log::Error("Preferences couldn't be saved to " + _file.string() + ": " + reason);
+    return false;
+}
+
+bool FilePreferenceStore::WriteAll(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        const ssize_t n = _operations.Write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
-            break;
+            return false;
         }
         written += static_cast<std::size_t>(n);
     }
-    const bool flushed = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!flushed) {
-        Log::Error("Preferences couldn't be saved to " + _file.string());
-        std::filesystem::remove(temporary, ec);
-        return false;
+    return true;
+}
+
+bool FilePreferenceStore::Save() {
+    // A stored string that is not valid UTF-8 is written with replacement characters, never thrown on.
+    const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kMaximumFileBytes) {
+        return Fail("the preferences are larger than " + std::to_string(kMaximumFileBytes) + " bytes");
     }
-    std::filesystem::rename(temporary, _file, ec);
-    if (ec) {
-        Log::Error("Preferences couldn't be saved to " + _file.string());
-        std::filesystem::remove(temporary, ec);
-        return false;
+    const std::filesystem::path folder = _file.parent_path().empty() ? "." : _file.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+
+    std::string temporary = (folder / (_file.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = _operations.MakeTemporary(temporary);
+    if (fd < 0) {
+        return Fail("cannot create a temporary file: " + ErrnoText());
+    }
+    bool written = WriteAll(fd, text);
+    std::string problem = written ? "" : "cannot write: " + ErrnoText();
+    if (written && _operations.Fsync(fd) != 0) {
+        written = false;
+        problem = "cannot flush: " + ErrnoText();
+    }
+    // A failed close may be the first report of a failed write.
+    if (_operations.Close(fd) != 0 && written) {
+        written = false;
+        problem = "cannot close: " + ErrnoText();
+    }
+    if (!written || _operations.Rename(temporary, _file.string()) != 0) {
+        if (written) {
+            problem = "cannot replace the file: " + ErrnoText();
+        }
+        _operations.Unlink(temporary);
+        return Fail(problem);
+    }
+
+    // The new name only survives a power cut once the folder itself is on disk.
+    const int folderFd = _operations.Open(folder.string(), O_RDONLY | O_DIRECTORY);
+    if (folderFd < 0) {
+        return Fail("cannot open the folder to sync it: " + ErrnoText());
+    }
+    const bool synced = _operations.Fsync(folderFd) == 0;
+    problem = synced ? "" : "cannot sync the folder: " + ErrnoText();
+    if (_operations.Close(folderFd) != 0 && synced) {
+        return Fail("cannot close the folder: " + ErrnoText());
+    }
+    if (!synced) {
+        return Fail(problem);
     }
     _dirty = false;
     return true;

@@ -21,6 +21,8 @@ public:
     virtual void DeleteAll() = 0;
     // Writes pending changes out; returns false (after logging) when that failed.
     virtual bool Save() = 0;
+    // True after a change that no successful Save() has written yet.
+    virtual bool HasUnsavedChanges() const = 0;
 };
 
 }  // namespace Engine

@@ -32,17 +32,23 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
 }
 
 void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
-    _values[key] = {{"type", "int"}, {"value", value}};
-    _dirty = true;
+    Put(key, {{"type", "int"}, {"value", value}});
 }
 
 void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
-    _values[key] = {{"type", "float"}, {"value", value}};
-    _dirty = true;
+    Put(key, {{"type", "float"}, {"value", value}});
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
-    _values[key] = {{"type", "string"}, {"value", value}};
+    Put(key, {{"type", "string"}, {"value", value}});
+}
+
+void MemoryPreferenceStore::Put(const std::string& key, nlohmann::json entry) {
+    auto it = _values.find(key);
+    if (it != _values.end() && *it == entry) {
+        return;
+    }
+    _values[key] = std::move(entry);
     _dirty = true;
 }
 

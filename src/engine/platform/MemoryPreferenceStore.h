@@ -18,13 +18,21 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    bool Save() override { return true; }
+    bool Save() override {
+        _dirty = false;
+        return true;
+    }
+    bool HasUnsavedChanges() const override { return _dirty; }
 
 protected:
     // Each value is stored as {"type": "int"|"float"|"string", "value": ...} so that a read with the
     // wrong type falls back to the default, as a player's store would.
     nlohmann::json _values = nlohmann::json::object();
     bool _dirty = false;
+
+private:
+    // Stores the entry; a write of the value already held changes nothing and needs no save.
+    void Put(const std::string& key, nlohmann::json entry);
 };
 
 }  // namespace Engine

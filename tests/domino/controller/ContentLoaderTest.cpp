@@ -1,6 +1,7 @@
 #include "domino/controller/ContentLoader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -143,7 +144,9 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
     const std::string ease =
         "must be an ease number (0, 10-12, 20-22, 30-32, 40-42, 50-52, 60-62, 70-72, 80-82, 90-92 or "
         "100-102)";
-    const std::string seconds = "must be a number of seconds, 0 or more";
+    const std::string animationSeconds = "must be a number of seconds from 0 to 10";
+    const std::string hintSeconds = "must be a number of seconds from 0 to 3600";
+    const std::string countdownSeconds = "must be a number of seconds from 0 to 86400";
     const std::string picture = "must be a picture name (text that is not empty)";
 
     // Each case spoils the good files in one way; `tiles` says which file the message must name.
@@ -153,6 +156,7 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
         bool tiles;
         std::string message;  // after "<file>: "
         std::string rawTiles = {};
+        std::string rawSettings = {};
     };
     const std::vector<Case> cases = {
         {"tile file missing", nullptr, true, "file not found"},
@@ -179,9 +183,30 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
         {"ease by name", [](Json& t, Json&) { t[1]["EaseRotation"] = "Linear"; }, true,
          "tile 1: field 'EaseRotation' " + ease},
         {"negative duration", [](Json& t, Json&) { t[2]["TimeMovement"] = -0.1; }, true,
-         "tile 2: field 'TimeMovement' " + seconds},
+         "tile 2: field 'TimeMovement' " + animationSeconds},
         {"duration as text", [](Json& t, Json&) { t[2]["TimeRotation"] = "fast"; }, true,
-         "tile 2: field 'TimeRotation' " + seconds},
+         "tile 2: field 'TimeRotation' " + animationSeconds},
+        {"a slide that never ends", [](Json& t, Json&) { t[2]["TimeMovement"] = 3e38; }, true,
+         "tile 2: field 'TimeMovement' " + animationSeconds},
+        {"a turn just past the bound", [](Json& t, Json&) { t[0]["TimeRotation"] = 10.5; }, true,
+         "tile 0: field 'TimeRotation' " + animationSeconds},
+        {"a number too large for a double in the tiles", nullptr, true,
+         "holds a number too large to use near line 1, column 30", "[{\"Index\": 0, \"UpValue\": 1e400}]"},
+        {"tiles nested without end", nullptr, true, "nests lists or objects deeper than 8 levels",
+         std::string(100000, '[') + std::string(100000, ']')},
+        {"tile file too large", nullptr, true, "is larger than 262144 bytes",
+         "[" + std::string(300000, ' ') + "]"},
+        {"one tile more than a set can hold",
+         [](Json& t, Json&) {
+             for (int i = 28; i < 56; ++i) {
+                 t.push_back(t[0]);
+                 t.back()["Index"] = i;
+             }
+         },
+         true, "holds 56 tiles; a set has at most 55"},
+        {"a tile list far larger than a set",
+         [](Json& t, Json&) { t.insert(t.end(), 20000, GoodTiles(1)[0]); }, true,
+         "is larger than 262144 bytes"},
         {"empty picture", [](Json& t, Json&) { t[2]["Visual"] = ""; }, true,
          "tile 2: field 'Visual' " + picture},
         {"picture as number", [](Json& t, Json&) { t[2]["VisualBack"] = 3; }, true,
@@ -211,7 +236,15 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
         {"assistant flag as text", [](Json&, Json& s) { s["ActiveAssistant"] = "yes"; }, false,
          "field 'ActiveAssistant' must be true or false"},
         {"negative hide time", [](Json&, Json& s) { s["AssistantSecsHide"] = -1; }, false,
-         "field 'AssistantSecsHide' " + seconds},
+         "field 'AssistantSecsHide' " + hintSeconds},
+        {"a countdown too long to show", [](Json&, Json& s) { s["TimerSecsEndMatch"] = 3e38; }, false,
+         "field 'TimerSecsEndMatch' " + countdownSeconds},
+        {"a hint that waits for ever", [](Json&, Json& s) { s["AssistantSecsShow"] = 1e9; }, false,
+         "field 'AssistantSecsShow' " + hintSeconds},
+        {"a bonus step too slow", [](Json&, Json& s) { s["timeMoveOnDominoFeedback"] = 60; }, false,
+         "field 'timeMoveOnDominoFeedback' " + animationSeconds},
+        {"a number too large for a double in the settings", nullptr, false,
+         "holds a number too large to use near line 1, column 25", "", "{\"PointsEndMatch\": -1e400}"},
         {"settings ease off the table", [](Json&, Json& s) { s["easeMoveOnDominoFeedback"] = 33; }, false,
          "field 'easeMoveOnDominoFeedback' " + ease},
     };
@@ -229,11 +262,46 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
             Write(tilesPath, c.spoil || !c.tiles ? tiles.dump(2) : c.rawTiles);
         }
         if (!(dropFile && !c.tiles)) {
-            Write(settingsPath, settings.dump(2));
+            Write(settingsPath, c.rawSettings.empty() ? settings.dump(2) : c.rawSettings);
         }
         const auto loaded = ContentLoader::Load(dir.string());
         ASSERT_FALSE(loaded.Ok()) << c.what;
         EXPECT_EQ(loaded.Error(), (c.tiles ? tilesPath : settingsPath) + ": " + c.message) << c.what;
+    }
+}
+
+TEST_F(ContentLoaderTest, WhatStandsInPlaceOfADataFileIsNamed) {
+    Write(settingsPath, GoodSettings().dump());
+    struct Case {
+        std::string what;
+        std::function<void(const std::string& path)> make;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "is a directory, not a file"},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is a named pipe (FIFO), not a file"},
+        {"a broken link",
+         [this](const std::string& p) { std::filesystem::create_symlink(dir / "gone.json", p); },
+         "is a link to a file that does not exist"},
+        {"a link to the good file",
+         [this](const std::string& p) {
+             Write((dir / "real.json").string(), GoodTiles().dump());
+             std::filesystem::create_symlink(dir / "real.json", p);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(tilesPath);
+        c.make(tilesPath);
+        const auto loaded = ContentLoader::Load(dir.string());
+        if (c.message.empty()) {
+            EXPECT_TRUE(loaded.Ok()) << c.what << ": " << loaded.Error();
+        } else {
+            ASSERT_FALSE(loaded.Ok()) << c.what;
+            EXPECT_EQ(loaded.Error(), tilesPath + ": " + c.message) << c.what;
+        }
     }
 }
 

@@ -40,6 +40,15 @@ struct Host : Engine::Component {
         const int value = co_await task;
         steps = value;
     }
+    // Destroys its own node and carries on waiting: the host is freed while the routine is listed.
+    Engine::Routine DestroyOwnNode() {
+        co_await Engine::NextFrame{};
+        Node::Destroy(GetNode());
+        while (true) {
+            co_await Engine::NextFrame{};
+            ++steps;
+        }
+    }
     Engine::Routine Fixed() {
         co_await Engine::WaitForFixedUpdate{};
         ++steps;
@@ -79,6 +88,10 @@ TEST_F(RoutineTest, RoutinesEndWithTheirHost) {
     const Case cases[] = {
         {"destroyed", [](Node* node) { Node::Destroy(node); }},
         {"deactivated", [](Node* node) { node->SetActive(false); }},
+        {"destroyed by its own routine",
+         [](Node* node) {
+             node->GetComponent<Host>()->StartRoutine(node->GetComponent<Host>()->DestroyOwnNode());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
