@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
+        std::printf("renderer %s\n", window ? window->RendererName().c_str() : "none");
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();
