@@ -55,7 +55,7 @@ public:
 
     // A file path that is empty or names a readable file; relative paths start at the settings' folder.
     std::string File(const char* name) {
-        const std::string text = Text(
+        std::string text = Text(
             name, [](const std::string& t) { return IsPlainText(t, 4096); }, "a file path or empty text");
         if (Failed() || text.empty()) {
             return text;
