@@ -112,10 +112,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
-    if (line->seed) {
-        Engine::Random::Seed(*line->seed);
-    }
-
     // The game's sounds are synthesised while the window opens and the first screen is built; the
     // first sound asked for waits for them when they are not ready yet. Without a spare thread they
     // are made on first use as before.
@@ -131,6 +127,9 @@ int main(int argc, char** argv) {
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
     Engine::Runtime runtime(clock);
+    if (line->seed) {
+        Engine::Random::Seed(*line->seed);
+    }
     Engine::Time::TimeScale(line->timeScale);
 
     Engine::MainLoopOptions options;
