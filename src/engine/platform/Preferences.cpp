@@ -16,6 +16,10 @@ std::unique_ptr<IPreferenceStore>& Slot() {
 }
 }  // namespace
 
+void Preferences::ResetToMemory() {
+    Slot() = std::make_unique<MemoryPreferenceStore>();
+}
+
 IPreferenceStore& Preferences::Store() {
     return *Slot();
 }

@@ -13,6 +13,8 @@ public:
     static IPreferenceStore& Store();
     // Replaces the store (a null store changes nothing).
     static void Install(std::unique_ptr<IPreferenceStore> store);
+    // Closes the store in use (a file store saves on closing) and starts an empty in-memory one.
+    static void ResetToMemory();
 };
 
 }  // namespace Engine
