@@ -28,7 +28,9 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprites.h"
+#include "integration/AppSettingsLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/ServiceObjects.h"
 
 namespace {
 
@@ -112,6 +114,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
+    const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
+    if (!appSettings.Ok()) {
+        std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
+        return 1;
+    }
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
     }
@@ -159,7 +166,13 @@ int main(int argc, char** argv) {
     Engine::Sprites::Generate(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
-    runtime.Scenes().Load(Scenes::GameScene::kName);
+    if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
+        std::fprintf(stderr, "domino: %s/%s: field 'sceneName' must name a scene of the game (%s)\n",
+                     assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
+        return 1;
+    }
+    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
@@ -168,6 +181,7 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
+        std::printf("renderer %s\n", window ? window->RendererName().c_str() : "none");
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    if (printStartup) {
+        SDL_RendererInfo info;
+        std::printf("renderer %s\n", SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown");
+    }
     const auto start = std::chrono::steady_clock::now();
     bool running = true;
     long frame = 0;
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
         if ((frames >= 0 && frame >= frames) || (seconds >= 0.0 && elapsed >= seconds)) {
             running = false;
         }
+    }
+    if (printStartup) {
+        std::printf("frames %ld presented %ld\n", frame, frame);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

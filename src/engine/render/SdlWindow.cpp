@@ -57,6 +57,11 @@ std::uint32_t SdlWindow::Id() const {
     return SDL_GetWindowID(_window);
 }
 
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
 void SdlWindow::UpdateScreenSize() {
     int width = 0;
     int height = 0;

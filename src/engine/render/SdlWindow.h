@@ -32,6 +32,8 @@ public:
     SDL_Window* Handle() const { return _window; }
     std::uint32_t Id() const;
     bool Accelerated() const { return _accelerated; }
+    // The SDL renderer drawing the window ("opengl", "software", ...).
+    std::string RendererName() const;
 
     // Reads the drawing surface's size into `Screen`.
     void UpdateScreenSize();
