@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/Component.h"
@@ -38,7 +40,12 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    assert(_current != nullptr && "no runtime");
+    if (_current == nullptr) {
+        // The engine's state lives in its runtime: asking for it before one exists is a programming
+        // error that must not turn into a write through a null pointer.
+        std::fputs("engine state used without a runtime: create an Engine::Runtime first\n", stderr);
+        std::abort();
+    }
     return *_current;
 }
 
