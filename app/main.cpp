@@ -180,7 +180,12 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
-        std::printf("renderer %s\n", window ? window->RendererName().c_str() : "none");
+        if (window) {
+            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
+                        window->RendererReason().c_str());
+        } else {
+            std::printf("renderer none\n");
+        }
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();
