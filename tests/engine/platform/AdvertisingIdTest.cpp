@@ -6,16 +6,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AdvertisingId.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Engine::AdvertisingId;
 
-class AdvertisingIdTest : public ::testing::Test {
+class AdvertisingIdTest : public EngineFixture {
 protected:
     void SetUp() override {
-        Engine::Log::StartCapture();
+        EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("domino-advid-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        Engine::Log::StopCapture();
+        EngineFixture::TearDown();
     }
     fs::perms Mode() const { return fs::status(file).permissions() & fs::perms::mask; }
 
