@@ -6,8 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/platform/DataFile.h"
-#include "engine/platform/JsonText.h"
+#include "engine/core/JsonFile.h"
 #include "engine/tween/Ease.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -29,19 +28,8 @@ constexpr const char* kEaseText =
     "an ease number (0, 10-12, 20-22, 30-32, 40-42, 50-52, 60-62, 70-72, 80-82, 90-92 or 100-102)";
 constexpr const char* kPictureText = "a picture name (text that is not empty)";
 
-// Reads and parses one data file; on failure `error` holds the message.
 std::optional<Json> ReadJson(const std::string& path, std::string& error) {
-    const Engine::DataFileRead file = Engine::DataFile::Read(path, ContentLoader::kMaximumFileBytes);
-    if (!file.Ok()) {
-        error = path + ": " + file.Describe(ContentLoader::kMaximumFileBytes);
-        return std::nullopt;
-    }
-    Engine::JsonParse parsed = Engine::JsonText::Parse(file.text, ContentLoader::kMaximumNesting);
-    if (!parsed.value) {
-        error = path + ": " + parsed.Describe(ContentLoader::kMaximumNesting);
-        return std::nullopt;
-    }
-    return std::move(parsed.value);
+    return Engine::ReadJsonFile(path, error, ContentLoader::kMaximumFileBytes, ContentLoader::kMaximumNesting);
 }
 
 // Checks the fields of one object, stopping at the first problem. `where` starts every message.

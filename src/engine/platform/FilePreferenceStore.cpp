@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFile.h"
-#include "engine/platform/JsonText.h"
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {

@@ -13,16 +13,17 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "support/ChildProcess.h"
+#include "support/EngineFixture.h"
 #include "support/FaultyFileOperations.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FilePreferenceStoreTest : public ::testing::Test {
+class FilePreferenceStoreTest : public EngineFixture {
 protected:
     void SetUp() override {
-        Engine::Log::StartCapture();
+        EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("domino-prefs-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        Engine::Log::StopCapture();
+        EngineFixture::TearDown();
     }
     // The kept-aside copies of damaged files, oldest first.
     std::vector<fs::path> BadCopies() const {

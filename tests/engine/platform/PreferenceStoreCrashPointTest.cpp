@@ -9,24 +9,24 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "support/CrashPoints.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PreferenceStoreCrashPointTest : public ::testing::Test {
+class PreferenceStoreCrashPointTest : public EngineFixture {
 protected:
     void SetUp() override {
-        Engine::Log::StartCapture();
+        EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("domino-crash-" + std::to_string(::getpid()));
         file = dir / "preferences.json";
     }
     void TearDown() override {
         fs::remove_all(dir);
-        Engine::Log::StopCapture();
+        EngineFixture::TearDown();
     }
 
     // The old preferences on disk and nothing else in the folder.

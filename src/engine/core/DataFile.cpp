@@ -1,4 +1,4 @@
-#include "engine/platform/DataFile.h"
+#include "engine/core/DataFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

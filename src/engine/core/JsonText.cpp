@@ -1,4 +1,4 @@
-#include "engine/platform/JsonText.h"
+#include "engine/core/JsonText.h"
 
 #include <algorithm>
 
