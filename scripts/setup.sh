@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need.
+# Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need.
 # Safe to run again: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev libbenchmark-dev
   xvfb xauth python3
   clang-format clang-tidy
+  clang libclang-rt-dev
 )
 
 missing=()

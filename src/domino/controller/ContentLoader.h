@@ -28,7 +28,7 @@ public:
     // Every pair of pip values once: the double-nine set, the largest the pip range allows.
     static constexpr int kMaximumTiles = (kMaximumPips + 1) * (kMaximumPips + 2) / 2;
     // The files are a few kilobytes: a list of records, or one object, of plain values.
-    static constexpr std::size_t kMaximumFileBytes = 256 * 1024;
+    static constexpr std::size_t kMaximumFileBytes = std::size_t{256} * 1024;
     static constexpr std::size_t kMaximumNesting = 8;
     // What a game can use: a slide or turn of a tile and a step of the domino bonus, the move hint's
     // waits, and the countdown of one game.

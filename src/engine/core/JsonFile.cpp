@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error, std::size_t maximumBytes,
-                                           std::size_t maximumNesting) {
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error,
+                                           std::size_t maximumBytes, std::size_t maximumNesting) {
     const DataFileRead file = DataFile::Read(path, maximumBytes);
     if (!file.Ok()) {
         error = path + ": " + file.Describe(maximumBytes);

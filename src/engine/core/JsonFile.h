@@ -8,7 +8,7 @@
 namespace Engine {
 
 // The game's data files are a few kilobytes of records of plain values.
-constexpr std::size_t kDataFileMaximumBytes = 256 * 1024;
+constexpr std::size_t kDataFileMaximumBytes = std::size_t{256} * 1024;
 constexpr std::size_t kDataFileMaximumNesting = 8;
 
 // Reads and parses one data file. On failure nothing is returned and `error` holds the one message

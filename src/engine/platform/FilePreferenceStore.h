@@ -20,7 +20,7 @@ public:
     // The store writes keys with a type record each: two levels. Anything deeper or larger was not
     // written by the game, and a value nested without end would overflow the stack when written back.
     static constexpr std::size_t kMaximumNesting = 2;
-    static constexpr std::size_t kMaximumFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaximumFileBytes = std::size_t{1024} * 1024;
     static constexpr std::size_t kKeptBadCopies = 3;
 
     explicit FilePreferenceStore(std::filesystem::path file,
