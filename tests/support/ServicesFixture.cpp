@@ -4,29 +4,39 @@
 
 #include <memory>
 
+#include "domino/controller/DependencyCache.h"
+#include "domino/model/ServiceLocator.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "integration/ManagerSave.h"
 
 void ServicesFixture::SetUp() {
-    EngineFixture::SetUp();
+    GameFixture::SetUp();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir = std::filesystem::temp_directory_path() / ("domino-services-" + std::to_string(::getpid()) +
                                                         "-" + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     prefsFile = dataDir / "preferences.json";
-    Relaunch();
+    ReopenStore();
 }
 
 void ServicesFixture::TearDown() {
-    EngineFixture::TearDown();
+    GameFixture::TearDown();
     ManagerSave::ResetForTests();
     Engine::Preferences::ResetToMemory();
     std::filesystem::remove_all(dataDir);
 }
 
 void ServicesFixture::Relaunch() {
+    runtime.reset();
+    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
+    VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
+    runtime = std::make_unique<Engine::Runtime>(clock);
+    ReopenStore();
+}
+
+void ServicesFixture::ReopenStore() {
     Engine::Preferences::ResetToMemory();
     Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(prefsFile));
     ManagerSave::ResetForTests();
