@@ -119,10 +119,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    if (line->seed) {
-        Engine::Random::Seed(*line->seed);
-    }
-
     // The game's sounds are synthesised while the window opens and the first screen is built; the
     // first sound asked for waits for them when they are not ready yet. Without a spare thread they
     // are made on first use as before.
@@ -138,6 +134,9 @@ int main(int argc, char** argv) {
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
     Engine::Runtime runtime(clock);
+    if (line->seed) {
+        Engine::Random::Seed(*line->seed);
+    }
     Engine::Time::TimeScale(line->timeScale);
 
     Engine::MainLoopOptions options;
@@ -182,6 +181,12 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
+        if (window) {
+            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
+                        window->RendererReason().c_str());
+        } else {
+            std::printf("renderer none\n");
+        }
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();

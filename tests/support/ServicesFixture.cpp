@@ -24,7 +24,6 @@ void ServicesFixture::SetUp() {
 void ServicesFixture::TearDown() {
     GameFixture::TearDown();
     ManagerSave::ResetForTests();
-    Engine::Preferences::ResetToMemory();
     std::filesystem::remove_all(dataDir);
 }
 
@@ -37,7 +36,6 @@ void ServicesFixture::Relaunch() {
 }
 
 void ServicesFixture::ReopenStore() {
-    Engine::Preferences::ResetToMemory();
     Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(prefsFile));
     ManagerSave::ResetForTests();
 }
