@@ -6,6 +6,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/model/ServiceLocator.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "integration/ManagerSave.h"
@@ -32,6 +33,8 @@ void ServicesFixture::Relaunch() {
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
     runtime = std::make_unique<Engine::Runtime>(clock);
+    // The log of the new launch is captured from its start.
+    Engine::Log::StartCapture();
     ReopenStore();
 }
 
