@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    Scenes::ServiceObjects::CreateAudio();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;

@@ -13,6 +13,7 @@
 #include "scenes/CheatsSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HowToPlaySection.h"
+#include "scenes/OptionsSection.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiFactory.h"
 
@@ -91,6 +92,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
         ->OnClick()
         .AddListener([menu] { menu->ExitButton(); });
     BuildHowToPlay(menuNode, menu, match->_settings);
+    BuildOptions(canvas, menuNode);
 
     inGame->OnClick().AddListener([menu] { menu->OpenSettingsInGame(); });
 
@@ -101,6 +103,8 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
     // Stored volumes are in force from the start, not only once the settings have been opened.
     Node* volumes = Node::Create("StoredVolumes", parts.services);
     volumes->AddComponent<View::SettingsPrefabContentView>();
+
+    BuildConnectivityNotice(canvas);
 }
 
 }  // namespace Scenes
