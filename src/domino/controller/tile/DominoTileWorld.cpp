@@ -122,6 +122,17 @@ void DominoTileWorld::ResetUses() {
     usesModel.ResetUses();
 }
 
+Model::LaidTile DominoTileWorld::AsLaidTile(bool spinner) const {
+    Model::LaidTile laid;
+    laid.tile = Model.Index;
+    laid.pips = {Model.UpValue, Model.DownValue};
+    laid.facing = RotationHandler.Rotation;
+    laid.uses = usesModel;
+    laid.openValue = Model.LastFreeValue;
+    laid.spinner = spinner;
+    return laid;
+}
+
 void DominoTileWorld::OnMoveTokenComplete() {
     if (IDominoController* match = DependencyCache::DominoController()) {
         DominoTileWorld* boardTile =

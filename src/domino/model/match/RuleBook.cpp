@@ -317,11 +317,19 @@ std::int32_t RuleBook::SpinnerFreeSum(Pips pips, const DominoUsesModel& uses) {
 }
 
 std::int32_t RuleBook::OpenEndTotal(std::span<const LaidTile> board) {
+    return Total(board, true);
+}
+
+std::int32_t RuleBook::OpenTilesTotal(std::span<const LaidTile> open) {
+    return Total(open, false);
+}
+
+std::int32_t RuleBook::Total(std::span<const LaidTile> tiles, bool onlyOpen) {
     int openCount = 0;
     const LaidTile* lone = nullptr;
     std::int32_t sum = 0;
-    for (const LaidTile& tile : board) {
-        if (!IsOpen(tile)) {
+    for (const LaidTile& tile : tiles) {
+        if (onlyOpen && !IsOpen(tile)) {
             continue;
         }
         ++openCount;

@@ -48,9 +48,14 @@ public:
     // but only when that is a multiple of 5; otherwise the spinner counts its free sides and every other
     // open tile the end it leaves open.
     static std::int32_t OpenEndTotal(std::span<const LaidTile> board);
+    // The same total over tiles already known to be open.
+    static std::int32_t OpenTilesTotal(std::span<const LaidTile> open);
     // The points a move scores when it leaves `total` open: the total itself when it is a positive
     // multiple of 5, else nothing.
     static std::int32_t MovePoints(std::int32_t total);
+
+private:
+    static std::int32_t Total(std::span<const LaidTile> tiles, bool onlyOpen);
 };
 
 }  // namespace VornTemplates::Domino::Model
