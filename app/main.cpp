@@ -28,7 +28,9 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprites.h"
+#include "integration/AppSettingsLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/ServiceObjects.h"
 
 namespace {
 
@@ -112,10 +114,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
-    if (line->seed) {
-        Engine::Random::Seed(*line->seed);
+    const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
+    if (!appSettings.Ok()) {
+        std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
+        return 1;
     }
-
     // The game's sounds are synthesised while the window opens and the first screen is built; the
     // first sound asked for waits for them when they are not ready yet. Without a spare thread they
     // are made on first use as before.
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
     Engine::Runtime runtime(clock);
+    if (line->seed) {
+        Engine::Random::Seed(*line->seed);
+    }
     Engine::Time::TimeScale(line->timeScale);
 
     Engine::MainLoopOptions options;
@@ -159,7 +165,13 @@ int main(int argc, char** argv) {
     Engine::Sprites::Generate(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
-    runtime.Scenes().Load(Scenes::GameScene::kName);
+    if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
+        std::fprintf(stderr, "domino: %s/%s: field 'sceneName' must name a scene of the game (%s)\n",
+                     assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
+        return 1;
+    }
+    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
@@ -168,6 +180,12 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
+        if (window) {
+            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
+                        window->RendererReason().c_str());
+        } else {
+            std::printf("renderer none\n");
+        }
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();

@@ -1,5 +1,6 @@
 #include "domino/controller/ContentLoader.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/tween/Ease.h"
 
 #include <algorithm>
@@ -22,40 +23,8 @@ constexpr const char* kEaseText =
     "an ease number (0, 10-12, 20-22, 30-32, 40-42, 50-52, 60-62, 70-72, 80-82, 90-92 or 100-102)";
 constexpr const char* kPictureText = "a picture name (text that is not empty)";
 
-// Reads and parses one data file; on failure `error` holds the message.
 std::optional<Json> ReadJson(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + ": file not found";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": the file cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    // The parser reports trouble by exception; it is turned into a message here and goes no further.
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        std::size_t line = 1;
-        std::size_t column = 1;
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        error = path + ": not valid JSON near line " + std::to_string(line) + ", column " +
-                std::to_string(column);
-        return std::nullopt;
-    }
+    return Engine::ReadJsonFile(path, error);
 }
 
 // Checks the fields of one object, stopping at the first problem. `where` starts every message.

@@ -41,4 +41,19 @@ std::int32_t DominoTileModel::GetSpinnerFreeSum(const DominoUsesModel& uses) con
     return sum;
 }
 
+std::optional<std::int32_t> DominoTileModel::OpenEndValue(const DominoUsesModel& uses) const {
+    const bool up = uses.UpUsed();
+    const bool down = uses.DownUsed();
+    if (IsEqualValue()) {
+        if (up || down || uses.RightUsed() || uses.LeftUsed()) {
+            return UpValue;
+        }
+        return std::nullopt;
+    }
+    if (up == down) {
+        return std::nullopt;
+    }
+    return up ? DownValue : UpValue;
+}
+
 }  // namespace VornTemplates::Domino::Model

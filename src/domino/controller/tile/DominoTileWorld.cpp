@@ -1,6 +1,8 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,10 +68,20 @@ void DominoTileWorld::SetRotation(Model::TileFacing facing) {
 
 void DominoTileWorld::SetUses(Model::DirTileUsed value) {
     usesModel.SetUse(value);
+    // With both ends covered the tile is closed; it keeps the value its last neighbour joined.
+    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
+        Model.LastFreeValue = *open;
+    }
 }
 
 void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
     if (compare == nullptr) {
+        return;
+    }
+    // Values alone cannot tell which end met the board when both occur on it (3|5 against 5|3); the
+    // marked side can.
+    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
+        Model.LastFreeValue = *open;
         return;
     }
     const Model::DominoTileModel& board = compare->Model;

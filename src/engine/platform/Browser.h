@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// Opens pages in the system browser. Only plain https:// addresses (WebAddress::IsHttps) are ever
+// handed on; anything else is refused with one log line, so a setting or a link can never start a
+// program, open a local file or run a script.
+class Browser {
+public:
+    using Opener = std::function<bool(const std::string& address)>;
+
+    // True when the address was handed to the browser.
+    static bool Open(const std::string& address);
+
+    // What actually opens the page: SDL's URL opener by default; tests put a recorder here.
+    static void InstallOpener(Opener opener);
+    static void ResetOpener();
+};
+
+}  // namespace Engine

@@ -1,0 +1,269 @@
+#include "integration/ManagerSave.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace {
+
+constexpr const char* kRaveloTimeIdKey = "RaveloTimeID";
+constexpr const char* kRaveloResetKey = "RaveloReset";
+constexpr const char* kRaveloTimerKey = "RaveloTimer";
+
+// Splits at every separator, left to right, keeping empty pieces.
+std::vector<std::string> Split(const std::string& text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+bool KeepsShape(std::string_view text, std::size_t maximumLength) {
+    if (text.size() > maximumLength) {
+        return false;
+    }
+    if (text.find(ManagerSave::kValueSeparator) != std::string_view::npos ||
+        text.find(ManagerSave::kEntrySeparator) != std::string_view::npos) {
+        return false;
+    }
+    if (!text.empty()) {
+        const char first = text.front();
+        const char last = text.back();
+        if (first == ':' || first == '|' || last == ':' || last == '|') {
+            return false;
+        }
+    }
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+}  // namespace
+
+bool ManagerSave::IsStorableName(std::string_view name) {
+    return !name.empty() && KeepsShape(name, kMaximumNameLength);
+}
+
+bool ManagerSave::IsStorableValue(std::string_view value) {
+    return KeepsShape(value, kMaximumValueLength);
+}
+
+void ManagerSave::Init() {
+    if (isInit) {
+        return;
+    }
+    Engine::IPreferenceStore& store = Engine::Preferences::Store();
+    if (store.HasKey(kSaveKey)) {
+        Engine::Log::Info("MavoSav found, Loading");
+        saveString = store.GetString(kSaveKey);
+        playerVars = SaveStringToPlayerVars();
+    }
+    isInit = true;
+}
+
+bool ManagerSave::Save() {
+    Init();
+    Engine::IPreferenceStore& store = Engine::Preferences::Store();
+    store.SetString(kSaveKey, PlayerVarsToSaveString());
+    // "Saved at once" means on the disk: a crash right after a save must not lose it.
+    return store.Save();
+}
+
+std::string ManagerSave::PlayerVarsToSaveString() {
+    Init();
+    std::string text;
+    bool first = true;
+    for (const PlayerVar& playerVar : playerVars) {
+        if (!first) {
+            text += kEntrySeparator;
+        }
+        first = false;
+        text += playerVar.GetSaveString();
+    }
+    return text;
+}
+
+std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
+    Engine::Log::Info("Start init SaveString to PlayerVar");
+    std::deque<PlayerVar> loaded;
+    if (!saveString) {
+        return loaded;
+    }
+    for (const std::string& piece : Split(*saveString, kEntrySeparator)) {
+        if (piece.empty()) {
+            continue;
+        }
+        std::vector<std::string> parts = Split(piece, kValueSeparator);
+        if (parts.size() != 2) {
+            continue;
+        }
+        Engine::Log::Info("New player Var : " + parts[0] + ", value : " + parts[1]);
+        loaded.emplace_back(std::move(parts[0]), std::move(parts[1]));
+    }
+    return loaded;
+}
+
+PlayerVar* ManagerSave::GetVar(std::string_view name) {
+    Init();
+    for (PlayerVar& playerVar : playerVars) {
+        if (playerVar.varName == name) {
+            return &playerVar;
+        }
+    }
+    return nullptr;
+}
+
+bool ManagerSave::TryGetVar(std::string_view name, PlayerVar*& playerVar) {
+    playerVar = GetVar(name);
+    if (playerVar != nullptr) {
+        return true;
+    }
+    Engine::Log::Info("ManagerSave: var " + std::string(name) + " doesn't exist, creating one");
+    playerVar = &playerVars.emplace_back(std::string(name), std::nullopt);
+    return false;
+}
+
+bool ManagerSave::CheckName(std::string_view varName) {
+    if (IsStorableName(varName)) {
+        return true;
+    }
+    Engine::Log::Error("ManagerSave: refused the variable name \"" + std::string(varName) +
+                       "\", the saved text cannot hold it");
+    return false;
+}
+
+bool ManagerSave::GetBool(std::string_view varName, bool defaultValue) {
+    if (!CheckName(varName)) {
+        return defaultValue;
+    }
+    PlayerVar* playerVar = nullptr;
+    if (TryGetVar(varName, playerVar)) {
+        return playerVar->BoolValue();
+    }
+    playerVar->BoolValue(defaultValue);
+    return defaultValue;
+}
+
+std::int32_t ManagerSave::GetInt(std::string_view varName, std::int32_t defaultValue) {
+    if (!CheckName(varName)) {
+        return defaultValue;
+    }
+    PlayerVar* playerVar = nullptr;
+    if (TryGetVar(varName, playerVar)) {
+        return playerVar->IntValue();
+    }
+    playerVar->IntValue(defaultValue);
+    return defaultValue;
+}
+
+std::int64_t ManagerSave::GetLong(std::string_view varName, std::int64_t defaultValue) {
+    if (!CheckName(varName)) {
+        return defaultValue;
+    }
+    PlayerVar* playerVar = nullptr;
+    if (TryGetVar(varName, playerVar)) {
+        return playerVar->LongValue();
+    }
+    playerVar->LongValue(defaultValue);
+    return defaultValue;
+}
+
+std::string ManagerSave::GetString(std::string_view varName, const std::string& defaultValue) {
+    if (!CheckName(varName) || !IsStorableValue(defaultValue)) {
+        return defaultValue;
+    }
+    PlayerVar* playerVar = nullptr;
+    if (TryGetVar(varName, playerVar)) {
+        return playerVar->StringValue();
+    }
+    playerVar->StringValue(defaultValue);
+    return defaultValue;
+}
+
+bool ManagerSave::Store(std::string_view varName, const std::string& text, bool shouldSave) {
+    if (!CheckName(varName)) {
+        return false;
+    }
+    if (!IsStorableValue(text)) {
+        // The value itself is not logged: it may be anything, of any length.
+        Engine::Log::Error("ManagerSave: refused a value for " + std::string(varName) +
+                           " that the saved text cannot hold; the old value is kept");
+        return false;
+    }
+    PlayerVar* playerVar = nullptr;
+    TryGetVar(varName, playerVar);
+    playerVar->StringValue(text);
+    if (shouldSave) {
+        Save();
+    }
+    return true;
+}
+
+void ManagerSave::SetBool(std::string_view varName, bool value, bool shouldSave) {
+    Store(varName, value ? "t" : "f", shouldSave);
+}
+
+void ManagerSave::SetInt(std::string_view varName, std::int32_t value, bool shouldSave) {
+    Store(varName, std::to_string(value), shouldSave);
+}
+
+void ManagerSave::SetLong(std::string_view varName, std::int64_t value, bool shouldSave) {
+    Store(varName, std::to_string(value), shouldSave);
+}
+
+void ManagerSave::SetString(std::string_view varName, const std::string& value, bool shouldSave) {
+    Store(varName, value, shouldSave);
+}
+
+void ManagerSave::IncreaseInt(std::string_view varName, std::int32_t value, bool shouldSave) {
+    if (!CheckName(varName)) {
+        return;
+    }
+    PlayerVar* playerVar = nullptr;
+    TryGetVar(varName, playerVar);
+    const std::int64_t current = PlayerVar::ParseInt(playerVar->StringValue()).value_or(0);
+    const std::int64_t sum = std::clamp<std::int64_t>(
+        current + value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    SetInt(varName, static_cast<std::int32_t>(sum), shouldSave);
+}
+
+std::string ManagerSave::RaveloTimeID() {
+    return GetString(kRaveloTimeIdKey, "-1");
+}
+
+void ManagerSave::RaveloTimeID(const std::string& value) {
+    SetString(kRaveloTimeIdKey, value, true);
+}
+
+std::int64_t ManagerSave::RaveloTime20Reset() {
+    return GetLong(kRaveloResetKey, 0);
+}
+
+void ManagerSave::RaveloTime20Reset(std::int64_t value) {
+    SetLong(kRaveloResetKey, value, true);
+}
+
+std::int32_t ManagerSave::RaveloTime20Timer() {
+    return GetInt(kRaveloTimerKey, 0);
+}
+
+void ManagerSave::RaveloTime20Timer(std::int32_t value) {
+    SetInt(kRaveloTimerKey, value, true);
+}
+
+void ManagerSave::ResetForTests() {
+    isInit = false;
+    saveString.reset();
+    playerVars.clear();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+struct AppSettings;
+
+namespace Engine {
+class Node;
+}
+
+namespace Scenes {
+
+// The named objects the application services look up, each a root that survives scene changes.
+class ServiceObjects {
+public:
+    // "SETTINGS", carrying the loaded configuration. A second call replaces the values on the object
+    // that exists.
+    static Engine::Node* CreateSettings(const AppSettings& values);
+};
+
+}  // namespace Scenes
