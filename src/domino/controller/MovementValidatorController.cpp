@@ -61,15 +61,21 @@ void WriteDebugLine(const Model::Join& matched, const DominoTileWorld& board) {
 }
 
 // The model's answer placed on the board: the anchor becomes a position beside the board tile.
-TileMovementValidation ToValidation(const Model::Join& join, DominoTileWorld* interact, DominoTileWorld* board) {
+TileMovementValidation ToValidation(const Model::Join& join, DominoTileWorld* interact,
+                                    DominoTileWorld* board) {
     if (!join.allowed) {
         return TileMovementValidation::Rejected();
     }
     if (MovementValidatorController::dBug) {
         WriteDebugLine(join, *board);
     }
-    return {true,     join.facing, join.boardUsed, join.interactUsed, Position(board->PositionHelper, join.anchor),
-            interact, board};
+    return {true,
+            join.facing,
+            join.boardUsed,
+            join.interactUsed,
+            Position(board->PositionHelper, join.anchor),
+            interact,
+            board};
 }
 
 Model::Pips PipsOf(const DominoTileWorld& tile) {
@@ -100,8 +106,9 @@ TileMovementValidation MovementValidatorController::EqualsInteractionRules(Domin
     if (tokenInteract == nullptr || tokenOnBoard == nullptr) {
         return TileMovementValidation::Rejected();
     }
-    return ToValidation(Model::RuleBook::FindOnSpinner(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(true)),
-                        tokenInteract, tokenOnBoard);
+    return ToValidation(
+        Model::RuleBook::FindOnSpinner(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(true)), tokenInteract,
+        tokenOnBoard);
 }
 
 TileMovementValidation MovementValidatorController::NotEqualInteractRules(DominoTileWorld* tokenInteract,
@@ -109,8 +116,9 @@ TileMovementValidation MovementValidatorController::NotEqualInteractRules(Domino
     if (tokenInteract == nullptr || tokenOnBoard == nullptr) {
         return TileMovementValidation::Rejected();
     }
-    return ToValidation(Model::RuleBook::FindByFacing(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(false)),
-                        tokenInteract, tokenOnBoard);
+    return ToValidation(
+        Model::RuleBook::FindByFacing(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(false)), tokenInteract,
+        tokenOnBoard);
 }
 
 }  // namespace VornTemplates::Domino::Controller
