@@ -63,7 +63,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (flag == "--p1" || flag == "--p2") {
-            const auto level = value(text) ? VornTemplates::Domino::Model::ParseDifficulty(text) : std::nullopt;
+            const auto level =
+                value(text) ? VornTemplates::Domino::Model::ParseDifficulty(text) : std::nullopt;
             if (!level) {
                 error = error.empty() ? flag + " takes a level: easy, normal or hard" : error;
                 return std::nullopt;

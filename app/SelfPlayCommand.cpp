@@ -12,8 +12,8 @@ double Average(std::int64_t total, int count) {
 }
 }  // namespace
 
-std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings, const Model::SelfPlayTotals& totals,
-                                     double seconds) {
+std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings,
+                                     const Model::SelfPlayTotals& totals, double seconds) {
     const double rate = seconds > 0.0 ? totals.matches / seconds : 0.0;
     char text[320];
     std::snprintf(text, sizeof text,
@@ -22,12 +22,14 @@ std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings, co
                   totals.matches, static_cast<unsigned long long>(settings.seed),
                   Model::DifficultyName(settings.player1), totals.player1Wins,
                   Model::DifficultyName(settings.player2), totals.player2Wins,
-                  Average(totals.player1Points, totals.matches), Average(totals.player2Points, totals.matches),
-                  static_cast<long long>(totals.games), static_cast<long long>(totals.moves), rate);
+                  Average(totals.player1Points, totals.matches),
+                  Average(totals.player2Points, totals.matches), static_cast<long long>(totals.games),
+                  static_cast<long long>(totals.moves), rate);
     return text;
 }
 
-int SelfPlayCommand::Run(const CommandLine& line, const VornTemplates::Domino::Controller::GameContent& content) {
+int SelfPlayCommand::Run(const CommandLine& line,
+                         const VornTemplates::Domino::Controller::GameContent& content) {
     std::vector<Model::Pips> tileSet;
     tileSet.reserve(content.Tiles.size());
     for (const Model::DominoTileModel& tile : content.Tiles) {
