@@ -9,11 +9,13 @@
 
 namespace Engine {
 
+class DeferredAudioDevice;
 class RecordingAudioBackend;
 
 // The sound of one runtime: the mixer, the clip library (the synthesised game clips) and the back
 // end everything plays through. It starts silent, on the recorder, so tests and headless runs never
-// touch a sound device; the app calls OpenDevice once at start-up.
+// touch a sound device, and its clips then carry names and lengths only; the app calls
+// OpenDeviceInBackground once at start-up, before any clip is asked for.
 class AudioSystem final : public RuntimeExtension {
 public:
     explicit AudioSystem(Runtime& runtime);
@@ -32,6 +34,9 @@ public:
     // Switches to the sound device. When it cannot be opened the game logs one line and goes on
     // silently on the recorder; returns whether sound is now real.
     bool OpenDevice();
+    // Switches to the sound device opened on a thread of its own (see DeferredAudioDevice): the game
+    // goes on at once and is heard as soon as the device is there. Clips made from now on have samples.
+    void OpenDeviceInBackground();
 
 private:
     void ApplyGains();
@@ -39,6 +44,10 @@ private:
     AudioMixer _mixer;
     AudioClipLibrary _clips;
     bool _clipsMade = false;
+    // Whether anything will ever be heard: then the clips are synthesised, otherwise only measured.
+    bool _audible = false;
+    bool _clipsAudible = false;
+    DeferredAudioDevice* _deferred = nullptr;
     std::unique_ptr<IAudioBackend> _backend;
     RecordingAudioBackend* _recorder = nullptr;
 };

@@ -28,6 +28,8 @@ public:
 
     // All of the above, made once per process and shared after that.
     static const std::vector<std::shared_ptr<const AudioClip>>& GameClips();
+    // The same names and lengths without a sample, for runs that nobody hears (headless, recorded).
+    static const std::vector<std::shared_ptr<const AudioClip>>& SilentGameClips();
 };
 
 }  // namespace Engine
