@@ -119,10 +119,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    if (line->seed) {
-        Engine::Random::Seed(*line->seed);
-    }
-
     // With a window the game's sounds are synthesised while it opens and the first screen is built;
     // the first sound asked for waits for them when they are not ready yet. Without a spare thread
     // they are made on first use as before. Headless runs are heard by nobody and make none.
@@ -140,6 +136,9 @@ int main(int argc, char** argv) {
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
     Engine::Runtime runtime(clock);
+    if (line->seed) {
+        Engine::Random::Seed(*line->seed);
+    }
     Engine::Time::TimeScale(line->timeScale);
 
     Engine::MainLoopOptions options;

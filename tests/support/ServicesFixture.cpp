@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "integration/ManagerSave.h"
 
@@ -22,12 +23,12 @@ void ServicesFixture::SetUp() {
 void ServicesFixture::TearDown() {
     EngineFixture::TearDown();
     ManagerSave::ResetForTests();
-    Engine::Preferences::ResetToMemory();
     std::filesystem::remove_all(dataDir);
 }
 
 void ServicesFixture::Relaunch() {
-    Engine::Preferences::ResetToMemory();
+    // The running store is closed (and saved) before the file is opened again, as on a restart.
+    Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
     Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(prefsFile));
     ManagerSave::ResetForTests();
 }

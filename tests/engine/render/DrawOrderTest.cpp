@@ -101,8 +101,9 @@ TEST_F(DrawOrderTest, ImagesDrawTheirShadowFirstAndOnlyTheirFill) {
     EXPECT_EQ(image->FillAmount(), 1.0f);
 }
 
-TEST(SpritesTest, EveryTileFaceAndWidgetPictureExists) {
-    Log::StartCapture();
+class SpritesTest : public EngineFixture {};
+
+TEST_F(SpritesTest, EveryTileFaceAndWidgetPictureExists) {
     for (int up = 0; up <= 9; ++up) {
         for (int down = 0; down <= 9; ++down) {
             const Sprite* face = Sprites::TileFace(up, down);
@@ -120,10 +121,9 @@ TEST(SpritesTest, EveryTileFaceAndWidgetPictureExists) {
     EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
     EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
     EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"Unknown sprite: tile_10_1"}));
-    Log::StopCapture();
 }
 
-TEST(SpritesTest, AFaceShowsItsUpperValueOnTopWithDarkPipsOnIvory) {
+TEST_F(SpritesTest, AFaceShowsItsUpperValueOnTopWithDarkPipsOnIvory) {
     // A one on top and a blank below: the only pip is the centre of the upper half.
     const PixelBuffer& pixels = Sprites::TileFace(1, 0)->Pixels();
     const int w = pixels.Width();
