@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -25,20 +24,6 @@ AudioSystem::~AudioSystem() {
     _backend->StopAll();
 }
 
-AudioClipLibrary& AudioSystem::Clips() {
-    // Made on first use: a runtime that never plays a sound never pays for the synthesis. Clips
-    // measured for a silent back end are made again with their samples once one is heard.
-    if (!_clipsMade || (_audible && !_clipsAudible)) {
-        _clipsMade = true;
-        _clipsAudible = _audible;
-        for (const auto& clip :
-             _audible ? ClipSynthesizer::GameClips() : ClipSynthesizer::SilentGameClips()) {
-            _clips.Add(clip);
-        }
-    }
-    return _clips;
-}
-
 void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     if (backend == nullptr) {
         return;
@@ -49,7 +34,9 @@ void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     _backend = std::move(backend);
     _recorder = dynamic_cast<RecordingAudioBackend*>(_backend.get());
     _deferred = dynamic_cast<DeferredAudioDevice*>(_backend.get());
-    _audible = _audible || _recorder == nullptr;
+    if (_recorder == nullptr) {
+        _clips.Audible(true);
+    }
     ApplyGains();
 }
 

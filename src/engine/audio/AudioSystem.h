@@ -12,10 +12,10 @@ namespace Engine {
 class DeferredAudioDevice;
 class RecordingAudioBackend;
 
-// The sound of one runtime: the mixer, the clip library (the synthesised game clips) and the back
+// The sound of one runtime: the mixer, the clip library (the game hands its clips over) and the back
 // end everything plays through. It starts silent, on the recorder, so tests and headless runs never
-// touch a sound device, and its clips then carry names and lengths only; the app calls
-// OpenDeviceInBackground once at start-up, before any clip is asked for.
+// touch a sound device (and the library's clips are not heard, so they need no samples); the app calls
+// OpenDeviceInBackground once at start-up.
 class AudioSystem final : public RuntimeExtension {
 public:
     explicit AudioSystem(Runtime& runtime);
@@ -24,7 +24,7 @@ public:
     static AudioSystem& Current() { return Runtime::Current().Extension<AudioSystem>(); }
 
     AudioMixer& Mixer() { return _mixer; }
-    AudioClipLibrary& Clips();
+    AudioClipLibrary& Clips() { return _clips; }
     IAudioBackend& Backend() { return *_backend; }
     // The recorder when it is the back end in use, otherwise nullptr.
     RecordingAudioBackend* Recorder() { return _recorder; }
@@ -35,7 +35,7 @@ public:
     // silently on the recorder; returns whether sound is now real.
     bool OpenDevice();
     // Switches to the sound device opened on a thread of its own (see DeferredAudioDevice): the game
-    // goes on at once and is heard as soon as the device is there. Clips made from now on have samples.
+    // goes on at once and is heard as soon as the device is there.
     void OpenDeviceInBackground();
 
 private:
@@ -43,13 +43,9 @@ private:
 
     AudioMixer _mixer;
     AudioClipLibrary _clips;
-    bool _clipsMade = false;
-    // Whether anything will ever be heard: then the clips are synthesised, otherwise only measured.
-    bool _audible = false;
-    bool _clipsAudible = false;
-    DeferredAudioDevice* _deferred = nullptr;
     std::unique_ptr<IAudioBackend> _backend;
     RecordingAudioBackend* _recorder = nullptr;
+    DeferredAudioDevice* _deferred = nullptr;
 };
 
 }  // namespace Engine

@@ -7,7 +7,6 @@
 
 #include "AudioTestFixture.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/RecordingAudioBackend.h"
 
@@ -48,12 +47,10 @@ protected:
 TEST_F(DeferredAudioDeviceTest, TheMusicAskedForBeforeTheDeviceOpensStartsOnItWithItsGain) {
     auto device = MakeDevice(true);
     device->SetGroupGain(music, 0.5f);
-    const Engine::VoiceId loop =
-        device->StartVoice(Clip(Engine::ClipSynthesizer::kMusicLoop), music, 0.8f, true);
-    const Engine::VoiceId stopped =
-        device->StartVoice(Clip(Engine::ClipSynthesizer::kWin), effects, 1.0f, false);
+    const Engine::VoiceId loop = device->StartVoice(Clip("MusicLoop"), music, 0.8f, true);
+    const Engine::VoiceId stopped = device->StartVoice(Clip("Win"), effects, 1.0f, false);
     device->StopVoice(stopped);
-    device->PlayOneShot(Clip(Engine::ClipSynthesizer::kUIButton), effects, 1.0f);
+    device->PlayOneShot(Clip("UIButton"), effects, 1.0f);
     device->SetVoiceVolume(loop, 0.6f);
     EXPECT_FALSE(device->Poll());
     EXPECT_EQ(device->Name(), "opening");
@@ -73,21 +70,20 @@ TEST_F(DeferredAudioDeviceTest, TheMusicAskedForBeforeTheDeviceOpensStartsOnItWi
     device->StopVoice(loop);
     EXPECT_FALSE(device->IsVoicePlaying(loop));
     EXPECT_EQ(opened->Stopped().size(), 1u);
-    device->PlayOneShot(Clip(Engine::ClipSynthesizer::kUIButton), effects, 1.0f);
+    device->PlayOneShot(Clip("UIButton"), effects, 1.0f);
     EXPECT_EQ(opened->PlayedClipNames().back(), "UIButton");
 }
 
 TEST_F(DeferredAudioDeviceTest, ADeviceThatCannotOpenIsReportedOnceAndTheGameGoesOnSilently) {
     auto device = MakeDevice(false);
-    const Engine::VoiceId loop =
-        device->StartVoice(Clip(Engine::ClipSynthesizer::kMusicLoop), music, 1.0f, true);
+    const Engine::VoiceId loop = device->StartVoice(Clip("MusicLoop"), music, 1.0f, true);
     gate.set_value();
     WaitUntilReady(*device);
     EXPECT_EQ(device->Device(), nullptr);
     EXPECT_EQ(device->Name(), "silent");
     EXPECT_FALSE(device->IsVoicePlaying(loop));
-    EXPECT_EQ(device->StartVoice(Clip(Engine::ClipSynthesizer::kMusicLoop), music, 1.0f, true), 0u);
-    device->PlayOneShot(Clip(Engine::ClipSynthesizer::kUIButton), effects, 1.0f);
+    EXPECT_EQ(device->StartVoice(Clip("MusicLoop"), music, 1.0f, true), 0u);
+    device->PlayOneShot(Clip("UIButton"), effects, 1.0f);
     EXPECT_EQ(LogLines(), std::vector<std::string>{
                               "Sound device could not be opened, playing without sound: no sound card"});
 }

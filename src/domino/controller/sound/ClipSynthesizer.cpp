@@ -1,4 +1,4 @@
-#include "engine/audio/ClipSynthesizer.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,11 @@
 #include <numbers>
 #include <string>
 
-namespace Engine {
+#include "engine/audio/AudioClipLibrary.h"
+
+namespace VornTemplates::Domino::Controller {
+using Engine::AudioClip;
+
 namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
@@ -415,6 +419,11 @@ std::vector<std::shared_ptr<const AudioClip>> MakeAll(Mixdown::Mode mode) {
 }
 }  // namespace
 
+void ClipSynthesizer::RegisterInto(Engine::AudioClipLibrary& library) {
+    // The library outlives its providers, and asks each again once its clips are to be heard.
+    library.AddProvider([&library] { return library.Audible() ? GameClips() : SilentGameClips(); });
+}
+
 const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::GameClips() {
     static const std::vector<std::shared_ptr<const AudioClip>> clips = MakeAll(Mixdown::Mode::Samples);
     return clips;
@@ -425,4 +434,4 @@ const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::SilentGame
     return clips;
 }
 
-}  // namespace Engine
+}  // namespace VornTemplates::Domino::Controller
