@@ -35,8 +35,10 @@ protected:
             std::this_thread::yield();
         }
     }
-    std::shared_ptr<const Engine::AudioClip> Clip(std::string_view name) {
-        return Audio().Clips().Find(name);
+    // Clips of a second and of eight, long enough to be still sounding when the device arrives.
+    static std::shared_ptr<const Engine::AudioClip> Clip(std::string_view name) {
+        const std::size_t seconds = name == "MusicLoop" ? 8 : 1;
+        return Engine::AudioClip::LengthOnly(std::string(name), seconds * Engine::AudioClip::kSampleRate);
     }
 
     std::promise<void> gate;
