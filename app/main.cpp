@@ -20,8 +20,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
@@ -29,6 +31,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprites.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerHaptics.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
 
@@ -160,6 +163,8 @@ int main(int argc, char** argv) {
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
         Engine::AudioSystem::Current().OpenDevice();
+        // A gamepad that can rumble gives the vibration feedback a phone would.
+        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     Engine::Sprites::Generate(Engine::Screen::Height());
@@ -172,6 +177,8 @@ int main(int argc, char** argv) {
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
     Scenes::ServiceObjects::CreateAudio();
+    Scenes::ServiceObjects::CreateReview();
+    ManagerHaptics::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
