@@ -10,8 +10,8 @@
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -29,9 +29,9 @@
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/Sprites.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerHaptics.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     // are made on first use as before.
     std::jthread clipSynthesis;
     try {
-        clipSynthesis = std::jthread([] { Engine::ClipSynthesizer::GameClips(); });
+        clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
     } catch (const std::system_error&) {
     }
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
-    Engine::Sprites::Generate(Engine::Screen::Height());
+    Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {

@@ -1,8 +1,8 @@
 #include "scenes/ServiceObjects.h"
 
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,8 +32,9 @@ Engine::Node* ServiceObjects::CreateAudio() {
     node->DontDestroyOnLoad();
     auto* audio = node->AddComponent<ManagerAudio>();
     const Engine::AudioClipLibrary& clips = Engine::AudioSystem::Current().Clips();
-    audio->soundData = {{"button", clips.Find(Engine::ClipSynthesizer::kUIButton)},
-                        {"popup", clips.Find(Engine::ClipSynthesizer::kPopupOpen)}};
+    audio->soundData = {
+        {"button", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kUIButton)},
+        {"popup", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kPopupOpen)}};
     return node;
 }
 

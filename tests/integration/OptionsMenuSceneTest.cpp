@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "integration/ManagerSave.h"
 #include "integration/UI_Menu.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "support/ServicesFixture.h"
 
@@ -32,12 +33,13 @@ protected:
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
-        Engine::Sprites::Generate(GetParam().second);
         LoadGame();
     }
 
+    // Each launch has its own runtime, which gets the game's pictures and sounds first.
     void LoadGame() {
         Engine::Screen::SetSize(GetParam().first, GetParam().second);
+        Scenes::GameResources::Register(GetParam().second);
         Scenes::GameScene::Register(content);
         runtime->Scenes().Load(Scenes::GameScene::kName);
         StepFrame(kFrame);

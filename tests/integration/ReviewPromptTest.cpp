@@ -10,11 +10,11 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "integration/AppSettings.h"
 #include "integration/ManagerReview.h"
 #include "integration/ManagerSave.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
 #include "support/ServicesFixture.h"
@@ -38,7 +38,6 @@ protected:
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
-        Engine::Sprites::Generate(960);
         settings.urlReview = "https://example.org/rate-domino";
         WallClock::Set(WallClock::UtcSecondsOf(2026, 3, 10) + 15 * 3600);
         Engine::Browser::InstallOpener([this](const std::string& address) {
@@ -54,6 +53,7 @@ protected:
 
     void Launch() {
         Relaunch();
+        Scenes::GameResources::Register(960);
         Scenes::ServiceObjects::CreateSettings(settings);
         Scenes::ServiceObjects::CreateReview();
         Scenes::GameScene::Register(content);
