@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-GamepadVibrator::GamepadVibrator() : _subsystem(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+GamepadVibrator::GamepadVibrator() = default;
 
 GamepadVibrator::~GamepadVibrator() {
     if (_controller != nullptr) {
@@ -18,6 +18,11 @@ GamepadVibrator::~GamepadVibrator() {
 }
 
 _SDL_GameController* GamepadVibrator::Controller() {
+    // Controllers are looked for on the first buzz, not at start-up, which they would slow down.
+    if (!_subsystemTried) {
+        _subsystemTried = true;
+        _subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     if (!_subsystem) {
         return nullptr;
     }

@@ -36,6 +36,7 @@ private:
     _SDL_GameController* Controller();
     void Rumble(std::int64_t milliseconds);
 
+    bool _subsystemTried = false;
     bool _subsystem = false;
     _SDL_GameController* _controller = nullptr;
     std::vector<VibrationPulse> _pending;
