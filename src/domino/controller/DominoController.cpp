@@ -266,7 +266,7 @@ std::string DominoController::GetEndString() const {
     ITimer* timer = DependencyCache::Timer();
     return "Player1 Score: " + _score.GetScoreString(Owner::Player1) + "<br>" +
            "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" +
-           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:0"));
+           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:00"));
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -329,7 +329,7 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     StepSeconds(3.5f);
 
     EXPECT_EQ(popups.popup.tittle, "Lose Game!");
-    EXPECT_EQ(popups.popup.description, "Player1 Score: 40<br>Computer Score: 20<br>Match Time: 0:0");
+    EXPECT_EQ(popups.popup.description, "Player1 Score: 40<br>Computer Score: 20<br>Match Time: 0:00");
     EXPECT_EQ(Points(Owner::Player1), 0);
     EXPECT_EQ(Points(Owner::Player2), 0);
     popups.popup.Click(0);
