@@ -178,14 +178,14 @@ bool GameSceneFixture::WaitForHumanTurn(double seconds) {
     return false;
 }
 
-bool GameSceneFixture::PlayToBoard(View::DominoTileView* view) {
+bool GameSceneFixture::PlayToBoard(View::DominoTileView* view, double settle) {
     if (view == nullptr || view->TileWorld == nullptr) {
         return false;
     }
     Controller::DominoTileWorld* tile = view->TileWorld;
     const Engine::Vector2 board{static_cast<float>(Engine::Screen::Width()) * 0.5f,
                                 static_cast<float>(Engine::Screen::Height()) * 0.55f};
-    Drag(ScreenOf(view->GetNode()), board);
+    Drag(ScreenOf(view->GetNode()), board, settle);
     const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
     return std::find(hand.begin(), hand.end(), tile) == hand.end();
 }

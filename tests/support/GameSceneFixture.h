@@ -62,7 +62,7 @@ protected:
     // Waits (up to `seconds`) for the human's turn to come back.
     bool WaitForHumanTurn(double seconds = 10.0);
     // Drags a hand tile onto the middle of the board; true when it left the hand.
-    bool PlayToBoard(VornTemplates::Domino::View::DominoTileView* view);
+    bool PlayToBoard(VornTemplates::Domino::View::DominoTileView* view, double settle = 1.0);
     // The first hand tile the rules accept somewhere on the board (any tile on an empty board).
     VornTemplates::Domino::View::DominoTileView* PlayableHandTile();
 

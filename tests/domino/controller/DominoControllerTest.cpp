@@ -436,6 +436,33 @@ TEST_F(DominoControllerTest, DrawingTheLastTileWithoutAPlayAlsoDealsAgain) {
     ExpectFreshDeal();
 }
 
+// A drawn tile that can be played shuts the boneyard there and then: one more tap must not draw again.
+TEST_F(DominoControllerTest, APlayableDrawShutsTheBoneyardAtOnce) {
+    Deal(TilesOf({{6, 6}, {0, 0}, {0, 1}}), TilesOf({{2, 6}, {4, 4}}), TilesOf({{2, 5}, {3, 3}}));
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(match->CurrentTurn(), Owner::Player1);
+    ASSERT_EQ(boneyardView.opened, 1) << "the human cannot play and must draw";
+    const int closedBefore = boneyardView.closed;
+
+    match->AddTileFromBoneyard(Owner::Player1, Tile(2, 5));
+    EXPECT_EQ(Hand(Owner::Player1), 3u);
+    EXPECT_FALSE(boneyardView.allowTakeTiles);
+    EXPECT_EQ(boneyardView.closed, closedBefore + 1);
+}
+
+// The panel opened for the human's draw does not stay through the computer's turn.
+TEST_F(DominoControllerTest, TheHumansMoveShutsTheBoneyard) {
+    Deal(TilesOf({{6, 6}, {0, 0}, {2, 5}}), TilesOf({{2, 6}, {4, 4}}), TilesOf({{3, 3}}));
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(match->CurrentTurn(), Owner::Player1);
+    const int closedBefore = boneyardView.closed;
+    HumanPlays(Tile(2, 5));
+    EXPECT_EQ(match->CurrentTurn(), Owner::Player2);
+    EXPECT_GT(boneyardView.closed, closedBefore);
+}
+
 TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {
     match->Score().AddPoints(Owner::Player1, 95);
     Deal(TilesOf({{2, 3}}), TilesOf({{0, 0}, {0, 1}, {1, 1}, {4, 4}, {5, 6}, {6, 6}, {0, 6}}),
