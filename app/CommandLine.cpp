@@ -73,7 +73,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             // A frame never advances the game by more than its longest step, so a longer one would be
             // cut short without a word; it is refused instead.
             float dt = 0.0f;
-            if (!value(text) || !ParseNumber(text, dt) || !(dt > 0.0f) || dt > Engine::Time::MaximumDeltaTime()) {
+            if (!value(text) || !ParseNumber(text, dt) || !(dt > 0.0f) ||
+                dt > Engine::Time::MaximumDeltaTime()) {
                 error = error.empty() ? "--fixed-dt takes seconds per frame, above 0 and at most " +
                                             FormatSeconds(Engine::Time::MaximumDeltaTime())
                                       : error;

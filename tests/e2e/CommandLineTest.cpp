@@ -13,8 +13,8 @@ TEST(CommandLineTest, FixedFrameLengthIsAcceptedUpToTheLongestStepAndRefusedAbov
         const char* value;
         bool accepted;
     };
-    const Case cases[] = {{"0.05", true}, {"0.1", true}, {"0.11", false}, {"1", false}, {"0", false},
-                          {"-0.05", false}, {"fast", false}};
+    const Case cases[] = {{"0.05", true}, {"0.1", true},    {"0.11", false}, {"1", false},
+                          {"0", false},   {"-0.05", false}, {"fast", false}};
     for (const Case& c : cases) {
         std::string error;
         const auto line = CommandLine::Parse({"--headless", "--fixed-dt", c.value}, error);
