@@ -1,7 +1,7 @@
 #include "scenes/ServiceObjects.h"
 
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Node.h"
 #include "integration/ManagerAudio.h"
 #include "integration/Settings.h"
@@ -27,8 +27,9 @@ Engine::Node* ServiceObjects::CreateAudio() {
     node->DontDestroyOnLoad();
     auto* audio = node->AddComponent<ManagerAudio>();
     const Engine::AudioClipLibrary& clips = Engine::AudioSystem::Current().Clips();
-    audio->soundData = {{"button", clips.Find(Engine::ClipSynthesizer::kUIButton)},
-                        {"popup", clips.Find(Engine::ClipSynthesizer::kPopupOpen)}};
+    audio->soundData = {
+        {"button", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kUIButton)},
+        {"popup", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kPopupOpen)}};
     return node;
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Device.h"
@@ -69,9 +69,11 @@ TEST_F(DeviceServicesTest, MenuSoundsPlayOnOneVoiceAndOnlyWhileTheSoundSwitchIsO
     ManagerAudio::PlaySound("popup");
     ManagerAudio::PlaySound("no-such-sound");
     ASSERT_EQ(recorder->Played().size(), 2u);
-    EXPECT_EQ(recorder->Played()[0].clip, std::string(Engine::ClipSynthesizer::kUIButton));
+    EXPECT_EQ(recorder->Played()[0].clip,
+              std::string(VornTemplates::Domino::Controller::ClipSynthesizer::kUIButton));
     EXPECT_FALSE(recorder->Played()[0].oneShot) << "played on the one voice";
-    EXPECT_EQ(recorder->Played()[1].clip, std::string(Engine::ClipSynthesizer::kPopupOpen));
+    EXPECT_EQ(recorder->Played()[1].clip,
+              std::string(VornTemplates::Domino::Controller::ClipSynthesizer::kPopupOpen));
     EXPECT_FALSE(recorder->IsVoicePlaying(recorder->Played()[0].voice)) << "the new sound cut the old";
     EXPECT_TRUE(ManagerAudio::MainSource()->GetNode()->SurvivesSceneLoad());
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "integration/ManagerSave.h"
 #include "integration/UI_Menu.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "support/ServicesFixture.h"
 
@@ -32,7 +33,7 @@ protected:
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
-        Engine::Sprites::Generate(GetParam().second);
+        Scenes::GameResources::Register(GetParam().second);
         LoadGame();
     }
 
