@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "domino/controller/DominoController.h"
@@ -24,6 +25,8 @@ class MatchHudPlayTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        preferencesFile = ::testing::TempDir() + "domino_hud_preferences.json";
+        std::filesystem::remove(preferencesFile);
         LoadScene();
     }
 

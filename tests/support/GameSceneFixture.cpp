@@ -18,14 +18,16 @@
 #include "domino/view/general/popup/PopupView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -73,8 +75,11 @@ bool GameSceneFixture::OpenWindow(int width, int height) {
 }
 
 void GameSceneFixture::LoadScene() {
+    if (!preferencesFile.empty()) {
+        Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(preferencesFile));
+    }
     // Pictures at the window's size when there is one; the smallest otherwise (same world size).
-    Engine::Sprites::Generate(window != nullptr ? Engine::Screen::Height() : 1);
+    Scenes::GameResources::Register(window != nullptr ? Engine::Screen::Height() : 1);
     Scenes::GameScene::Register(content);
     runtime->Scenes().Load(Scenes::GameScene::kName);
     StepFrame(kFrame);
@@ -82,6 +87,9 @@ void GameSceneFixture::LoadScene() {
 
 void GameSceneFixture::RestartGame() {
     ASSERT_EQ(window, nullptr) << "a restart draws headless";
+    if (preferencesFile.empty()) {
+        ADD_FAILURE() << "set preferencesFile before the first load so the restart can read it";
+    }
     runtime.reset();
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     Controller::DependencyCache::ResetForTests();

@@ -41,7 +41,8 @@ protected:
     // without a display. Call before LoadScene.
     bool OpenWindow(int width, int height);
     void LoadScene();
-    // Builds the scene again from scratch on the same preference store, as a new start of the game.
+    // Builds the scene again from scratch, as a new start of the game. The preferences live in a file
+    // in a temporary folder from the first load on, so the new start reads what the last one kept.
     void RestartGame();
     // Resizes the window the way a player drags its border, then lets the layout follow.
     void Resize(int width, int height);
@@ -73,6 +74,7 @@ protected:
     static VornTemplates::Domino::View::TilesCollectionsView* Hands();
 
     VornTemplates::Domino::Controller::GameContent content;
+    std::string preferencesFile;
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::SdlEventPump> pump;
 };
