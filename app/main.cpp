@@ -10,8 +10,8 @@
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -27,8 +27,8 @@
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/Sprites.h"
 #include "integration/AppSettingsLoader.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     // are made on first use as before.
     std::jthread clipSynthesis;
     try {
-        clipSynthesis = std::jthread([] { Engine::ClipSynthesizer::GameClips(); });
+        clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
     } catch (const std::system_error&) {
     }
 
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         Engine::AudioSystem::Current().OpenDevice();
     }
     Engine::Preferences::Install(PreferencesFor(*line));
-    Engine::Sprites::Generate(Engine::Screen::Height());
+    Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    Scenes::ServiceObjects::CreateAudio();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
