@@ -119,13 +119,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    // The game's sounds are synthesised while the window opens and the first screen is built; the
-    // first sound asked for waits for them when they are not ready yet. Without a spare thread they
-    // are made on first use as before.
+    // With a window the game's sounds are synthesised while it opens and the first screen is built;
+    // the first sound asked for waits for them when they are not ready yet. Without a spare thread
+    // they are made on first use as before. Headless runs are heard by nobody and make none.
     std::jthread clipSynthesis;
-    try {
-        clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
-    } catch (const std::system_error&) {
+    if (!line->headless) {
+        try {
+            clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
+        } catch (const std::system_error&) {
+        }
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.
@@ -159,7 +161,8 @@ int main(int argc, char** argv) {
         }
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
-        Engine::AudioSystem::Current().OpenDevice();
+        // The device opens on a thread of its own: waiting for it must not delay the first picture.
+        Engine::AudioSystem::Current().OpenDeviceInBackground();
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     Scenes::GameResources::Register(Engine::Screen::Height());
