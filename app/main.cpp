@@ -20,14 +20,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerHaptics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
@@ -163,6 +166,8 @@ int main(int argc, char** argv) {
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();
+        // A gamepad that can rumble gives the vibration feedback a phone would.
+        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     Scenes::GameResources::Register(Engine::Screen::Height());
@@ -175,6 +180,8 @@ int main(int argc, char** argv) {
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
     Scenes::ServiceObjects::CreateAudio();
+    Scenes::ServiceObjects::CreateReview();
+    ManagerHaptics::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;

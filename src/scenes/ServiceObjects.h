@@ -16,9 +16,8 @@ public:
     static Engine::Node* CreateSettings(const AppSettings& values);
     // "ManagerAudio", with the menu sounds "button" and "popup". Kept when it exists already.
     static Engine::Node* CreateAudio();
-    // "ManagerRaveloTime": the reward partner's manager on a canvas of its own above the game, with its
-    // balance popup and its 20-minute popup (both hidden). Returns the one there is when called again.
-    static Engine::Node* CreateRaveloTime();
+    // "ManagerReview" on a canvas of its own over the game, with the hidden review question.
+    static Engine::Node* CreateReview();
 };
 
 }  // namespace Scenes

@@ -8,6 +8,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/WallClock.h"
 #include "integration/ManagerRaveloTime.h"
+#include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
 
 void PartnerFixture::SetUp() {
@@ -47,7 +48,7 @@ AppSettings PartnerFixture::PartnerSettings(const TestHttpsServer* target) const
 
 void PartnerFixture::StartServices(const AppSettings& settings) {
     Scenes::ServiceObjects::CreateSettings(settings);
-    Scenes::ServiceObjects::CreateRaveloTime();
+    Scenes::PartnerObjects::CreateRaveloTime();
     StepFrame();
 }
 
