@@ -9,6 +9,7 @@
 
 #include "AutoplayBot.h"
 #include "CommandLine.h"
+#include "SelfPlayCommand.h"
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
     if (!content.Ok()) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
+    }
+    // Self-play needs the tile set and the target, nothing of the window, the scene or the saves.
+    if (line->simulate > 0) {
+        return SelfPlayCommand::Run(*line, content.Value());
     }
     const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
     if (!appSettings.Ok()) {
