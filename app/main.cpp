@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     // The services keep their own files (the advertising id, analytics events) beside the player's
     // settings; runs that keep their settings in memory leave nothing behind either.
     if (!line->headless && line->autoplay == 0) {
-        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory());
+        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder));
     }
     Scenes::GameResources::Register(Engine::Screen::Height());
 
