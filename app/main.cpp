@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
     // The window (unless headless) draws the frames and feeds the pointer and keys into the runtime.
     Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
     Engine::Platform& platform = runtime.Extension<Engine::Platform>();
+    // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
+    renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         auto desktop = Engine::SdlPlatformBackend::Open(runtime, {.title = kWindowTitle}, error);
         if (!desktop) {
