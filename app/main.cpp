@@ -9,9 +9,10 @@
 
 #include "AutoplayBot.h"
 #include "CommandLine.h"
+#include "SelfPlayCommand.h"
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -19,21 +20,32 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceAutosave.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SdlPlatformBackend.h"
+#include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlEventPump.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SdlWindow.h"
-#include "engine/render/Sprites.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerAnalytics.h"
+#include "integration/ManagerHaptics.h"
+#include "integration/ManagerRaveloTime.h"
+#include "integration/ManagerSave.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
 
 namespace {
+
+constexpr const char* kWindowTitle = "Domino";
+// The player's folder under the desktop's data directory.
+constexpr const char* kDataFolder = "domino";
 
 namespace Controller = VornTemplates::Domino::Controller;
 
@@ -42,8 +54,8 @@ std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line
     if (line.headless || line.autoplay > 0) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
-    return std::make_unique<Engine::FilePreferenceStore>(Engine::FilePreferenceStore::DefaultDataDirectory() /
-                                                         "preferences.json");
+    return std::make_unique<Engine::FilePreferenceStore>(
+        Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder) / "preferences.json");
 }
 
 void PrintMatch(int index, const Controller::MatchSummary& match) {
@@ -82,11 +94,9 @@ void ReportFirstFrame(Engine::RenderSystem& renderer) {
 }
 
 // Writes the last frame as a PNG: the window's own pixels, or the headless picture.
-bool SaveScreenshot(const std::string& path, Engine::SdlWindow* window, Engine::RenderSystem& renderer) {
+bool SaveScreenshot(const std::string& path, Engine::IPlatformBackend& platform) {
     std::string error;
-    const bool saved = window != nullptr
-                           ? window->SaveScreenshot(path, error)
-                           : Engine::SdlRenderBackend::RenderToPng(renderer.BuildFrame(), path, error);
+    const bool saved = platform.SaveScreenshot(path, error);
     if (!saved) {
         std::fprintf(stderr, "domino: cannot write the screenshot %s: %s\n", path.c_str(), error.c_str());
     }
@@ -115,18 +125,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
+    // Self-play needs the tile set and the target, nothing of the window, the scene or the saves.
+    if (line->simulate > 0) {
+        return SelfPlayCommand::Run(*line, content.Value());
+    }
     const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
     if (!appSettings.Ok()) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    // The game's sounds are synthesised while the window opens and the first screen is built; the
-    // first sound asked for waits for them when they are not ready yet. Without a spare thread they
-    // are made on first use as before.
+    // With a window the game's sounds are synthesised while it opens and the first screen is built;
+    // the first sound asked for waits for them when they are not ready yet. Without a spare thread
+    // they are made on first use as before. Headless runs are heard by nobody and make none.
     std::jthread clipSynthesis;
-    try {
-        clipSynthesis = std::jthread([] { Engine::ClipSynthesizer::GameClips(); });
-    } catch (const std::system_error&) {
+    if (!line->headless) {
+        try {
+            clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
+        } catch (const std::system_error&) {
+        }
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.
@@ -148,24 +164,32 @@ int main(int argc, char** argv) {
         options.maxFrames = 1;
     }
     // The window (unless headless) draws the frames and feeds the pointer and keys into the runtime.
-    std::unique_ptr<Engine::SdlWindow> window;
-    std::unique_ptr<Engine::SdlEventPump> pump;
     Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
+    Engine::Platform& platform = runtime.Extension<Engine::Platform>();
+    // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
+    renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
-        window = Engine::SdlWindow::Open({}, error);
-        if (!window) {
+        auto desktop = Engine::SdlPlatformBackend::Open(runtime, {.title = kWindowTitle}, error);
+        if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
             return 1;
         }
-        renderer.SetBackend(&window->Backend());
-        pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
-        Engine::AudioSystem::Current().OpenDevice();
+        platform.Use(std::move(desktop));
+        // The device opens on a thread of its own: waiting for it must not delay the first picture.
+        Engine::AudioSystem::Current().OpenDeviceInBackground();
+        // A gamepad that can rumble gives the vibration feedback a phone would.
+        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     // A changed setting reaches the disk within a moment, not only at a clean exit.
     Engine::PreferenceAutosave::Start(runtime);
-    Engine::Sprites::Generate(Engine::Screen::Height());
+    // The services keep their own files (the advertising id, analytics events) beside the player's
+    // settings; runs that keep their settings in memory leave nothing behind either.
+    if (!line->headless && line->autoplay == 0) {
+        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder));
+    }
+    Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
@@ -174,21 +198,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    Scenes::ServiceObjects::CreateAudio();
+    Scenes::ServiceObjects::CreateReview();
+    ManagerHaptics::Init();
+    // The saved data, then the reward partner's launch ping, analytics and the play-time window, in the
+    // order the start of the application brings them up. The partner stays off (nothing is sent) unless
+    // app_settings.json configures it.
+    Scenes::PartnerObjects::CreateRaveloTime();
+    ManagerSave::Init();
+    ManagerRaveloTime::SetupAdvId();
+    ManagerAnalytics::Init();
+    ManagerRaveloTime::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
-    if (window) {
-        loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
-    }
+    loop.WaitWith([&platform](double seconds) { return platform.Backend().WaitForEvent(seconds); });
     if (line->printStartupTime) {
-        if (window) {
-            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
-                        window->RendererReason().c_str());
-        } else {
-            std::printf("renderer none\n");
-        }
+        std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();
@@ -200,8 +228,5 @@ int main(int argc, char** argv) {
     if (bot != nullptr) {
         PrintTotals(bot->Result());
     }
-    const int status =
-        line->screenshot.empty() || SaveScreenshot(line->screenshot, window.get(), renderer) ? 0 : 1;
-    renderer.SetBackend(nullptr);
-    return status;
+    return line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
 }

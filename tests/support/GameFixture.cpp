@@ -3,6 +3,8 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/view/art/GameArt.h"
+#include "scenes/GameResources.h"
 
 namespace {
 void ForgetServices() {
@@ -14,6 +16,7 @@ void ForgetServices() {
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
+    Scenes::GameResources::Register(VornTemplates::Domino::View::GameArt::kDefaultScreenHeight);
     ForgetServices();
     VornTemplates::Domino::Model::Debug::StartCapture();
 }

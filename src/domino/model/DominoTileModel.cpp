@@ -1,5 +1,7 @@
 #include "domino/model/DominoTileModel.h"
 
+#include "domino/model/match/RuleBook.h"
+
 namespace VornTemplates::Domino::Model {
 
 void DominoTileModel::SetLastAvailableValue(std::int32_t value) {
@@ -25,35 +27,11 @@ void DominoTileModel::SetPlace(TilePlace place) {
 }
 
 std::int32_t DominoTileModel::GetSpinnerFreeSum(const DominoUsesModel& uses) const {
-    std::int32_t sum = 0;
-    if (!uses.DownUsed()) {
-        sum += DownValue;
-    }
-    if (!uses.UpUsed()) {
-        sum += UpValue;
-    }
-    if (!uses.RightUsed()) {
-        sum += UpValue;
-    }
-    if (!uses.LeftUsed()) {
-        sum += UpValue;
-    }
-    return sum;
+    return RuleBook::SpinnerFreeSum({UpValue, DownValue}, uses);
 }
 
 std::optional<std::int32_t> DominoTileModel::OpenEndValue(const DominoUsesModel& uses) const {
-    const bool up = uses.UpUsed();
-    const bool down = uses.DownUsed();
-    if (IsEqualValue()) {
-        if (up || down || uses.RightUsed() || uses.LeftUsed()) {
-            return UpValue;
-        }
-        return std::nullopt;
-    }
-    if (up == down) {
-        return std::nullopt;
-    }
-    return up ? DownValue : UpValue;
+    return RuleBook::OpenEndFromUses({UpValue, DownValue}, uses);
 }
 
 }  // namespace VornTemplates::Domino::Model

@@ -6,7 +6,42 @@
 
 namespace Engine {
 
+void AudioClipLibrary::AddProvider(Provider provider) {
+    if (provider) {
+        _providers.push_back(std::move(provider));
+    }
+}
+
+void AudioClipLibrary::Audible(bool value) {
+    _audible = value;
+}
+
+void AudioClipLibrary::TakeProvided() const {
+    // Providers are kept: clips taken while nothing was heard are taken again once they will be.
+    if (_audible && !_takenAudible) {
+        _providersTaken = 0;
+        _takenAudible = true;
+    }
+    while (_providersTaken < _providers.size()) {
+        const Provider provider = _providers[_providersTaken++];
+        for (auto& clip : provider()) {
+            Insert(std::move(clip));
+        }
+    }
+}
+
+const std::vector<std::shared_ptr<const AudioClip>>& AudioClipLibrary::All() const {
+    TakeProvided();
+    return _clips;
+}
+
 void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
+    // Provided clips come first, so a clip added by hand replaces a provided one of the same name.
+    TakeProvided();
+    Insert(std::move(clip));
+}
+
+void AudioClipLibrary::Insert(std::shared_ptr<const AudioClip> clip) const {
     if (clip == nullptr) {
         return;
     }
@@ -20,6 +55,7 @@ void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::TryFind(std::string_view name) const {
+    TakeProvided();
     for (const auto& clip : _clips) {
         if (clip->Name() == name) {
             return clip;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/IFileOperations.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -32,8 +33,9 @@ public:
     bool Save() override;
     const std::filesystem::path& File() const { return _file; }
 
-    // $XDG_DATA_HOME/domino, else ~/.local/share/domino, else the working directory.
-    static std::filesystem::path DefaultDataDirectory();
+    // The application's folder `appFolder` in $XDG_DATA_HOME, else in ~/.local/share, else
+    // <appFolder>-data in the working directory.
+    static std::filesystem::path DefaultDataDirectory(std::string_view appFolder);
 
 private:
     static IFileOperations& DefaultOperations();

@@ -93,12 +93,11 @@ void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& res
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineState> state = routines[i];
-        // A stopped routine may have outlived its host (the host's destruction stops it and the sweep
-        // removes it later), so the host is only asked about once the routine is known to be live.
+        // A stopped routine may outlive its host until the next sweep: its host pointer is not looked
+        // at. A routine whose host is being destroyed waits for the end of the frame to be stopped.
         if (!state->handle || state->finished || state->stopped) {
             continue;
         }
-        // A routine whose host is being destroyed waits for the end of the frame to be stopped.
         const bool hostRuns = state->host == nullptr || state->host->IsActiveAndEnabled();
         if (hostRuns && due(*state)) {
             RoutineScheduler::Resume(*state);

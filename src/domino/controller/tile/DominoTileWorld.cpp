@@ -10,6 +10,7 @@
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/shadow/ITileShadowWorld.h"
 #include "domino/model/Debug.h"
+#include "domino/model/match/RuleBook.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -84,12 +85,9 @@ void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
         Model.LastFreeValue = *open;
         return;
     }
-    const Model::DominoTileModel& board = compare->Model;
-    if (board.DownValue == Model.UpValue || board.UpValue == Model.UpValue) {
-        Model.LastFreeValue = Model.DownValue;
-    } else if (board.DownValue == Model.DownValue || board.UpValue == Model.DownValue) {
-        Model.LastFreeValue = Model.UpValue;
-    }
+    Model.LastFreeValue = Model::RuleBook::OpenEndFromValues(
+        {Model.UpValue, Model.DownValue}, {compare->Model.UpValue, compare->Model.DownValue},
+        Model.LastFreeValue);
 }
 
 void DominoTileWorld::SetPosition(Engine::Vector3 position) {
@@ -132,6 +130,17 @@ const Engine::Sprite* DominoTileWorld::GetInitSprite() const {
 
 void DominoTileWorld::ResetUses() {
     usesModel.ResetUses();
+}
+
+Model::LaidTile DominoTileWorld::AsLaidTile(bool spinner) const {
+    Model::LaidTile laid;
+    laid.tile = Model.Index;
+    laid.pips = {Model.UpValue, Model.DownValue};
+    laid.facing = RotationHandler.Rotation;
+    laid.uses = usesModel;
+    laid.openValue = Model.LastFreeValue;
+    laid.spinner = spinner;
+    return laid;
 }
 
 void DominoTileWorld::OnMoveTokenComplete() {

@@ -12,6 +12,7 @@
 #include "domino/model/Owner.h"
 #include "domino/model/TileFacing.h"
 #include "domino/model/TilePlace.h"
+#include "domino/model/match/LaidTile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -62,6 +63,8 @@ public:
     const Engine::Sprite* GetInitSprite() const;
     void ResetUses();
     void OnMoveTokenComplete();
+    // This tile as the rules see it; `spinner` says whether it counts as the game's spinner.
+    Model::LaidTile AsLaidTile(bool spinner) const;
 
     Engine::Node* ShadowRoot() const { return _shadowRoot; }
     Engine::SpriteRenderer* Renderer() const { return _sr; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+class AudioClipLibrary;
+}
+
+namespace VornTemplates::Domino::Controller {
+
+// Makes the game's sounds at start-up, so the game ships no sound files: short effects for the
+// table, the score, the menus and the match's end, and a quiet music loop.
+class ClipSynthesizer {
+public:
+    static constexpr std::string_view kTileOnBoard = "TileOnBoard";  // a tile laid on the table
+    static constexpr std::string_view kTileMatch = "TileMatch";      // a dragged tile finds a place
+    static constexpr std::string_view kScoreFive = "ScoreFive";      // a small score
+    static constexpr std::string_view kScoreTen = "ScoreTen";        // a score of 10 or more
+    static constexpr std::string_view kDomino = "Domino";            // a hand emptied
+    static constexpr std::string_view kRefill = "Refill";            // the tiles dealt
+    static constexpr std::string_view kTakeTile = "TakeTile";        // a tile drawn from the boneyard
+    static constexpr std::string_view kUIButton = "UIButton";        // a button tapped
+    static constexpr std::string_view kScoreReachTarget = "ScoreReachTarget";  // points land on the score
+    static constexpr std::string_view kPopupOpen = "PopupOpen";                // a panel or popup opens
+    static constexpr std::string_view kWin = "Win";                            // the match won
+    static constexpr std::string_view kLose = "Lose";                          // the match lost
+    static constexpr std::string_view kMusicLoop = "MusicLoop";                // the background loop
+
+    // All of the above, made once per process and shared after that (the clips never change, so every
+    // runtime may hold them). A second thread may make them ahead of the first use.
+    static const std::vector<std::shared_ptr<const Engine::AudioClip>>& GameClips();
+    // The same names and lengths without a sample, for runs that nobody hears (headless, recorded).
+    static const std::vector<std::shared_ptr<const Engine::AudioClip>>& SilentGameClips();
+    // Hands the game's sounds to a runtime's clip library; they are made when the library is first
+    // searched, so a runtime that plays nothing pays nothing, and only measured while the library's
+    // clips are not heard.
+    static void RegisterInto(Engine::AudioClipLibrary& library);
+};
+
+}  // namespace VornTemplates::Domino::Controller
