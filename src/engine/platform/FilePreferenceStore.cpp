@@ -11,9 +11,9 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {

@@ -9,9 +9,8 @@ void PreferenceAutosave::Start(Runtime& runtime) {
     runtime.Extension<PreferenceAutosave>();
 }
 
-PreferenceAutosave::PreferenceAutosave(Runtime& runtime) {
-    runtime.AddHook(FramePhase::Render, [this] { OnFrame(); });
-}
+PreferenceAutosave::PreferenceAutosave(Runtime& runtime)
+    : _frameHook(runtime.AddHook(FramePhase::Render, [this] { OnFrame(); })) {}
 
 void PreferenceAutosave::OnFrame() {
     IPreferenceStore& store = Preferences::Store();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+#include "engine/core/HookHandle.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -24,6 +27,7 @@ public:
 private:
     void OnFrame();
 
+    HookHandle _frameHook;
     double _nextSave = 0.0;
     std::size_t _saves = 0;
 };
