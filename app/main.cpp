@@ -9,6 +9,7 @@
 
 #include "AutoplayBot.h"
 #include "CommandLine.h"
+#include "SelfPlayCommand.h"
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,14 +21,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerHaptics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
@@ -114,6 +118,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
+    // Self-play needs the tile set and the target, nothing of the window, the scene or the saves.
+    if (line->simulate > 0) {
+        return SelfPlayCommand::Run(*line, content.Value());
+    }
     const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
     if (!appSettings.Ok()) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
@@ -163,6 +171,8 @@ int main(int argc, char** argv) {
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();
+        // A gamepad that can rumble gives the vibration feedback a phone would.
+        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     Scenes::GameResources::Register(Engine::Screen::Height());
@@ -175,6 +185,8 @@ int main(int argc, char** argv) {
     }
     Scenes::ServiceObjects::CreateSettings(appSettings.Value());
     Scenes::ServiceObjects::CreateAudio();
+    Scenes::ServiceObjects::CreateReview();
+    ManagerHaptics::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
