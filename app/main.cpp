@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
+        // The window's renderer keeps the only copy of each picture it has uploaded.
+        window->Backend().ReleasePixelsAfterUpload(true);
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
