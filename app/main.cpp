@@ -29,6 +29,7 @@
 #include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
