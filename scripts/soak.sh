@@ -18,8 +18,8 @@ if ! [[ "$count" =~ ^[0-9]+$ ]] || ! [[ "$first" =~ ^[0-9]+$ ]]; then
   exit 2
 fi
 
-BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF \
-  -DDOMINO_TESTS=OFF >/dev/null
+# The same configuration as the sanitizer build of scripts/test.sh, so the two share one build.
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF >/dev/null
 
 logs="$build_dir/soak"
 rm -rf "$logs"
