@@ -19,7 +19,8 @@ if ! [[ "$count" =~ ^[0-9]+$ ]] || ! [[ "$first" =~ ^[0-9]+$ ]]; then
 fi
 
 # The same configuration as the sanitizer build of scripts/test.sh, so the two share one build.
-BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF >/dev/null
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF \
+  -DDOMINO_WERROR=OFF >/dev/null
 
 logs="$build_dir/soak"
 rm -rf "$logs"

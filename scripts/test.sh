@@ -23,7 +23,10 @@ run_ctest() {
 (cd "$build_dir" && run_ctest)
 
 echo "test: the suite again under the address, leak and undefined-behaviour sanitizers"
-BUILD_DIR="$sanitize_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF
+# Warnings are the normal build's business: with the sanitizers' instrumentation GCC warns falsely
+# inside the standard library (maybe-uninitialized in std::regex), so they do not fail this build.
+BUILD_DIR="$sanitize_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF \
+  -DDOMINO_WERROR=OFF
 (cd "$sanitize_dir" && run_ctest)
 
 echo "test: fuzz targets"
