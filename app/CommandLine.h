@@ -16,6 +16,9 @@ struct CommandLine {
     std::string screenshot;
     std::string assetDir;
     bool printStartupTime = false;
+    // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
+    std::optional<float> adFill;
+    std::optional<float> adLatency;
     bool help = false;
 
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.

@@ -171,7 +171,10 @@ int main(int argc, char** argv) {
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
         return 1;
     }
-    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    AppSettings settings = appSettings.Value();
+    settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
+    settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
+    Scenes::ServiceObjects::CreateSettings(settings);
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;

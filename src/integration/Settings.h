@@ -40,6 +40,7 @@ public:
     const std::string& PartnerCaFile() const { return values.partnerCaFile; }
     float PartnerConnectTimeout() const { return values.partnerConnectTimeout; }
     float PartnerTotalTimeout() const { return values.partnerTotalTimeout; }
+    bool HouseAds() const { return values.houseAds; }
     float HouseAdFillRate() const { return values.houseAdFillRate; }
     float HouseAdLatency() const { return values.houseAdLatency; }
     const std::vector<std::string>& ConsentRegions() const { return values.consentRegions; }

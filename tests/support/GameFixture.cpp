@@ -1,14 +1,18 @@
 #include "support/GameFixture.h"
 
 #include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
+#include "integration/ManagerAds.h"
 
 namespace {
 void ForgetServices() {
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
     VornTemplates::Domino::Model::Debug::ResetForTests();
+    VornTemplates::Domino::Controller::DominoController::InterstitialRequest = nullptr;
+    ManagerAds::ResetForTests();
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/TimePause.h"
+
 namespace Engine {
 
 void Time::BeginFrame(double realNow, float unscaledDelta) {
@@ -19,6 +21,7 @@ void Time::Reset() {
     _timeScale = 1.0f;
     _targetFrameRate = 60;
     _maximumDeltaTime = 0.1f;
+    TimePause::Reset();
 }
 
 }  // namespace Engine
