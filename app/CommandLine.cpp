@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--print-startup-time] [--ad-fill R] "
-           "[--ad-latency S|never]";
+           "[--ad-latency S|never] [--ad-countdown S]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -89,6 +89,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.adLatency = latency;
+        } else if (flag == "--ad-countdown") {
+            float seconds = 0.0f;
+            if (!value(text) || !ParseNumber(text, seconds) || !(seconds >= 0.0f) ||
+                !std::isfinite(seconds)) {
+                error =
+                    error.empty() ? "--ad-countdown takes the seconds a full-screen ad counts down" : error;
+                return std::nullopt;
+            }
+            line.adCountdown = seconds;
         } else if (flag == "--screenshot") {
             if (!value(line.screenshot) || line.screenshot.empty()) {
                 error = error.empty() ? "--screenshot takes a file name" : error;

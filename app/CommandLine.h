@@ -19,6 +19,8 @@ struct CommandLine {
     // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
     std::optional<float> adFill;
     std::optional<float> adLatency;
+    // Seconds a full-screen ad counts down before it can be closed.
+    std::optional<float> adCountdown;
     bool help = false;
 
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.

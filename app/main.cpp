@@ -28,6 +28,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprites.h"
+#include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
@@ -175,6 +176,12 @@ int main(int argc, char** argv) {
     settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
     settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
     Scenes::ServiceObjects::CreateSettings(settings);
+    if (line->adCountdown) {
+        auto& ads = Engine::HouseAdNetwork::Current();
+        Engine::HouseAdParameters parameters = ads.Parameters();
+        parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
+        ads.Parameters(parameters);
+    }
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;

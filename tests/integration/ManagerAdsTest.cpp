@@ -68,9 +68,9 @@ TEST_F(ManagerAdsTest, InitStartsTheNetworkWithItsKeyTheUserAndTheConsentThenLoa
     EXPECT_EQ(managers->FindChild(ManagerAds::kObjectName), ManagerAds::Instance()->GetNode());
 
     StepFrames(3);
-    const std::vector<std::string> expected{
-        "USER ID: device-1",     "WATERFALL: LOADING UNRESTRICTED BANNER", kLoadInter, kLoadRewarded,
-        "WATERFALL: SHOWING UNRESTRICTED BANNER"};
+    const std::vector<std::string> expected{"USER ID: device-1", "WATERFALL: LOADING UNRESTRICTED BANNER",
+                                            kLoadInter, kLoadRewarded,
+                                            "WATERFALL: SHOWING UNRESTRICTED BANNER"};
     std::vector<std::string> lines = LogLines();
     std::erase_if(lines, [](const std::string& line) { return line.rfind("ManagerSave", 0) == 0; });
     EXPECT_EQ(lines, expected);

@@ -54,7 +54,9 @@ protected:
     void Listen() {
         AdNetworkEvents& e = network->Events();
         auto note = [this](const char* name) {
-            return [this, name](const std::string& unit, const AdInfo&) { events.push_back(name + (":" + unit)); };
+            return [this, name](const std::string& unit, const AdInfo&) {
+                events.push_back(name + (":" + unit));
+            };
         };
         auto failed = [this](const char* name) {
             return [this, name](const std::string& unit, const AdErrorInfo&) {
