@@ -90,7 +90,7 @@ bool HouseAdNetwork::IsLoading(Format format, const std::string& adUnitId) const
 }
 
 void HouseAdNetwork::Request(Format format, const std::string& adUnitId) {
-    auto fail = [this, format, adUnitId](AdErrorInfo error) {
+    auto fail = [this, format, adUnitId](const AdErrorInfo& error) {
         Post([this, format, adUnitId, error] {
             if (format == Format::Banner) {
                 _events.OnBannerLoadFailed.Raise(adUnitId, error);
