@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "engine/core/Time.h"
 
 namespace {
 template <typename T>
@@ -11,6 +14,12 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* last = text.data() + text.size();
     auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last;
+}
+
+std::string FormatSeconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+    return text;
 }
 }  // namespace
 
@@ -63,9 +72,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (flag == "--fixed-dt") {
+            // A frame never advances the game by more than its longest step, so a longer one would be
+            // cut short without a word; it is refused instead.
             float dt = 0.0f;
-            if (!value(text) || !ParseNumber(text, dt) || !(dt > 0.0f) || dt > 1.0f) {
-                error = error.empty() ? "--fixed-dt takes seconds per frame, above 0 and at most 1" : error;
+            if (!value(text) || !ParseNumber(text, dt) || !(dt > 0.0f) ||
+                dt > Engine::Time::MaximumDeltaTime()) {
+                error = error.empty() ? "--fixed-dt takes seconds per frame, above 0 and at most " +
+                                            FormatSeconds(Engine::Time::MaximumDeltaTime())
+                                      : error;
                 return std::nullopt;
             }
             line.fixedDt = dt;

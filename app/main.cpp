@@ -10,8 +10,8 @@
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -27,9 +27,9 @@
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/Sprites.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
+#include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
 
@@ -120,16 +120,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    if (line->seed) {
-        Engine::Random::Seed(*line->seed);
-    }
-
     // The game's sounds are synthesised while the window opens and the first screen is built; the
     // first sound asked for waits for them when they are not ready yet. Without a spare thread they
     // are made on first use as before.
     std::jthread clipSynthesis;
     try {
-        clipSynthesis = std::jthread([] { Engine::ClipSynthesizer::GameClips(); });
+        clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
     } catch (const std::system_error&) {
     }
 
@@ -139,6 +135,9 @@ int main(int argc, char** argv) {
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
     Engine::Runtime runtime(clock);
+    if (line->seed) {
+        Engine::Random::Seed(*line->seed);
+    }
     Engine::Time::TimeScale(line->timeScale);
 
     Engine::MainLoopOptions options;
@@ -164,7 +163,7 @@ int main(int argc, char** argv) {
         Engine::AudioSystem::Current().OpenDevice();
     }
     Engine::Preferences::Install(PreferencesFor(*line));
-    Engine::Sprites::Generate(Engine::Screen::Height());
+    Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
@@ -182,6 +181,7 @@ int main(int argc, char** argv) {
         parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
         ads.Parameters(parameters);
     }
+    Scenes::ServiceObjects::CreateAudio();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
@@ -191,6 +191,12 @@ int main(int argc, char** argv) {
         loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
     }
     if (line->printStartupTime) {
+        if (window) {
+            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
+                        window->RendererReason().c_str());
+        } else {
+            std::printf("renderer none\n");
+        }
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();

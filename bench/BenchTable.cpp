@@ -9,6 +9,7 @@
 #include "domino/controller/TileWorldRootHandler.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/view/art/GameArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/render/BoxCollider2D.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/GameResources.h"
 
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
@@ -35,7 +37,7 @@ BenchTable::BenchTable(std::uint64_t seed) {
     ForgetServices();
     runtime = std::make_unique<Engine::Runtime>(clock);
     Engine::Random::Seed(seed);
-    Engine::Sprites::Generate();
+    Scenes::GameResources::Register(VornTemplates::Domino::View::GameArt::kDefaultScreenHeight);
 
     Engine::Node* table = Engine::Node::Create("TileRoots");
     Engine::Node* rootPlayer = Engine::Node::Create("RootPlayer", table);
@@ -145,7 +147,7 @@ void BenchTable::AddCameraAndInterface() {
     for (DominoTileWorld* tile : _all) {
         Engine::Node::Create("Tile", grid)
             ->AddComponent<Engine::Image>(
-                Engine::Sprites::TileFace(tile->Model.UpValue, tile->Model.DownValue));
+                VornTemplates::Domino::View::GameArt::TileFace(tile->Model.UpValue, tile->Model.DownValue));
     }
     auto label = [&](const char* name, const char* text, Engine::Vector2 position) {
         Engine::Node* node = Engine::Node::Create(name, canvas);

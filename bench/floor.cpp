@@ -1,5 +1,6 @@
 // The cheapest possible program of the game's kind: an empty SDL2 window of the game's size that
-// clears and presents every frame. The benchmark script measures the game against it.
+// clears and presents every frame, drawn by the renderer the game would pick. The benchmark script
+// measures the game against it.
 //
 //   domino_floor [--frames N] [--seconds S] [--print-startup-time]
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "engine/render/RendererChoice.h"
 
 int main(int argc, char** argv) {
     long frames = -1;
@@ -32,10 +35,17 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window = SDL_CreateWindow("Domino floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           540, 960, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // The same renderer the game would pick, so the two are compared like for like.
+    std::string why;
+    SDL_Renderer* renderer = Engine::RendererChoice::Create(window, true, why);
     if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        std::fprintf(stderr, "domino_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (printStartup) {
+        SDL_RendererInfo info;
+        std::printf("renderer %s (%s)\n", SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown",
+                    why.c_str());
     }
     const auto start = std::chrono::steady_clock::now();
     bool running = true;
@@ -60,6 +70,9 @@ int main(int argc, char** argv) {
         if ((frames >= 0 && frame >= frames) || (seconds >= 0.0 && elapsed >= seconds)) {
             running = false;
         }
+    }
+    if (printStartup) {
+        std::printf("frames %ld presented %ld\n", frame, frame);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -2,26 +2,30 @@
 """Builds the game and the floor program in release mode and measures them side by side.
 
 The floor (domino_floor) is an empty SDL2 window of the game's size that clears and presents: the
-least a program of this kind can cost on this machine. Every figure is printed on one line with the
-game's value, the floor's value where there is one, and their ratio.
+least a program of this kind can cost on this machine. It picks its renderer the way the game does,
+so the two are compared like for like. Every figure is printed on one line with the game's value,
+the floor's value where there is one, their ratio and the goal.
 
-    bench/measure.py [--build-dir DIR] [--seed S] [--matches N] [--runs N] [--idle-seconds S]
+    bench/measure.py [--build-dir DIR] [--seed S] [--matches N] [--runs N] [--cpu-runs N]
+                     [--cpu-frames N] [--idle-runs N] [--idle-seconds S]
 
-Window figures run under a private Xvfb display started here, so they do not depend on a desktop.
+The machine may be shared: every window figure is the median of runs that alternate between the
+floor and the game, so a burst of outside load lands on both. Work is timed in CPU seconds (user and
+system, from the kernel's accounting of the ended process), never in wall time, except the start-up
+figure, which is a latency. Window figures run under a private Xvfb display started here.
 """
 
 import argparse
 import os
-import select
 import shutil
 import signal
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PAGE = os.sysconf("SC_PAGE_SIZE")
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -58,157 +62,198 @@ class VirtualDisplay:
         self.process.wait()
 
 
-class Run:
-    """One program run: its output lines, CPU time and peak resident memory once it has ended."""
-
-    def __init__(self, argv, pin_core=None):
-        if pin_core is not None and shutil.which("taskset"):
-            argv = ["taskset", "-c", str(pin_core)] + argv
-        self.started = time.monotonic()
-        self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.lines = []
-        self._pending = b""
-        self.cpu = None
-        self.peak_rss_kb = None
-        self.wall = None
-
-    def wait_for_line(self, prefix, timeout):
-        """Seconds from start until a line starting with `prefix`, or None."""
-        deadline = time.monotonic() + timeout
-        fd = self.process.stdout.fileno()
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
-            if not ready:
-                break
-            chunk = os.read(fd, 4096)
-            if not chunk:
-                break
-            self._pending += chunk
-            while b"\n" in self._pending:
-                line, self._pending = self._pending.split(b"\n", 1)
-                text = line.decode(errors="replace")
-                self.lines.append(text)
-                if text.startswith(prefix):
-                    return time.monotonic() - self.started
-        return None
-
-    def cpu_so_far(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
+def cpu_of(pid):
+    """CPU seconds (user + system) a running process has used so far, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / TICKS
+    except (OSError, IndexError, ValueError):
+        return None
 
-    def rss_kb(self):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-        return 0
+
+def rss_kb_of(pid):
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for text in status:
+                if text.startswith("VmRSS:"):
+                    return int(text.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+class Run:
+    """One program run. A thread drains its output as it comes, so a long run can never block on a full
+    pipe; the run is reaped only through wait4, which also gives its CPU time and peak memory."""
+
+    def __init__(self, argv, marks=("first-frame",)):
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.pid = self.process.pid
+        self.lines = []
+        # For each marked line: seconds from start and CPU seconds used when it arrived.
+        self.marks = {}
+        self.cpu = None
+        self.peak_rss_kb = None
+        self.status = None
+        self._marked = marks
+        self._arrived = threading.Condition()
+        self._reader = threading.Thread(target=self._drain, daemon=True)
+        self._reader.start()
+
+    def _drain(self):
+        for raw in iter(self.process.stdout.readline, b""):
+            text = raw.decode(errors="replace").rstrip("\n")
+            now = time.monotonic() - self.started
+            with self._arrived:
+                for prefix in self._marked:
+                    if text.startswith(prefix) and prefix not in self.marks:
+                        self.marks[prefix] = (now, cpu_of(self.pid))
+                self.lines.append(text)
+                self._arrived.notify_all()
+        with self._arrived:
+            self._arrived.notify_all()
+
+    def wait_for_mark(self, prefix, timeout):
+        """(seconds from start, CPU so far) when the first line starting with `prefix` came, or None."""
+        deadline = time.monotonic() + timeout
+        with self._arrived:
+            while prefix not in self.marks and self._reader.is_alive():
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    break
+                self._arrived.wait(left)
+            return self.marks.get(prefix)
+
+    def reaped(self):
+        return self.status is not None
+
+    def poll(self):
+        """Reaps the run if it has ended; True once it has."""
+        if not self.reaped():
+            pid, status, usage = os.wait4(self.pid, os.WNOHANG)
+            if pid != 0:
+                self._record(status, usage)
+        return self.reaped()
 
     def finish(self, stop=False, timeout=None):
-        if stop and self.process.poll() is None:
+        if stop and not self.poll():
             self.process.send_signal(signal.SIGTERM)
-        try:
-            _, status, usage = os.wait4(self.process.pid, 0) if timeout is None else self._wait4(timeout)
-        except ChildProcessError:
-            return self
-        self.process.returncode = os.waitstatus_to_exitcode(status)
-        self.wall = time.monotonic() - self.started
-        self.cpu = usage.ru_utime + usage.ru_stime
-        self.peak_rss_kb = usage.ru_maxrss
-        rest = (self._pending + self.process.stdout.read()).decode(errors="replace")
-        self.lines += [line for line in rest.splitlines() if line]
+        deadline = None if timeout is None else time.monotonic() + timeout
+        while not self.poll():
+            if deadline is not None and time.monotonic() > deadline:
+                self.process.kill()
+                _, status, usage = os.wait4(self.pid, 0)
+                self._record(status, usage)
+                break
+            time.sleep(0.02)
+        self._reader.join(timeout=10)
         return self
 
-    def _wait4(self, timeout):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            pid, status, usage = os.wait4(self.process.pid, os.WNOHANG)
-            if pid != 0:
-                return pid, status, usage
-            time.sleep(0.05)
-        self.process.kill()
-        return os.wait4(self.process.pid, 0)
+    def _record(self, status, usage):
+        self.status = os.waitstatus_to_exitcode(status)
+        self.process.returncode = self.status
+        self.cpu = usage.ru_utime + usage.ru_stime
+        self.peak_rss_kb = usage.ru_maxrss
+
+    def ok(self):
+        return self.status == 0
 
     def frames(self):
-        """(frames run, frames presented) from the game's exit line, or None."""
-        for line in self.lines:
-            parts = line.split()
+        """(frames run, frames presented) from the program's exit line, or None."""
+        for text in self.lines:
+            parts = text.split()
             if len(parts) == 4 and parts[0] == "frames" and parts[2] == "presented":
                 return int(parts[1]), int(parts[3])
         return None
 
+    def renderer(self):
+        for text in self.lines:
+            if text.startswith("renderer "):
+                return text.split(" ", 1)[1]
+        return "?"
 
-def startup(game, floor, runs):
-    def once(argv):
-        run = Run(argv)
-        seconds = run.wait_for_line("first-frame", 30)
-        run.finish(stop=True)
-        return seconds
 
-    game_times, floor_times = [], []
+def median(values):
+    values = [value for value in values if value is not None]
+    return statistics.median(values) if values else None
+
+
+def spread(values, scale=1.0, digits=1):
+    values = [value * scale for value in values if value is not None]
+    if not values:
+        return "n/a"
+    return f"{min(values):.{digits}f}..{max(values):.{digits}f}"
+
+
+def alternate(runs, floor_once, game_once):
+    """Runs the floor and the game one after the other `runs` times; their results as two lists."""
+    floor_results, game_results = [], []
     for _ in range(runs):
-        floor_times.append(once([floor, "--print-startup-time", "--seconds", "30"]))
-        game_times.append(once([game, "--print-startup-time"]))
-    if None in game_times or None in floor_times:
-        return None, None
-    return statistics.median(game_times), statistics.median(floor_times)
+        floor_results.append(floor_once())
+        game_results.append(game_once())
+    return floor_results, game_results
+
+
+def startup_once(argv):
+    run = Run(argv)
+    mark = run.wait_for_mark("first-frame", 30)
+    run.finish(stop=True, timeout=30)
+    return (mark[0] if mark else None), run.renderer()
+
+
+def frame_cpu_once(argv):
+    """CPU per presented frame after the first one, and the run's peak memory."""
+    run = Run(argv)
+    mark = run.wait_for_mark("first-frame", 60)
+    run.finish(timeout=600)
+    counted = run.frames()
+    if not run.ok() or mark is None or mark[1] is None or counted is None or counted[1] < 2:
+        return None, run.peak_rss_kb, counted
+    return (run.cpu - mark[1]) / (counted[1] - 1), run.peak_rss_kb, counted
+
+
+def idle_once(argv, seconds):
+    """Share of one core used over `seconds` once the first frame is up."""
+    run = Run(argv)
+    if run.wait_for_mark("first-frame", 30) is None:
+        run.finish(stop=True, timeout=30)
+        return None
+    time.sleep(1.0)  # let start-up work settle
+    before = cpu_of(run.pid)
+    time.sleep(seconds)
+    after = cpu_of(run.pid)
+    run.finish(stop=True, timeout=30)
+    if before is None or after is None:
+        return None
+    return (after - before) / seconds
 
 
 def autoplay_available(game, seed):
     """Whether the game plays a whole match by itself: a short headless run must end before its cap."""
     cap = 40000  # 2,000 s of game time at 0.05 s a frame, far more than a match lasts
     run = Run([game, "--headless", "--autoplay", "1", "--seed", str(seed), "--fixed-dt", "0.05", "--frames",
-               str(cap), "--print-startup-time"]).finish(timeout=120)
+               str(cap), "--print-startup-time"]).finish(timeout=300)
     counted = run.frames()
-    return run.process.returncode == 0 and counted is not None and counted[0] < cap
-
-
-def floor_frame_cpu(floor):
-    frames = 3000
-    run = Run([floor, "--frames", str(frames)]).finish(timeout=120)
-    return run.cpu / frames, run.peak_rss_kb
-
-
-def play_frame_cpu(game, seed):
-    run = Run([game, "--autoplay", "1", "--seed", str(seed), "--print-startup-time"]).finish(timeout=1800)
-    counted = run.frames()
-    if run.process.returncode != 0 or counted is None or counted[0] == 0:
-        return None, None, run.peak_rss_kb
-    return run.cpu / counted[0], counted, run.peak_rss_kb
-
-
-def idle_cpu(argv, seconds):
-    """Share of one core used over `seconds` once the first frame is up, and the peak memory."""
-    run = Run(argv)
-    if run.wait_for_line("first-frame", 30) is None:
-        run.finish(stop=True)
-        return None, run.peak_rss_kb
-    time.sleep(1.0)  # let start-up work settle
-    before = run.cpu_so_far()
-    time.sleep(seconds)
-    used = run.cpu_so_far() - before
-    run.finish(stop=True)
-    return used / seconds, run.peak_rss_kb
+    return run.ok() and counted is not None and counted[0] < cap
 
 
 def headless_matches(game, seed, matches):
-    """Matches a second on one core and resident memory samples over the run."""
+    """The finished run and resident memory samples (seconds, kB) taken while it played."""
     run = Run([game, "--headless", "--autoplay", str(matches), "--seed", str(seed), "--fixed-dt", "0.05",
-               "--print-startup-time"], pin_core=0)
+               "--print-startup-time"])
     samples = []
-    while run.process.poll() is None:
-        try:
-            samples.append((time.monotonic() - run.started, run.rss_kb()))
-        except (FileNotFoundError, ProcessLookupError):
-            break
+    while not run.poll():
+        kb = rss_kb_of(run.pid)
+        if kb:
+            samples.append((time.monotonic() - run.started, kb))
         time.sleep(0.2)
     run.finish()
-    if run.process.returncode != 0:
-        return None, samples
-    return matches / run.wall, samples
+    return run, samples
 
 
-def line(name, game, floor=None, unit="", digits=2):
+def line(name, game, floor=None, unit="", digits=2, goal=""):
     def shown(value):
         if value is None:
             return "n/a"
@@ -216,8 +261,14 @@ def line(name, game, floor=None, unit="", digits=2):
 
     ratio = "n/a" if game is None or floor is None or floor == 0 else f"{game / floor:.2f}"
     floor_text = shown(floor) if floor is not None else "-"
-    print(f"{name:<58} game {shown(game):>14}   floor {floor_text:>14}   ratio {ratio:>6}")
+    print(f"{name:<66} game {shown(game):>10}   floor {floor_text:>10}   ratio {ratio:>5}   {goal}")
     sys.stdout.flush()
+
+
+def verdict(met, goal):
+    if met is None:
+        return f"goal {goal}: n/a"
+    return f"goal {goal}: {'met' if met else 'missed'}"
 
 
 def main():
@@ -226,51 +277,90 @@ def main():
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--matches", type=int, default=1000)
     parser.add_argument("--runs", type=int, default=7, help="start-up runs of each program (median)")
+    parser.add_argument("--cpu-runs", type=int, default=3, help="fixed-workload runs of each program (median)")
+    parser.add_argument("--cpu-frames", type=int, default=1500, help="frames of the fixed workload")
+    parser.add_argument("--idle-runs", type=int, default=3, help="still-menu runs of each program (median)")
     parser.add_argument("--idle-seconds", type=float, default=10.0)
     args = parser.parse_args()
 
     game, floor = build(args.build_dir)
-    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores; seed {args.seed}")
+    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores; seed {args.seed}; "
+          f"medians of alternating floor/game runs")
     has_autoplay = autoplay_available(game, args.seed)
     if not has_autoplay:
         print("# --autoplay does not play a match in this build: the play figures are n/a")
 
     with VirtualDisplay():
-        game_start, floor_start = startup(game, floor, args.runs)
+        floor_starts, game_starts = alternate(
+            args.runs, lambda: startup_once([floor, "--print-startup-time", "--seconds", "30"]),
+            lambda: startup_once([game, "--print-startup-time"]))
+        game_start = median([seconds for seconds, _ in game_starts])
+        floor_start = median([seconds for seconds, _ in floor_starts])
+        print(f"#   renderer: game {game_starts[0][1]}, floor {floor_starts[0][1]}")
+        ratio = game_start / floor_start if game_start and floor_start else None
         line("start to first presented frame (ms)", game_start and game_start * 1000,
-             floor_start and floor_start * 1000, digits=1)
+             floor_start and floor_start * 1000, digits=1,
+             goal=verdict(ratio and ratio <= 1.3, "<= 1.3 x floor"))
+        print(f"#   {args.runs} runs each: game {spread([s for s, _ in game_starts], 1000)} ms, "
+              f"floor {spread([s for s, _ in floor_starts], 1000)} ms")
 
-        floor_cpu, floor_rss = floor_frame_cpu(floor)
-        game_cpu, counted, play_rss = (None, None, None)
+        frames = str(args.cpu_frames)
+        game_cpu, floor_cpu, counted = None, None, None
+        game_peaks, floor_peaks = [], []
         if has_autoplay:
-            game_cpu, counted, play_rss = play_frame_cpu(game, args.seed)
-        line("CPU per frame during play (ms)", game_cpu and game_cpu * 1000, floor_cpu * 1000, digits=3)
+            floor_frames, game_frames = alternate(
+                args.cpu_runs, lambda: frame_cpu_once([floor, "--frames", frames, "--print-startup-time"]),
+                lambda: frame_cpu_once([game, "--autoplay", "1", "--seed", str(args.seed), "--fixed-dt", "0.05",
+                                        "--frames", frames, "--print-startup-time"]))
+            game_cpu = median([cpu for cpu, _, _ in game_frames])
+            floor_cpu = median([cpu for cpu, _, _ in floor_frames])
+            game_peaks = [peak for _, peak, _ in game_frames]
+            floor_peaks = [peak for _, peak, _ in floor_frames]
+            counted = game_frames[0][2]
+        ratio = game_cpu / floor_cpu if game_cpu and floor_cpu else None
+        line(f"CPU per presented frame, --fixed-dt 0.05, {args.cpu_frames} frames (ms)",
+             game_cpu and game_cpu * 1000, floor_cpu and floor_cpu * 1000, digits=2,
+             goal=verdict(ratio and ratio <= 2.0, "<= 2 x floor"))
         if counted:
-            print(f"#   one match in the window: {counted[0]} frames run, {counted[1]} presented")
+            print(f"#   the game's workload: the menu, then a match played by the bot; {counted[0]} frames run, "
+                  f"{counted[1]} presented; the floor presents every frame; CPU after the first present")
 
-        menu_cpu, menu_rss = idle_cpu([game, "--print-startup-time"], args.idle_seconds)
-        floor_idle, _ = idle_cpu([floor, "--print-startup-time", "--seconds", str(args.idle_seconds + 5)],
-                                 args.idle_seconds)
-        line(f"CPU on the still main menu over {args.idle_seconds:g} s (% core)", menu_cpu and menu_cpu * 100,
-             floor_idle and floor_idle * 100, digits=2)
+        game_peak = median(game_peaks)
+        floor_peak = median(floor_peaks)
+        extra = (game_peak - floor_peak) / 1024 if game_peak and floor_peak else None
+        line("peak resident memory during the workload (MB)", game_peak and game_peak / 1024,
+             floor_peak and floor_peak / 1024, digits=1,
+             goal=verdict(extra is not None and extra <= 25.0, "<= floor + 25 MB") +
+             ("" if extra is None else f" (+{extra:.1f} MB)"))
 
-        peaks = [value for value in (menu_rss, play_rss) if value]
-        game_peak = max(peaks) / 1024 if peaks else None
-        line("peak resident memory (MB)", game_peak, floor_rss / 1024, digits=1)
+        floor_idles, game_idles = alternate(
+            args.idle_runs,
+            lambda: idle_once([floor, "--print-startup-time", "--seconds", str(args.idle_seconds + 10)],
+                              args.idle_seconds),
+            lambda: idle_once([game, "--print-startup-time"], args.idle_seconds))
+        menu = median(game_idles)
+        line(f"CPU on the still main menu over {args.idle_seconds:g} s (% of a core)", menu and menu * 100,
+             median(floor_idles) and median(floor_idles) * 100, digits=2,
+             goal=verdict(menu is not None and menu <= 0.02, "<= 2 % of a core"))
+        print("#   the floor presents every frame, so its figure is the cost of not idling")
 
     if has_autoplay:
-        speed, samples = headless_matches(game, args.seed, args.matches)
-        line("headless autoplay, one core, --fixed-dt 0.05 (matches/s)", speed, digits=1)
+        run, samples = headless_matches(game, args.seed, args.matches)
+        counted = run.frames()
+        speed = args.matches / run.cpu if run.ok() and run.cpu else None
+        line(f"headless autoplay, --fixed-dt 0.05, {args.matches} matches (matches per CPU second)", speed,
+             digits=1, goal=verdict(speed is not None and speed >= 100.0, ">= 100 matches/s"))
+        if run.ok() and counted:
+            print(f"#   {run.cpu:.1f} CPU s; {counted[0] / args.matches:.0f} frames a match; "
+                  f"{run.cpu / counted[0] * 1e6:.1f} us of CPU a frame")
         if samples:
             settled = [kb for seconds, kb in samples if seconds >= samples[-1][0] * 0.1] or [samples[-1][1]]
             growth = (max(settled) - min(settled)) / 1024
-            line(f"resident memory over {args.matches} matches (MB, first..last)", samples[-1][1] / 1024,
-                 digits=1)
-            print(f"#   after the first tenth: {min(settled) / 1024:.1f}..{max(settled) / 1024:.1f} MB "
-                  f"(spread {growth:.1f} MB over {len(settled)} samples)")
+            line(f"resident memory over {args.matches} matches, last sample (MB)", samples[-1][1] / 1024,
+                 digits=1, goal=f"flat: spread {growth:.1f} MB after the first tenth, "
+                                f"{min(settled) / 1024:.1f}..{max(settled) / 1024:.1f} MB, {len(settled)} samples")
     else:
-        line("headless autoplay, one core, --fixed-dt 0.05 (matches/s)", None)
-        line(f"resident memory over {args.matches} matches (MB)", None)
+        line("headless autoplay, --fixed-dt 0.05 (matches per CPU second)", None)
 
 
 if __name__ == "__main__":

@@ -1,19 +1,19 @@
 #include "scenes/MenuSection.h"
 
-
 #include "domino/controller/DominoController.h"
+#include "domino/view/art/GameArt.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupsViewHandler.h"
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Node.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "scenes/CheatsSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HowToPlaySection.h"
+#include "scenes/OptionsSection.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiFactory.h"
 
@@ -65,7 +65,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
     for (const Showpiece& piece : pieces) {
         Engine::Image* tile = UiFactory::Panel(
             showcase, "Tile", Placement::At(0.5f, 0.5f, {piece.x, piece.y}, {140.0f, 280.0f}),
-            Engine::Color::White(), Engine::Sprites::TileFaceName(piece.up, piece.down));
+            Engine::Color::White(), VornTemplates::Domino::View::GameArt::TileFaceName(piece.up, piece.down));
         tile->Type(Engine::ImageType::Simple);
         tile->RaycastTarget(false);
         tile->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({6.0f, -10.0f});
@@ -92,6 +92,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
         ->OnClick()
         .AddListener([menu] { menu->ExitButton(); });
     BuildHowToPlay(menuNode, menu, match->_settings);
+    BuildOptions(canvas, menuNode);
 
     inGame->OnClick().AddListener([menu] { menu->OpenSettingsInGame(); });
 
@@ -102,6 +103,8 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
     // Stored volumes are in force from the start, not only once the settings have been opened.
     Node* volumes = Node::Create("StoredVolumes", parts.services);
     volumes->AddComponent<View::SettingsPrefabContentView>();
+
+    BuildConnectivityNotice(canvas);
 }
 
 }  // namespace Scenes

@@ -14,6 +14,8 @@ public:
     // "SETTINGS", carrying the loaded configuration. A second call replaces the values on the object
     // that exists.
     static Engine::Node* CreateSettings(const AppSettings& values);
+    // "ManagerAudio", with the menu sounds "button" and "popup". Kept when it exists already.
+    static Engine::Node* CreateAudio();
 };
 
 }  // namespace Scenes

@@ -4,6 +4,7 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
+#include "domino/view/art/GameArt.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/general/AnimatedButtonView.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Node.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScene.h"
@@ -32,7 +32,7 @@ protected:
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
-        Engine::Sprites::Generate(1);
+        VornTemplates::Domino::View::GameArt::Register(1);
         Scenes::GameScene::Register(content);
         runtime->Scenes().Load(Scenes::GameScene::kName);
         StepFrame(kFrame);

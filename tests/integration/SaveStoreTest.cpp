@@ -201,8 +201,9 @@ TEST_F(SaveStoreTest, ACorruptPreferenceFileIsKeptAsideTheLogSaysSoOnceAndDefaul
     EXPECT_EQ(StoredSaveString(), "cookie::t");
 }
 
-TEST(ScriptablePlayerDataTest, EntriesParseTheirOwnWayAndLogWhatTheyCannotRead) {
-    Engine::Log::StartCapture();
+class ScriptablePlayerDataTest : public EngineFixture {};
+
+TEST_F(ScriptablePlayerDataTest, EntriesParseTheirOwnWayAndLogWhatTheyCannotRead) {
     Scriptable_PlayerData data("coins", "12", "0");
     EXPECT_EQ(data.GetValueInt(), 12);
     EXPECT_EQ(data.GetSaveString(), "coins::12");
@@ -225,7 +226,6 @@ TEST(ScriptablePlayerDataTest, EntriesParseTheirOwnWayAndLogWhatTheyCannotRead) 
     EXPECT_EQ(data.GetValueString(), "-3");
     data.SetToDefaultValue();
     EXPECT_EQ(data.GetValueString(), "0");
-    Engine::Log::StopCapture();
 }
 
 }  // namespace

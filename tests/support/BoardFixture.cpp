@@ -5,10 +5,10 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
+#include "domino/view/art/GameArt.h"
 #include "engine/core/Node.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
@@ -24,7 +24,7 @@ std::string ShippedTilesPath() {
 void BoardFixture::SetUp() {
     GameFixture::SetUp();
     // Pictures at the smallest size: same world size, a fraction of the drawing time.
-    Engine::Sprites::Generate(1);
+    VornTemplates::Domino::View::GameArt::Register(1);
     // The roots sit well away from the board, as in the game, so a reparenting shows in positions.
     Engine::Node* table = Engine::Node::Create("TileRoots");
     rootPlayer = Engine::Node::Create("RootPlayer", table);
@@ -51,7 +51,7 @@ BoardFixture::TileModel BoardFixture::MakeModel(int up, int down, int index) {
     model.Index = index;
     model.UpValue = up;
     model.DownValue = down;
-    model.Visual = Engine::Sprites::TileFaceName(up, down);
+    model.Visual = VornTemplates::Domino::View::GameArt::TileFaceName(up, down);
     model.VisualBack = "tile_back";
     return model;
 }

@@ -7,14 +7,14 @@
 #include "engine/core/Random.h"
 
 void EngineFixture::SetUp() {
+    runtime = std::make_unique<Engine::Runtime>(clock);
     Engine::Log::StartCapture();
     Engine::Random::Seed(12345);
-    runtime = std::make_unique<Engine::Runtime>(clock);
 }
 
 void EngineFixture::TearDown() {
+    // The captured lines, the generator and every other piece of engine state go with the runtime.
     runtime.reset();
-    Engine::Log::StopCapture();
 }
 
 void EngineFixture::StepFrame(double seconds) {

@@ -4,7 +4,9 @@
 #include "domino/controller/DominoController.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/view/art/GameArt.h"
 #include "integration/ManagerAds.h"
+#include "scenes/GameResources.h"
 
 namespace {
 void ForgetServices() {
@@ -18,6 +20,7 @@ void ForgetServices() {
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
+    Scenes::GameResources::Register(VornTemplates::Domino::View::GameArt::kDefaultScreenHeight);
     ForgetServices();
     VornTemplates::Domino::Model::Debug::StartCapture();
 }

@@ -3,6 +3,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/match/RuleBook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 
@@ -74,21 +75,13 @@ int ScoreController::GetOpenBoardTilesSum() const {
     if (open.empty()) {
         return 0;
     }
-    // The lone first tile counts both of its ends, but only when that makes a multiple of 5.
-    if (open.size() == 1) {
-        const int total = open.front()->Model.TotalValue();
-        return total % 5 == 0 ? total : 0;
-    }
     const DominoTileWorld* first = collections->FirstDominoInBoard();
-    int sum = 0;
+    std::vector<Model::LaidTile> laid;
+    laid.reserve(open.size());
     for (const DominoTileWorld* tile : open) {
-        if (tile == first && tile->doubleSpinnerAvailable) {
-            sum += tile->Model.GetSpinnerFreeSum(tile->usesModel);
-        } else {
-            sum += tile->Model.LastFreeValue;
-        }
+        laid.push_back(tile->AsLaidTile(tile == first && tile->doubleSpinnerAvailable));
     }
-    return sum;
+    return Model::RuleBook::OpenTilesTotal(laid);
 }
 
 void ScoreController::CheckIfAddPointWithMovement(Model::Owner owner) {

@@ -4,19 +4,17 @@
 #include <string_view>
 #include <utility>
 
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace VornTemplates::Domino::Controller {
 
 namespace {
-
-using Engine::ClipSynthesizer;
 
 constexpr std::pair<AudioID, std::string_view> kGameClips[] = {
     {AudioID::FX5, ClipSynthesizer::kScoreFive},

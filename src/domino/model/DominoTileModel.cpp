@@ -1,5 +1,7 @@
 #include "domino/model/DominoTileModel.h"
 
+#include "domino/model/match/RuleBook.h"
+
 namespace VornTemplates::Domino::Model {
 
 void DominoTileModel::SetLastAvailableValue(std::int32_t value) {
@@ -25,20 +27,11 @@ void DominoTileModel::SetPlace(TilePlace place) {
 }
 
 std::int32_t DominoTileModel::GetSpinnerFreeSum(const DominoUsesModel& uses) const {
-    std::int32_t sum = 0;
-    if (!uses.DownUsed()) {
-        sum += DownValue;
-    }
-    if (!uses.UpUsed()) {
-        sum += UpValue;
-    }
-    if (!uses.RightUsed()) {
-        sum += UpValue;
-    }
-    if (!uses.LeftUsed()) {
-        sum += UpValue;
-    }
-    return sum;
+    return RuleBook::SpinnerFreeSum({UpValue, DownValue}, uses);
+}
+
+std::optional<std::int32_t> DominoTileModel::OpenEndValue(const DominoUsesModel& uses) const {
+    return RuleBook::OpenEndFromUses({UpValue, DownValue}, uses);
 }
 
 }  // namespace VornTemplates::Domino::Model

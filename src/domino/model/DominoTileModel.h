@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "domino/model/DominoUsesModel.h"
@@ -35,6 +36,10 @@ public:
 
     // Pips a spinner offers on its free sides: the down side counts DownValue, the other three UpValue.
     std::int32_t GetSpinnerFreeSum(const DominoUsesModel& uses) const;
+    // Pips of the end a laid tile still offers the line, read from which sides its neighbours took: the
+    // end opposite the covered one, the same pips on every side for a double. Nothing while no side is
+    // taken yet (the opening tile offers both ends) or when both ends are covered.
+    std::optional<std::int32_t> OpenEndValue(const DominoUsesModel& uses) const;
 };
 
 }  // namespace VornTemplates::Domino::Model

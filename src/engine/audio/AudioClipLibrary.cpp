@@ -6,7 +6,34 @@
 
 namespace Engine {
 
+void AudioClipLibrary::AddProvider(Provider provider) {
+    if (provider) {
+        _providers.push_back(std::move(provider));
+    }
+}
+
+void AudioClipLibrary::TakeProvided() const {
+    std::vector<Provider> providers;
+    providers.swap(_providers);
+    for (const Provider& provider : providers) {
+        for (auto& clip : provider()) {
+            Insert(std::move(clip));
+        }
+    }
+}
+
+const std::vector<std::shared_ptr<const AudioClip>>& AudioClipLibrary::All() const {
+    TakeProvided();
+    return _clips;
+}
+
 void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
+    // Provided clips come first, so a clip added by hand replaces a provided one of the same name.
+    TakeProvided();
+    Insert(std::move(clip));
+}
+
+void AudioClipLibrary::Insert(std::shared_ptr<const AudioClip> clip) const {
     if (clip == nullptr) {
         return;
     }
@@ -20,6 +47,7 @@ void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::TryFind(std::string_view name) const {
+    TakeProvided();
     for (const auto& clip : _clips) {
         if (clip->Name() == name) {
             return clip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -8,20 +9,29 @@
 
 namespace Engine {
 
-// The clips of the game, looked up by name.
+// The clips of one runtime, looked up by name. The game hands them over at start-up, one by one or
+// through a provider that makes them when the library is first searched.
 class AudioClipLibrary {
 public:
+    using Provider = std::function<std::vector<std::shared_ptr<const AudioClip>>()>;
+
     // A clip with the name of one already held replaces it.
     void Add(std::shared_ptr<const AudioClip> clip);
+    void AddProvider(Provider provider);
     // Logs "Audio clip not found: <name>" and returns nullptr when there is none.
     std::shared_ptr<const AudioClip> Find(std::string_view name) const;
     // The same without the error, for callers that have a fallback.
     std::shared_ptr<const AudioClip> TryFind(std::string_view name) const;
     bool Contains(std::string_view name) const { return TryFind(name) != nullptr; }
-    const std::vector<std::shared_ptr<const AudioClip>>& All() const { return _clips; }
+    const std::vector<std::shared_ptr<const AudioClip>>& All() const;
 
 private:
-    std::vector<std::shared_ptr<const AudioClip>> _clips;
+    void TakeProvided() const;
+    void Insert(std::shared_ptr<const AudioClip> clip) const;
+
+    // Filled from the providers on the first search, which a const library allows.
+    mutable std::vector<std::shared_ptr<const AudioClip>> _clips;
+    mutable std::vector<Provider> _providers;
 };
 
 }  // namespace Engine

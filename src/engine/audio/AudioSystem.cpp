@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -17,17 +16,6 @@ AudioSystem::AudioSystem(Runtime& /*runtime*/) {
 AudioSystem::~AudioSystem() {
     _mixer.OnChanged(nullptr);
     _backend->StopAll();
-}
-
-AudioClipLibrary& AudioSystem::Clips() {
-    // Made on first use: a runtime that never plays a sound never pays for the synthesis.
-    if (!_clipsMade) {
-        _clipsMade = true;
-        for (const auto& clip : ClipSynthesizer::GameClips()) {
-            _clips.Add(clip);
-        }
-    }
-    return _clips;
 }
 
 void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {

@@ -11,7 +11,7 @@ namespace Engine {
 
 class RecordingAudioBackend;
 
-// The sound of one runtime: the mixer, the clip library (the synthesised game clips) and the back
+// The sound of one runtime: the mixer, the clip library (the game hands its clips over) and the back
 // end everything plays through. It starts silent, on the recorder, so tests and headless runs never
 // touch a sound device; the app calls OpenDevice once at start-up.
 class AudioSystem final : public RuntimeExtension {
@@ -22,7 +22,7 @@ public:
     static AudioSystem& Current() { return Runtime::Current().Extension<AudioSystem>(); }
 
     AudioMixer& Mixer() { return _mixer; }
-    AudioClipLibrary& Clips();
+    AudioClipLibrary& Clips() { return _clips; }
     IAudioBackend& Backend() { return *_backend; }
     // The recorder when it is the back end in use, otherwise nullptr.
     RecordingAudioBackend* Recorder() { return _recorder; }
@@ -38,7 +38,6 @@ private:
 
     AudioMixer _mixer;
     AudioClipLibrary _clips;
-    bool _clipsMade = false;
     std::unique_ptr<IAudioBackend> _backend;
     RecordingAudioBackend* _recorder = nullptr;
 };

@@ -1,21 +1,25 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
+bool Input::GetKeyDown(int keyCode) {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->Keyboard().GetKeyDown(keyCode);
+}
+
+bool Input::GetKey(int keyCode) {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->Keyboard().GetKey(keyCode);
+}
+
 void Input::PressKey(int keyCode) {
-    if (!_held.contains(keyCode)) {
-        _pressedThisFrame.insert(keyCode);
-    }
-    _held.insert(keyCode);
+    Runtime::Current().Keyboard().PressKey(keyCode);
 }
 
 void Input::ReleaseKey(int keyCode) {
-    _held.erase(keyCode);
-}
-
-void Input::Reset() {
-    _pressedThisFrame.clear();
-    _held.clear();
+    Runtime::Current().Keyboard().ReleaseKey(keyCode);
 }
 
 }  // namespace Engine

@@ -2,19 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 namespace {
-struct LogState {
-    bool capturing = false;
-    std::vector<LogLine> lines;
-};
-
-LogState& State() {
-    static LogState state;
-    return state;
-}
-
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -39,38 +31,39 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::StartCapture() {
-    State().capturing = true;
-    State().lines.clear();
+    Runtime::Current().LogLines().Start();
 }
 
 void Log::StopCapture() {
-    State().capturing = false;
-    State().lines.clear();
+    Runtime::Current().LogLines().Stop();
 }
 
 bool Log::IsCapturing() {
-    return State().capturing;
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->LogLines().IsCapturing();
 }
-const std::vector<LogLine>& Log::Captured() {
-    return State().lines;
+
+std::vector<LogLine> Log::Captured() {
+    return Runtime::Current().LogLines().Lines();
 }
 
 std::vector<std::string> Log::CapturedTexts() {
+    const std::vector<LogLine> lines = Captured();
     std::vector<std::string> texts;
-    texts.reserve(State().lines.size());
-    for (const auto& line : State().lines) {
+    texts.reserve(lines.size());
+    for (const auto& line : lines) {
         texts.push_back(line.text);
     }
     return texts;
 }
 
 void Log::ClearCaptured() {
-    State().lines.clear();
+    Runtime::Current().LogLines().Clear();
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (State().capturing) {
-        State().lines.push_back({level, std::string(text)});
+    if (Runtime* runtime = Runtime::CurrentOrNull();
+        runtime != nullptr && runtime->LogLines().Keep(level, text)) {
         return;
     }
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());

@@ -4,17 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
+
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
-
-// The engine's log. Lines go to standard error unless a capture is running, in which case they are
-// kept so that a test can assert exactly what a behaviour wrote.
+// The engine's log. Lines go to standard error unless the current runtime captures them (its
+// `LogCapture`), in which case they are kept so that a test can assert exactly what a behaviour wrote.
+// Starting or reading a capture needs a runtime.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -24,7 +20,7 @@ public:
     static void StartCapture();
     static void StopCapture();
     static bool IsCapturing();
-    static const std::vector<LogLine>& Captured();
+    static std::vector<LogLine> Captured();
     static std::vector<std::string> CapturedTexts();
     static void ClearCaptured();
 

@@ -2,13 +2,13 @@
 
 #include <chrono>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 namespace {
 std::mt19937_64& State() {
-    static std::mt19937_64 generator(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
+    return Runtime::Current().RandomGenerator();
 }
 }  // namespace
 
@@ -38,7 +38,11 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 void Random::SeedFromClock() {
-    State().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    State().seed(ClockSeed());
+}
+
+std::uint64_t Random::ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::mt19937_64& Random::Generator() {

@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-// The one global uniform generator. Seeded from the clock unless a seed is given, so that a run with
-// --seed is repeatable.
+// The current runtime's uniform generator (every runtime has its own, seeded from the clock), so a
+// run with --seed is repeatable and a test's draws do not depend on the tests before it. Needs a
+// runtime.
 class Random {
 public:
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
@@ -17,6 +18,7 @@ public:
     static float Value();
     static void Seed(std::uint64_t seed);
     static void SeedFromClock();
+    static std::uint64_t ClockSeed();
     static std::mt19937_64& Generator();
 };
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/Component.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -17,11 +19,9 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(IClock& clock) : _clock(clock) {
+Runtime::Runtime(IClock& clock) : _clock(clock), _random(Random::ClockSeed()) {
     assert(_current == nullptr && "one runtime at a time");
     _current = this;
-    Time::Reset();
-    Input::Reset();
     _lastNow = _clock.Now();
 }
 
@@ -40,7 +40,12 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    assert(_current != nullptr && "no runtime");
+    if (_current == nullptr) {
+        // The engine's state lives in its runtime: asking for it before one exists is a programming
+        // error that must not turn into a write through a null pointer.
+        std::fputs("engine state used without a runtime: create an Engine::Runtime first\n", stderr);
+        std::abort();
+    }
     return *_current;
 }
 
@@ -59,10 +64,10 @@ void Runtime::RunHooks(FramePhase phase) {
 void Runtime::RunFrame() {
     _inFrame = true;
     const double now = _clock.Now();
-    const float delta = std::clamp(static_cast<float>(now - _lastNow), 0.0f, Time::MaximumDeltaTime());
+    const float delta = std::clamp(static_cast<float>(now - _lastNow), 0.0f, _time.maximumDeltaTime);
     _lastNow = now;
-    Time::BeginFrame(now, delta);
-    Input::BeginFrame();
+    _time.BeginFrame(now, delta);
+    _input.BeginFrame();
 
     RunHooks(FramePhase::PlatformEvents);  // 1. events and input
     RunFixedSteps();                       // 2. fixed steps and their waits

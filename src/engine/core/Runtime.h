@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/InputState.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TimeState.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/ScheduledCalls.h"
 
@@ -27,8 +31,11 @@ public:
     virtual ~RuntimeExtension() = default;
 };
 
-// Owns the world (root nodes, the component lists), the routine scheduler, the scheduled calls and
-// the scene manager, and runs one frame at a time in the house order:
+// Owns the whole engine state: the world (root nodes, the component lists), the frame timing, the
+// keyboard, the random generator, the log capture, the visual revision, the routine scheduler, the
+// scheduled calls, the scene manager and the extensions of the other modules. The static facades
+// (`Time`, `Input`, `Random`, `Log`, `Screen`, `Preferences`, `Sprites` ...) forward to the current
+// runtime, so a new runtime is a fresh engine. It runs one frame at a time in the house order:
 // events, fixed steps, Start, Update, routines, scheduled calls, LateUpdate, animations, render and
 // end-of-frame waits, deferred destroys and scene loads.
 class Runtime {
@@ -48,6 +55,13 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ScheduledCalls& Scheduled() { return _scheduled; }
     SceneManager& Scenes() { return _scenes; }
+    TimeState& Timing() { return _time; }
+    const TimeState& Timing() const { return _time; }
+    InputState& Keyboard() { return _input; }
+    const InputState& Keyboard() const { return _input; }
+    std::mt19937_64& RandomGenerator() { return _random; }
+    LogCapture& LogLines() { return _log; }
+    const LogCapture& LogLines() const { return _log; }
 
     void AddHook(FramePhase phase, std::function<void()> hook);
 
@@ -81,8 +95,13 @@ public:
 
     // Counts changes that can alter what is drawn, so the renderer can skip frames that would look the
     // same as the last one.
-    static std::uint64_t VisualRevision() { return _visualRevision; }
-    static void MarkVisualChange() { ++_visualRevision; }
+    // The current runtime's count (0 without a runtime).
+    static std::uint64_t VisualRevision() { return _current != nullptr ? _current->_visualRevision : 0; }
+    static void MarkVisualChange() {
+        if (_current != nullptr) {
+            ++_current->_visualRevision;
+        }
+    }
     // Stores `value` in a property that is drawn and counts a change only when it differs, so code that
     // writes the same value every frame does not keep the window redrawing. True when it changed.
     template <typename T>
@@ -120,9 +139,14 @@ private:
     void RunHooks(FramePhase phase);
 
     static inline Runtime* _current = nullptr;
-    static inline std::uint64_t _visualRevision = 0;
 
     IClock& _clock;
+    // Declared before everything that may log or draw while it is torn down.
+    LogCapture _log;
+    TimeState _time;
+    InputState _input;
+    std::mt19937_64 _random;
+    std::uint64_t _visualRevision = 0;
     double _lastNow = 0.0;
     double _fixedAccumulator = 0.0;
     bool _inFrame = false;

@@ -1,27 +1,52 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/TimePause.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 
-void Time::BeginFrame(double realNow, float unscaledDelta) {
-    _realTime = realNow;
-    _unscaledDeltaTime = unscaledDelta;
-    _deltaTime = unscaledDelta * _timeScale;
-    _gameTime += _deltaTime;
-    ++_frameCount;
+namespace {
+const TimeState& Read() {
+    static const TimeState kBeforeAnyFrame;
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr ? runtime->Timing() : kBeforeAnyFrame;
 }
+TimeState& Write() {
+    return Runtime::Current().Timing();
+}
+}  // namespace
 
-void Time::Reset() {
-    _deltaTime = 0.0f;
-    _unscaledDeltaTime = 0.0f;
-    _gameTime = 0.0;
-    _realTime = 0.0;
-    _frameCount = 0;
-    _timeScale = 1.0f;
-    _targetFrameRate = 60;
-    _maximumDeltaTime = 0.1f;
-    TimePause::Reset();
+float Time::DeltaTime() {
+    return Read().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return Read().unscaledDeltaTime;
+}
+double Time::GameTime() {
+    return Read().gameTime;
+}
+double Time::RealTimeSinceStartup() {
+    return Read().realTime;
+}
+std::int64_t Time::FrameCount() {
+    return Read().frameCount;
+}
+float Time::TimeScale() {
+    return Read().timeScale;
+}
+void Time::TimeScale(float value) {
+    Write().timeScale = value < 0.0f ? 0.0f : value;
+}
+int Time::TargetFrameRate() {
+    return Read().targetFrameRate;
+}
+void Time::TargetFrameRate(int value) {
+    Write().targetFrameRate = value;
+}
+float Time::MaximumDeltaTime() {
+    return Read().maximumDeltaTime;
+}
+void Time::MaximumDeltaTime(float value) {
+    Write().maximumDeltaTime = value;
 }
 
 }  // namespace Engine

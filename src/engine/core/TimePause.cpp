@@ -1,37 +1,50 @@
 #include "engine/core/TimePause.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 
-TimePause::Hold TimePause::Begin() {
-    if (_holders == 0) {
-        _savedScale = Time::TimeScale();
-        Time::TimeScale(0.0f);
-    }
-    ++_holders;
-    const unsigned generation = _generation;
-    // The deleter carries the generation, so a hold kept past a Reset gives nothing back.
-    return Hold(static_cast<void*>(nullptr), [generation](void*) { End(generation); });
-}
+namespace {
+struct PauseCount {
+    int holders = 0;
+    float savedScale = 1.0f;
+};
 
-float TimePause::ScaleToRestore() {
-    return _holders > 0 ? _savedScale : Time::TimeScale();
-}
+// The runtime's pause count; holds point at it weakly, so one left over from an earlier runtime finds
+// nothing to give back.
+class TimePauses : public RuntimeExtension {
+public:
+    explicit TimePauses(Runtime& /*runtime*/) {}
+    std::shared_ptr<PauseCount> count = std::make_shared<PauseCount>();
+};
 
-void TimePause::Reset() {
-    _holders = 0;
-    _savedScale = 1.0f;
-    ++_generation;
-}
-
-void TimePause::End(unsigned generation) {
-    if (generation != _generation || _holders == 0) {
+void Release(const std::weak_ptr<PauseCount>& weak) {
+    const std::shared_ptr<PauseCount> count = weak.lock();
+    if (count == nullptr || count->holders == 0) {
         return;
     }
-    if (--_holders == 0) {
-        Time::TimeScale(_savedScale);
+    if (--count->holders == 0) {
+        Time::TimeScale(count->savedScale);
     }
+}
+}  // namespace
+
+TimePause::Hold TimePause::Begin() {
+    const std::shared_ptr<PauseCount>& count = Runtime::Current().Extension<TimePauses>().count;
+    if (count->holders == 0) {
+        count->savedScale = Time::TimeScale();
+        Time::TimeScale(0.0f);
+    }
+    ++count->holders;
+    std::weak_ptr<PauseCount> weak = count;
+    return Hold(static_cast<void*>(nullptr), [weak](void*) { Release(weak); });
+}
+
+bool TimePause::IsPaused() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    const auto* pauses = runtime != nullptr ? runtime->FindExtension<TimePauses>() : nullptr;
+    return pauses != nullptr && pauses->count->holders > 0;
 }
 
 }  // namespace Engine

@@ -6,13 +6,14 @@
 
 namespace Engine {
 
-// The process-wide preference store that the settings panel and the save store share. The app
-// installs a file-backed store at start-up; until then (and in tests) it is an in-memory one.
+// The current runtime's preference store, shared by the settings panel and the save store. A runtime
+// starts with an in-memory store; the app installs a file-backed one at start-up. Needs a runtime.
 class Preferences {
 public:
     static IPreferenceStore& Store();
+    // Replaces the store (a null store changes nothing).
     static void Install(std::unique_ptr<IPreferenceStore> store);
-    // Back to a fresh in-memory store (tests).
+    // Closes the store in use (a file store saves on closing) and starts an empty in-memory one.
     static void ResetToMemory();
 };
 

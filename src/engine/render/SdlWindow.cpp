@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RendererChoice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -25,16 +26,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    window->_accelerated = window->_renderer != nullptr;
-    if (window->_renderer == nullptr) {
-        window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    window->_renderer = RendererChoice::Create(window->_window, options.vsync, window->_rendererReason);
     if (window->_renderer == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info;
+    window->_accelerated =
+        SDL_GetRendererInfo(window->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     window->_backend = std::make_unique<SdlRenderBackend>(window->_renderer, true);
     window->UpdateScreenSize();
     return window;
@@ -55,6 +54,11 @@ SdlWindow::~SdlWindow() {
 
 std::uint32_t SdlWindow::Id() const {
     return SDL_GetWindowID(_window);
+}
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
 }
 
 void SdlWindow::UpdateScreenSize() {

@@ -18,8 +18,8 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-// The game's window: resizable, with an accelerated renderer where there is one and the software
-// renderer otherwise. It keeps `Screen` at the size of its drawing surface.
+// The game's window: resizable, drawn by the renderer `RendererChoice` picks (a graphics card's, or
+// SDL's software renderer where there is none). It keeps `Screen` at the size of its drawing surface.
 class SdlWindow {
 public:
     // Null with a reason when no window can be opened (no display, no renderer).
@@ -32,6 +32,10 @@ public:
     SDL_Window* Handle() const { return _window; }
     std::uint32_t Id() const;
     bool Accelerated() const { return _accelerated; }
+    // The SDL renderer drawing the window ("opengl", "software", ...).
+    std::string RendererName() const;
+    // Why that renderer was picked.
+    const std::string& RendererReason() const { return _rendererReason; }
 
     // Reads the drawing surface's size into `Screen`.
     void UpdateScreenSize();
@@ -49,6 +53,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     bool _accelerated = false;
     bool _ownsVideo = false;
+    std::string _rendererReason;
     std::unique_ptr<SdlRenderBackend> _backend;
 };
 

@@ -4,32 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace Engine {
 
-// The game's pictures, drawn once (on first use) and looked up by name:
-//   "tile_U_D"            face of a tile, U pips on top and D below (0..9 each), 0.5 x 1 world units
-//   "tile_back"           the patterned back of a tile, same size
-//   "tile_highlight"      glowing frame laid over a tile (a margin larger on every side)
-//   "tile_shadow"         soft dark silhouette of a tile (same margin)
-//   "panel", "button"     rounded widgets, nine-sliced, white to be tinted
-//   "slider_background", "slider_fill", "slider_handle", "switch_background", "switch_knob"
-//   "dot", "white"        a round dot and a plain white square
-//   "table"               the felt of the table, drawn behind the board
+// The current runtime's `SpriteLibrary`. Needs a runtime.
 class Sprites {
 public:
-    // Sets up every picture; each is drawn the first time it is asked for. Tile pictures are sized for a
-    // screen of `screenHeightPixels` so that they stay crisp at the initial camera size; calling it
-    // again does nothing.
-    static void Generate(int screenHeightPixels = 960);
-    static bool Generated();
-    // The picture, or null with one error line for an unknown name. Generates with the defaults first
-    // when nothing was generated yet.
+    static void Register(const std::string& name, SpriteLibrary::Draw draw, float pixelsPerUnit,
+                         SpriteBorder border = {});
+    // The picture, or null with one error line for an unknown name.
     static const Sprite* Get(std::string_view name);
-    static const Sprite* TileFace(int up, int down);
-    static std::string TileFaceName(int up, int down);
+    static bool Contains(std::string_view name);
     static std::vector<std::string> Names();
+    static SpriteLibrary& Library();
 };
 
 }  // namespace Engine

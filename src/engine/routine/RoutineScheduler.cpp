@@ -93,9 +93,13 @@ void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& res
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineState> state = routines[i];
-        // A routine whose host is being destroyed waits for the end of the frame to be stopped.
+        // A stopped routine may outlive its host until the next sweep: its host pointer is not looked
+        // at. A routine whose host is being destroyed waits for the end of the frame to be stopped.
+        if (!state->handle || state->finished || state->stopped) {
+            continue;
+        }
         const bool hostRuns = state->host == nullptr || state->host->IsActiveAndEnabled();
-        if (state->handle && !state->finished && !state->stopped && hostRuns && due(*state)) {
+        if (hostRuns && due(*state)) {
             RoutineScheduler::Resume(*state);
         }
     }

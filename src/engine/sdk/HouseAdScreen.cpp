@@ -20,6 +20,11 @@ constexpr Color kInk = Color::FromBytes(60, 30, 10);
 constexpr Color kGold = Color::FromBytes(240, 196, 90);
 constexpr Color kBannerInk = Color::FromBytes(40, 40, 40);
 
+// A rounded picture when the game has registered one by that name; a plain rectangle otherwise.
+const Sprite* Optional(const char* name) {
+    return Sprites::Contains(name) ? Sprites::Get(name) : nullptr;
+}
+
 RectTransform* Place(Node* node, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
                      Vector2 size) {
     auto* rect = node->GetComponent<RectTransform>();
@@ -77,17 +82,18 @@ void HouseAdScreen::Build() {
     Place(_bannerLayer, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {});
 
     _overlay = Node::Create(kOverlayName, _root);
-    Place(_overlay, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {});
+    // A little larger than the screen, so that no rounding of the edges lets the game show through.
+    Place(_overlay, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {40.0f, 40.0f});
     // Opaque and catching every press: nothing of the game can be touched under the ad.
     _overlay->AddComponent<Image>()->SetColor(kBackdrop);
 
     Node* tag = Node::Create("HouseAdTag", _overlay);
-    Place(tag, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {160.0f, 80.0f});
-    tag->AddComponent<Image>(Sprites::Get("panel"))->SetColor(kGold);
+    Place(tag, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {60.0f, -60.0f}, {160.0f, 80.0f});
+    tag->AddComponent<Image>(Optional("panel"))->SetColor(kGold);
     Label(tag, "Label", "<b>Ad</b>", 44.0f, kInk);
 
     Node* card = Centred(_overlay, "HouseAdMessage", {0.0f, 120.0f}, {900.0f, 900.0f});
-    auto* cardImage = card->AddComponent<Image>(Sprites::Get("panel"));
+    auto* cardImage = card->AddComponent<Image>(Optional("panel"));
     cardImage->Type(ImageType::Sliced);
     cardImage->SetColor(kCard);
     card->AddComponent<Button>()->OnClick().AddListener([this] {
@@ -104,7 +110,7 @@ void HouseAdScreen::Build() {
     _countdown->RaycastTarget(false);
 
     _close = Centred(_overlay, kCloseName, {0.0f, -660.0f}, {460.0f, 150.0f});
-    auto* closeImage = _close->AddComponent<Image>(Sprites::Get("button"));
+    auto* closeImage = _close->AddComponent<Image>(Optional("button"));
     closeImage->Type(ImageType::Sliced);
     closeImage->SetColor(kGold);
     _close->AddComponent<Button>()->OnClick().AddListener([this] {
@@ -137,7 +143,8 @@ void HouseAdScreen::SetBanner(const std::string& adUnitId, bool visible, Color b
     band.visible = visible;
     band.height = height;
     band.image->SetColor(background);
-    Place(band.node, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, height});
+    // Reaching past the screen's sides and bottom, as the full-screen ad does, so no edge shows through.
+    Place(band.node, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {40.0f, height + 20.0f});
     band.node->SetActive(visible);
 }
 

@@ -15,7 +15,8 @@ using namespace VornTemplates::Domino;
 using Controller::AIController;
 using Model::Owner;
 
-// The board 1|4 then 3|4 leaves 4 and 3 as the open values: a total of 7, with a 1 and a 3 to play on.
+// The board 1|4 then 6|4 on its 4 leaves 1 and 6 as the open values: a total of 7, with a 1 and a 6 to
+// play on.
 class AIControllerTest : public BoardFixture {
 protected:
     void SetUp() override {
@@ -30,7 +31,7 @@ protected:
         collections.MovementsDone().clear();
         first = MakeTile(1, 4);
         LayFirst(first);
-        ASSERT_TRUE(Lay(MakeTile(3, 4), first).IsValidated);
+        ASSERT_TRUE(Lay(MakeTile(6, 4), first).IsValidated);
     }
 
     RecordingDominoController match;

@@ -230,12 +230,13 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
         const char* scores;
         float computerThinks;
     };
-    // The human opens with 0|5 (5 points); the computer answers 5|5, which leaves 10 open.
+    // The human opens with 0|5 (5 points); the computer answers 5|5 on the 5, which leaves the 0 and the
+    // double's 5 open: 5 points.
     const Case cases[] = {
         {"human", Owner::Player1, "Victory!",
          "Player1 Score: 105<br>Computer Score: 0<br>Match Time: ", 0.0f},
         {"computer", Owner::Player2, "Defeat!",
-         "Player1 Score: 5<br>Computer Score: 110<br>Match Time: ", AIController::kMaxThinkSeconds + 0.2f},
+         "Player1 Score: 5<br>Computer Score: 105<br>Match Time: ", AIController::kMaxThinkSeconds + 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

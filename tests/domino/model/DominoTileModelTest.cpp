@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -83,6 +84,27 @@ TEST(DominoTileModelTest, SpinnerFreeSumCountsTheFreeSides) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Tile(c.up, c.down).GetSpinnerFreeSum(Uses(c.used)), c.sum)
+            << c.up << "|" << c.down << " with " << c.used.size() << " sides used";
+    }
+}
+
+TEST(DominoTileModelTest, TheOpenEndIsTheOneNoNeighbourTook) {
+    struct Case {
+        int up, down;
+        std::vector<DirTileUsed> used;
+        std::optional<int> open;
+    };
+    const std::vector<Case> cases = {
+        {3, 4, {}, std::nullopt},  // the opening tile: both ends free
+        {3, 4, {DirTileUsed::downUsed}, 3},
+        {3, 4, {DirTileUsed::upUsed}, 4},
+        {4, 3, {DirTileUsed::upUsed}, 3},
+        {3, 4, {DirTileUsed::upUsed, DirTileUsed::downUsed}, std::nullopt},  // closed
+        {5, 5, {DirTileUsed::leftUsed}, 5},                                  // a double across the line
+        {5, 5, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tile(c.up, c.down).OpenEndValue(Uses(c.used)), c.open)
             << c.up << "|" << c.down << " with " << c.used.size() << " sides used";
     }
 }

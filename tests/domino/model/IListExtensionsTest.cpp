@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using VornTemplates::Domino::Model::IListExtensions;
 
-TEST(IListExtensionsTest, ShuffleLeavesShortListsAndReturnsTheSameList) {
+// The shuffle draws from the runtime's generator.
+class IListExtensionsTest : public EngineFixture {};
+
+TEST_F(IListExtensionsTest, ShuffleLeavesShortListsAndReturnsTheSameList) {
     std::vector<int> empty;
     std::vector<int> one = {7};
     EXPECT_EQ(&IListExtensions::Shuffle(empty), &empty);
@@ -22,7 +26,7 @@ TEST(IListExtensionsTest, ShuffleLeavesShortListsAndReturnsTheSameList) {
     EXPECT_EQ(one, std::vector<int>{7});
 }
 
-TEST(IListExtensionsTest, ShuffleKeepsTheElements) {
+TEST_F(IListExtensionsTest, ShuffleKeepsTheElements) {
     Engine::Random::Seed(7);
     std::vector<int> values(28);
     for (int i = 0; i < 28; ++i) {
@@ -60,14 +64,14 @@ double ChiSquareOfOrders(int size, int runs) {
     return chi;
 }
 
-TEST(IListExtensionsTest, ShuffleMakesEveryOrderEquallyLikely) {
+TEST_F(IListExtensionsTest, ShuffleMakesEveryOrderEquallyLikely) {
     // Critical values at p = 0.001: 10.83 for 1 degree of freedom, 20.52 for 5, 49.73 for 23.
     EXPECT_LT(ChiSquareOfOrders(2, 20000), 10.83);
     EXPECT_LT(ChiSquareOfOrders(3, 60000), 20.52);
     EXPECT_LT(ChiSquareOfOrders(4, 96000), 49.73);
 }
 
-TEST(IListExtensionsTest, RemoveSameItemListKeepsTheOrderOfTheRest) {
+TEST_F(IListExtensionsTest, RemoveSameItemListKeepsTheOrderOfTheRest) {
     struct Case {
         std::vector<std::string> ts, match, expected;
     };
@@ -86,7 +90,7 @@ TEST(IListExtensionsTest, RemoveSameItemListKeepsTheOrderOfTheRest) {
     }
 }
 
-TEST(IListExtensionsTest, RemoveSameItemListComparesObjectsByIdentity) {
+TEST_F(IListExtensionsTest, RemoveSameItemListComparesObjectsByIdentity) {
     int first = 1;
     int twin = 1;  // equal value, different object
     int other = 2;

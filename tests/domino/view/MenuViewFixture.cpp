@@ -1,6 +1,5 @@
 #include "MenuViewFixture.h"
 
-#include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -16,7 +15,6 @@ using VornTemplates::Domino::View::PopupView;
 
 void MenuViewFixture::SetUp() {
     GameFixture::SetUp();
-    Engine::Preferences::ResetToMemory();
     canvas = Node::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
 #include "engine/core/Node.h"
+#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -92,7 +94,7 @@ TEST_F(SettingsPrefabContentViewTest, StartsFromWhatIsStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Preferences::ResetToMemory();
+        Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
         Engine::AudioSystem::Current().Mixer().SetFloat(Settings::K_VOLFX_MIXER_KEY, 5.0f);
         Engine::AudioSystem::Current().Mixer().SetFloat(Settings::K_VOLMUSIC_MIXER_KEY, 5.0f);
         if (c.storedFX) {

@@ -8,6 +8,7 @@
 
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/view/HandFixture.h"
+#include "domino/view/art/GameArt.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
@@ -19,7 +20,7 @@ using VornTemplates::Domino::Model::TileFacing;
 using VornTemplates::Domino::Model::TilePlace;
 
 const Engine::Sprite* Face(int up, int down) {
-    return Engine::Sprites::Get(Engine::Sprites::TileFaceName(up, down));
+    return VornTemplates::Domino::View::GameArt::TileFace(up, down);
 }
 const Engine::Sprite* Back() {
     return Engine::Sprites::Get("tile_back");

@@ -2,14 +2,12 @@
 
 #include "AudioTestFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace {
 
 using Engine::AudioSource;
-using Engine::ClipSynthesizer;
 
 class AudioMixerTest : public AudioTestFixture {
 protected:
@@ -41,8 +39,8 @@ TEST_F(AudioMixerTest, GroupAttenuationReachesTheGainOfSoundsOnThatGroupOnly) {
     auto& music = SourceOn("Music", "Music");
     Mixer().SetFloat("VolFX", -6.0206f);
 
-    fx.PlayOneShot(ClipSynthesizer::kTileOnBoard, 0.5f);
-    music.PlayOneShot(ClipSynthesizer::kUIButton);
+    fx.PlayOneShot(TestClips::kKnock, 0.5f);
+    music.PlayOneShot(TestClips::kClick);
 
     const auto& played = Recorder().Played();
     ASSERT_EQ(played.size(), 2u);
@@ -66,7 +64,7 @@ TEST_F(AudioMixerTest, MasterAttenuationMultipliesWithTheGroupsAndSilenceWins) {
 
 TEST_F(AudioMixerTest, APlayingVoiceFollowsItsGroupWhenTheParameterMoves) {
     auto& music = SourceOn("Music", "Music");
-    music.Clip(Audio().Clips().Find(ClipSynthesizer::kMusicLoop));
+    music.Clip(Audio().Clips().Find(TestClips::kLoop));
     music.Loop(true);
     music.Volume(0.8f);
     music.Play();

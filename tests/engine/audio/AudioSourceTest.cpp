@@ -2,7 +2,6 @@
 
 #include "AudioTestFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -10,7 +9,6 @@
 namespace {
 
 using Engine::AudioSource;
-using Engine::ClipSynthesizer;
 
 class AudioSourceTest : public AudioTestFixture {
 protected:
@@ -29,32 +27,31 @@ protected:
 };
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndLeaveTheVoiceAlone) {
-    source->Clip(Clip(ClipSynthesizer::kMusicLoop));
+    source->Clip(Clip(TestClips::kLoop));
     source->Loop(true);
     source->Play();
-    source->PlayOneShot(ClipSynthesizer::kScoreFive);
-    source->PlayOneShot(ClipSynthesizer::kScoreFive);  // same clip twice in a frame: two copies
+    source->PlayOneShot(TestClips::kChime);
+    source->PlayOneShot(TestClips::kChime);  // same clip twice in a frame: two copies
     StepFrame();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_TRUE(Recorder().Stopped().empty());
 
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
-    source->PlayOneShot(ClipSynthesizer::kTileMatch);
+    source->PlayOneShot(TestClips::kTick);
 
     const auto& played = Recorder().Played();
     ASSERT_EQ(played.size(), 4u);
     EXPECT_FALSE(played[0].oneShot);
     EXPECT_TRUE(played[0].loop);
-    EXPECT_EQ(Recorder().PlayedClipNames(),
-              (std::vector<std::string>{"MusicLoop", "ScoreFive", "ScoreFive", "TileMatch"}));
+    EXPECT_EQ(Recorder().PlayedClipNames(), (std::vector<std::string>{"Loop", "Chime", "Chime", "Tick"}));
     EXPECT_TRUE(played[1].oneShot && played[2].oneShot && played[3].oneShot);
     EXPECT_EQ(Recorder().Stopped(), std::vector<Engine::VoiceId>{played[0].voice});
     EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(AudioSourceTest, PlayRestartsTheVoiceAndAShortVoiceEndsAfterItsLength) {
-    const auto clip = Clip(ClipSynthesizer::kWin);
+    const auto clip = Clip(TestClips::kFanfare);
     source->Clip(clip);
     source->Play();
     const auto first = Recorder().Played().back().voice;
@@ -69,7 +66,7 @@ TEST_F(AudioSourceTest, PlayRestartsTheVoiceAndAShortVoiceEndsAfterItsLength) {
 TEST_F(AudioSourceTest, VolumeScalesOneShotsAndRecordsTheTime) {
     StepSeconds(0.5);
     source->Volume(0.5f);
-    source->PlayOneShot(Clip(ClipSynthesizer::kUIButton), 0.5f);
+    source->PlayOneShot(Clip(TestClips::kClick), 0.5f);
     const auto& record = Recorder().Played().back();
     EXPECT_NEAR(record.volume, 0.25f, 1e-6f);
     EXPECT_NEAR(record.time, Engine::Time::RealTimeSinceStartup(), 1e-9);
@@ -77,7 +74,7 @@ TEST_F(AudioSourceTest, VolumeScalesOneShotsAndRecordsTheTime) {
 }
 
 TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceStopsItsVoice) {
-    source->Clip(Clip(ClipSynthesizer::kMusicLoop));
+    source->Clip(Clip(TestClips::kLoop));
     source->Loop(true);
     source->Play();
     StepFrame();
@@ -110,7 +107,7 @@ TEST_F(AudioSourceTest, UnknownClipOrNoClipLogsOneErrorAndPlaysNothing) {
 TEST_F(AudioSourceTest, ASourceWithNoGroupPlaysOnMaster) {
     auto* plain = Engine::Node::Create("Plain")->AddComponent<AudioSource>();
     Mixer().SetFloat("VolFX", -80.0f);
-    plain->PlayOneShot(ClipSynthesizer::kUIButton);
+    plain->PlayOneShot(TestClips::kClick);
     EXPECT_EQ(Recorder().Played().back().group, "Master");
     EXPECT_EQ(Recorder().Played().back().Gain(), 1.0f);
 }
@@ -123,11 +120,11 @@ namespace {
 TEST_F(AudioSourceTest, TheRecorderKeepsABoundedHistoryOfTheLatestPlays) {
     const std::size_t plays = Engine::RecordingAudioBackend::kHistory * 3 + 7;
     for (std::size_t i = 0; i < plays; ++i) {
-        source->PlayOneShot(i + 1 == plays ? ClipSynthesizer::kScoreTen : ClipSynthesizer::kScoreFive);
+        source->PlayOneShot(i + 1 == plays ? TestClips::kBell : TestClips::kChime);
     }
     EXPECT_LE(Recorder().Played().size(), Engine::RecordingAudioBackend::kHistory);
     EXPECT_GE(Recorder().Played().size(), Engine::RecordingAudioBackend::kHistory / 2);
-    EXPECT_EQ(Recorder().Played().back().clip, ClipSynthesizer::kScoreTen);
+    EXPECT_EQ(Recorder().Played().back().clip, TestClips::kBell);
 }
 
 }  // namespace

@@ -5,13 +5,10 @@
 
 #include "AudioTestFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Node.h"
 
 namespace {
-
-using Engine::ClipSynthesizer;
 
 // Chooses SDL's audio driver for one test: "dummy" mixes into nothing, so no sound card is needed.
 class SdlAudioBackendTest : public AudioTestFixture {
@@ -36,7 +33,7 @@ TEST_F(SdlAudioBackendTest, ChannelVolumeFollowsTheGroupAndVoicesStartAndStop) {
 
     auto* source = Engine::Node::Create("Music")->AddComponent<Engine::AudioSource>();
     source->OutputAudioMixerGroup("Music");
-    source->Clip(Audio().Clips().Find(ClipSynthesizer::kMusicLoop));
+    source->Clip(Audio().Clips().Find(TestClips::kLoop));
     source->Loop(true);
     source->Play();
     ASSERT_TRUE(source->IsPlaying());
@@ -50,12 +47,12 @@ TEST_F(SdlAudioBackendTest, ChannelVolumeFollowsTheGroupAndVoicesStartAndStop) {
 
     // A burst of effects, on the music's own group or another, never takes the music's channel.
     for (int i = 0; i < 3 * Engine::SdlAudioBackend::kChannelsPerGroup; ++i) {
-        source->PlayOneShot(ClipSynthesizer::kTileMatch);
+        source->PlayOneShot(TestClips::kTick);
     }
     auto* fx = Engine::Node::Create("Fx")->AddComponent<Engine::AudioSource>();
     fx->OutputAudioMixerGroup("FX");
     for (int i = 0; i < 3 * Engine::SdlAudioBackend::kChannelsPerGroup; ++i) {
-        fx->PlayOneShot(ClipSynthesizer::kTileOnBoard);
+        fx->PlayOneShot(TestClips::kKnock);
     }
     EXPECT_TRUE(source->IsPlaying());
 
@@ -72,8 +69,8 @@ TEST_F(SdlAudioBackendTest, ADeviceThatCannotOpenLeavesTheGameSilentWithOneLine)
     ASSERT_NE(Audio().Recorder(), nullptr);
 
     auto* source = Engine::Node::Create("Fx")->AddComponent<Engine::AudioSource>();
-    source->PlayOneShot(ClipSynthesizer::kUIButton);
-    EXPECT_EQ(Recorder().PlayedClipNames(), std::vector<std::string>{"UIButton"});
+    source->PlayOneShot(TestClips::kClick);
+    EXPECT_EQ(Recorder().PlayedClipNames(), std::vector<std::string>{"Click"});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -41,13 +40,7 @@ private:
     std::vector<double> _work;
 };
 
-class MainLoopTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::StartCapture(); }
-    void TearDown() override { Log::StopCapture(); }
-};
-
-TEST_F(MainLoopTest, AManualClockRunsFlatOutAndNeverSleeps) {
+TEST(MainLoopTest, AManualClockRunsFlatOutAndNeverSleeps) {
     ManualClock clock;
     Runtime runtime(clock);
     MainLoopOptions options;
@@ -65,7 +58,7 @@ TEST_F(MainLoopTest, AManualClockRunsFlatOutAndNeverSleeps) {
     EXPECT_NEAR(clock.Now(), 25.0, 1e-6);
 }
 
-TEST_F(MainLoopTest, RealTimeFramesKeepTheirCadenceWhenWaitsOvershoot) {
+TEST(MainLoopTest, RealTimeFramesKeepTheirCadenceWhenWaitsOvershoot) {
     SteppedClock clock;
     Runtime runtime(clock);
     std::vector<double> starts;
@@ -91,7 +84,7 @@ TEST_F(MainLoopTest, RealTimeFramesKeepTheirCadenceWhenWaitsOvershoot) {
     }
 }
 
-TEST_F(MainLoopTest, AFrameThatFallsBehindStartsTheCadenceAgainInsteadOfRacing) {
+TEST(MainLoopTest, AFrameThatFallsBehindStartsTheCadenceAgainInsteadOfRacing) {
     SteppedClock clock;
     Runtime runtime(clock);
     std::vector<double> starts;

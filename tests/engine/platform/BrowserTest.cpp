@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-TEST(BrowserTest, OnlyHttpsAddressesReachTheBrowser) {
-    Engine::Log::StartCapture();
+class BrowserTest : public EngineFixture {};
+
+TEST_F(BrowserTest, OnlyHttpsAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     Engine::Browser::InstallOpener([&opened](const std::string& address) {
         opened.push_back(address);
@@ -27,7 +29,6 @@ TEST(BrowserTest, OnlyHttpsAddressesReachTheBrowser) {
     Engine::Browser::InstallOpener([](const std::string&) { return false; });
     EXPECT_FALSE(Engine::Browser::Open("https://example.org/")) << "a browser that fails is reported";
     Engine::Browser::ResetOpener();
-    Engine::Log::StopCapture();
 }
 
 }  // namespace

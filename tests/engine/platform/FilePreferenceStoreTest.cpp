@@ -5,15 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FilePreferenceStoreTest : public ::testing::Test {
+class FilePreferenceStoreTest : public EngineFixture {
 protected:
     void SetUp() override {
-        Engine::Log::StartCapture();
+        EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("domino-prefs-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        Engine::Log::StopCapture();
+        EngineFixture::TearDown();
     }
     fs::path dir;
     fs::path file;

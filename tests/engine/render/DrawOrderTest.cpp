@@ -14,6 +14,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/TestSprites.h"
 
 namespace {
 using namespace Engine;
@@ -22,6 +23,7 @@ class DrawOrderTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        TestSprites::Register();
         Node* cameraNode = Node::Create("Camera");
         cameraNode->Position({0.0f, 0.0f, -10.0f});
         camera = cameraNode->AddComponent<Camera>();
@@ -30,7 +32,7 @@ protected:
     SpriteRenderer* WorldSprite(const char* name, int order, Vector3 position = {}, Node* parent = nullptr) {
         Node* node = Node::Create(name, parent);
         node->LocalPosition(position);
-        auto* renderer = node->AddComponent<SpriteRenderer>(Sprites::TileFace(1, 2));
+        auto* renderer = node->AddComponent<SpriteRenderer>(Sprites::Get("card"));
         renderer->SortingOrder(order);
         return renderer;
     }
@@ -101,46 +103,6 @@ TEST_F(DrawOrderTest, ImagesDrawTheirShadowFirstAndOnlyTheirFill) {
     EXPECT_EQ(image->FillAmount(), 1.0f);
 }
 
-TEST(SpritesTest, EveryTileFaceAndWidgetPictureExists) {
-    Log::StartCapture();
-    for (int up = 0; up <= 9; ++up) {
-        for (int down = 0; down <= 9; ++down) {
-            const Sprite* face = Sprites::TileFace(up, down);
-            ASSERT_NE(face, nullptr);
-            EXPECT_NEAR(face->WorldHeight(), 1.0f, 1e-5f);
-            EXPECT_NEAR(face->WorldWidth(), 0.5f, 1e-5f);
-        }
-    }
-    for (const char* name :
-         {"tile_back", "tile_highlight", "tile_shadow", "panel", "button", "slider_background", "slider_fill",
-          "slider_handle", "switch_background", "switch_knob", "dot", "white", "table"}) {
-        EXPECT_NE(Sprites::Get(name), nullptr) << name;
-    }
-    EXPECT_TRUE(Log::CapturedTexts().empty());
-    EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
-    EXPECT_EQ(Sprites::Get("tile_10_1"), nullptr);
-    EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"Unknown sprite: tile_10_1"}));
-    Log::StopCapture();
-}
-
-TEST(SpritesTest, AFaceShowsItsUpperValueOnTopWithDarkPipsOnIvory) {
-    // A one on top and a blank below: the only pip is the centre of the upper half.
-    const PixelBuffer& pixels = Sprites::TileFace(1, 0)->Pixels();
-    const int w = pixels.Width();
-    const int h = pixels.Height();
-    const Color pip = pixels.Get(w / 2, h / 4);
-    const Color blank = pixels.Get(w / 2, h * 3 / 4);
-    EXPECT_LT(pip.r + pip.g + pip.b, 1.0f);
-    EXPECT_GT(blank.r, 0.85f);
-    EXPECT_GT(blank.g, 0.8f);
-    EXPECT_GT(blank.r, blank.b);          // ivory, not white or grey
-    EXPECT_EQ(pixels.Get(0, 0).a, 0.0f);  // rounded corners
-}
-
-}  // namespace
-
-namespace {
-
 // A screen-filling opaque panel hides what is drawn before it, so none of that is sent to the
 // renderer; a panel that lets anything through hides nothing.
 TEST_F(DrawOrderTest, AnOpaquePanelOverTheWholeScreenDropsWhatItHides) {
@@ -154,13 +116,13 @@ TEST_F(DrawOrderTest, AnOpaquePanelOverTheWholeScreenDropsWhatItHides) {
     const Case cases[] = {
         {"opaque, larger than the screen", Color::Black(), "white", {1400.0f, 2400.0f}, true},
         {"see-through colour", Color::Black().WithAlpha(0.9f), "white", {1400.0f, 2400.0f}, false},
-        {"rounded corners let the table through", Color::Black(), "panel", {1400.0f, 2400.0f}, false},
+        {"rounded corners let the world through", Color::Black(), "rounded", {1400.0f, 2400.0f}, false},
         {"smaller than the screen", Color::Black(), "white", {1000.0f, 1800.0f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Node* tile = Node::Create("Tile");
-        tile->AddComponent<SpriteRenderer>(Sprites::TileFace(1, 2));
+        tile->AddComponent<SpriteRenderer>(Sprites::Get("card"));
         Node* canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
         Node* label = Node::Create("Behind", canvas);

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/TestSprites.h"
 
 namespace {
 using namespace Engine;
@@ -29,12 +30,13 @@ class PresentOnChangeTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        TestSprites::Register();
         Node* cameraNode = Node::Create("Camera");
         cameraNode->Position({0.0f, 0.0f, -10.0f});
         camera = cameraNode->AddComponent<Camera>();
         camera->OrthographicSize(2.0f);
         Node* tileNode = Node::Create("Tile");
-        tile = tileNode->AddComponent<SpriteRenderer>(Sprites::TileFace(3, 4));
+        tile = tileNode->AddComponent<SpriteRenderer>(Sprites::Get("card"));
 
         Node* canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -52,7 +54,7 @@ protected:
         sliderNode->AddComponent<RectTransform>()->SizeDelta({500.0f, 40.0f});
         slider = sliderNode->AddComponent<Slider>();
         Node* fill = Node::Create("Fill", sliderNode);
-        fill->AddComponent<Image>(Sprites::Get("slider_fill"));
+        fill->AddComponent<Image>(Sprites::Get("rounded"));
         slider->FillRect(fill->GetComponent<RectTransform>());
     }
     std::uint64_t Presented() const { return runtime->Extension<RenderSystem>().PresentedFrames(); }
@@ -85,7 +87,7 @@ TEST_F(PresentOnChangeTest, EachVisibleChangeCausesExactlyOneMorePresent) {
          }},
         {"node hidden", [this] { image->GetNode()->SetActive(false); }},
         {"sprite colour", [this] { tile->SetColor(Color::FromBytes(200, 40, 40)); }},
-        {"sprite picture", [this] { tile->SetSprite(Sprites::TileFace(5, 5)); }},
+        {"sprite picture", [this] { tile->SetSprite(Sprites::Get("rounded")); }},
         {"image colour", [this] { image->SetColor(Color::FromBytes(10, 20, 30)); }},
         {"image fill", [this] { image->FillAmount(0.5f); }},
         {"text", [this] { label->SetText("Score 5"); }},

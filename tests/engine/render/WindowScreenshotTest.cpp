@@ -19,23 +19,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/TestSprites.h"
 
 namespace {
 using namespace Engine;
 
-// A real window under the (virtual) display: a five-five tile in the middle of the upper half, a white
-// label across the top and an orange button at the bottom, checked pixel by pixel in a screenshot.
+// A real window under the (virtual) display: a card in the middle of the upper half, a white label
+// across the top and an orange button at the bottom, checked pixel by pixel in a screenshot.
 class WindowScreenshotTest : public EngineFixture {
 protected:
     void BuildScene() {
+        TestSprites::Register();
         Node* cameraNode = Node::Create("Camera");
         cameraNode->Position({0.0f, 0.0f, -10.0f});
         auto* camera = cameraNode->AddComponent<Camera>();
         camera->OrthographicSize(2.0f);
-        camera->BackgroundSprite(Sprites::Get("table"));
+        camera->BackgroundSprite(Sprites::Get("backdrop"));
         Node* tile = Node::Create("Tile");
         tile->Position({0.0f, 0.5f, 0.0f});
-        tile->AddComponent<SpriteRenderer>(Sprites::TileFace(5, 5));
+        tile->AddComponent<SpriteRenderer>(Sprites::Get("card"));
 
         Node* canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -80,15 +82,15 @@ TEST_F(WindowScreenshotTest, TheWindowShowsTheTileTheTextAndTheButton) {
     ASSERT_TRUE(PixelBuffer::LoadPng(path, shot, error)) << error;
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
-    // 240 pixels a world unit, rows counted from the top. The tile's upper half is centred at world
-    // y = 0.75 (row 300): a pip there, ivory between the two lower corner pips (world y 0.62, row 331).
+    // 240 pixels a world unit, rows counted from the top. The card's upper half is centred at world
+    // y = 0.75 (row 300): its dark square there, its light face below the square (world y 0.62, row 331).
     const Color pip = shot.Get(270, 300);
-    EXPECT_LT(pip.r + pip.g + pip.b, 1.0f) << "dark pip";
+    EXPECT_LT(pip.r + pip.g + pip.b, 1.0f) << "dark square";
     const Color ivory = shot.Get(270, 331);
     EXPECT_GT(ivory.r, 0.85f);
     EXPECT_GT(ivory.g, 0.8f);
     EXPECT_GT(ivory.r, ivory.b + 0.03f);
-    // Text: white pixels in the top band, where the felt alone has none.
+    // Text: white pixels in the top band, where the backdrop alone has none.
     int white = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 540; ++x) {

@@ -289,23 +289,26 @@ TEST_F(HouseAdNetworkTest, TheAdsSurviveASceneLoad) {
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
-TEST(TimePauseTest, OverlappingPausesGiveBackTheScaleFoundByTheFirstWhateverOrderTheyEndIn) {
-    Time::Reset();
+using TimePauseTest = EngineFixture;
+
+TEST_F(TimePauseTest, OverlappingPausesGiveBackTheScaleFoundByTheFirstWhateverOrderTheyEndIn) {
     Time::TimeScale(2.0f);
     TimePause::Hold first = TimePause::Begin();
     TimePause::Hold second = TimePause::Begin();
     EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(TimePause::IsPaused());
     first.reset();
     EXPECT_EQ(Time::TimeScale(), 0.0f) << "still held by the second";
     second.reset();
     EXPECT_EQ(Time::TimeScale(), 2.0f);
+    EXPECT_FALSE(TimePause::IsPaused());
 
     TimePause::Hold stale = TimePause::Begin();
-    Time::Reset();
+    runtime.reset();
+    runtime = std::make_unique<Runtime>(clock);
     Time::TimeScale(3.0f);
     stale.reset();
-    EXPECT_EQ(Time::TimeScale(), 3.0f) << "a pause from before a reset gives nothing back";
-    Time::Reset();
+    EXPECT_EQ(Time::TimeScale(), 3.0f) << "a pause of an earlier runtime gives nothing back";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/shadow/ITileShadowWorld.h"
 #include "domino/model/Debug.h"
+#include "domino/model/match/RuleBook.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -66,18 +69,25 @@ void DominoTileWorld::SetRotation(Model::TileFacing facing) {
 
 void DominoTileWorld::SetUses(Model::DirTileUsed value) {
     usesModel.SetUse(value);
+    // With both ends covered the tile is closed; it keeps the value its last neighbour joined.
+    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
+        Model.LastFreeValue = *open;
+    }
 }
 
 void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
     if (compare == nullptr) {
         return;
     }
-    const Model::DominoTileModel& board = compare->Model;
-    if (board.DownValue == Model.UpValue || board.UpValue == Model.UpValue) {
-        Model.LastFreeValue = Model.DownValue;
-    } else if (board.DownValue == Model.DownValue || board.UpValue == Model.DownValue) {
-        Model.LastFreeValue = Model.UpValue;
+    // Values alone cannot tell which end met the board when both occur on it (3|5 against 5|3); the
+    // marked side can.
+    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
+        Model.LastFreeValue = *open;
+        return;
     }
+    Model.LastFreeValue = Model::RuleBook::OpenEndFromValues(
+        {Model.UpValue, Model.DownValue}, {compare->Model.UpValue, compare->Model.DownValue},
+        Model.LastFreeValue);
 }
 
 void DominoTileWorld::SetPosition(Engine::Vector3 position) {
@@ -120,6 +130,17 @@ const Engine::Sprite* DominoTileWorld::GetInitSprite() const {
 
 void DominoTileWorld::ResetUses() {
     usesModel.ResetUses();
+}
+
+Model::LaidTile DominoTileWorld::AsLaidTile(bool spinner) const {
+    Model::LaidTile laid;
+    laid.tile = Model.Index;
+    laid.pips = {Model.UpValue, Model.DownValue};
+    laid.facing = RotationHandler.Rotation;
+    laid.uses = usesModel;
+    laid.openValue = Model.LastFreeValue;
+    laid.spinner = spinner;
+    return laid;
 }
 
 void DominoTileWorld::OnMoveTokenComplete() {

@@ -12,6 +12,7 @@
 #include "domino/model/Owner.h"
 #include "domino/model/TileFacing.h"
 #include "domino/model/TilePlace.h"
+#include "domino/model/match/LaidTile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -46,8 +47,12 @@ public:
     // `callback` the move is reported when the slide ends.
     void SetOnBoard(const TileMovementValidation& movementValidation, bool callback, Model::TilePlace place);
     void SetRotation(Model::TileFacing facing);
+    // Marks a side as taken. The open value follows: a tile joined on one end offers the pips of the
+    // other, so the opening tile, too, shows its free end once a tile covers the other one.
     void SetUses(Model::DirTileUsed value);
-    // The end this tile leaves open after joining `compare`, judged by values only.
+    // The end this tile leaves open after joining `compare`: the end opposite the side marked taken.
+    // Before any side is marked (the opening tile, or a caller that marks sides afterwards) the values
+    // give a first guess, which the marking corrects.
     void SetAvailableValue(const DominoTileWorld* compare);
     // Slides to a new board position (the line bending at the board's limits).
     void SetPosition(Engine::Vector3 position);
@@ -58,6 +63,8 @@ public:
     const Engine::Sprite* GetInitSprite() const;
     void ResetUses();
     void OnMoveTokenComplete();
+    // This tile as the rules see it; `spinner` says whether it counts as the game's spinner.
+    Model::LaidTile AsLaidTile(bool spinner) const;
 
     Engine::Node* ShadowRoot() const { return _shadowRoot; }
     Engine::SpriteRenderer* Renderer() const { return _sr; }

@@ -9,6 +9,7 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/IListExtensions.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -28,14 +29,7 @@ TileCollections::Tiles Slice(const TileCollections::Tiles& set, std::size_t firs
 }
 
 bool IsOpen(const DominoTileWorld& tile) {
-    const Model::DominoUsesModel& uses = tile.usesModel;
-    if (!tile.Model.IsEqualValue()) {
-        return !(uses.UpUsed() && uses.DownUsed());
-    }
-    if (tile.doubleSpinnerAvailable) {
-        return !uses.AllUsed();
-    }
-    return !(uses.DownUsed() && (uses.UpUsed() || uses.LeftUsed() || uses.RightUsed()));
+    return Model::RuleBook::IsOpen(tile.AsLaidTile(tile.doubleSpinnerAvailable));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include "engine/audio/AudioClip.h"
 
 namespace Engine {
+class AudioClipLibrary;
+}
+
+namespace VornTemplates::Domino::Controller {
 
 // Makes the game's sounds at start-up, so the game ships no sound files: short effects for the
 // table, the score, the menus and the match's end, and a quiet music loop.
@@ -26,8 +30,12 @@ public:
     static constexpr std::string_view kLose = "Lose";                          // the match lost
     static constexpr std::string_view kMusicLoop = "MusicLoop";                // the background loop
 
-    // All of the above, made once per process and shared after that.
-    static const std::vector<std::shared_ptr<const AudioClip>>& GameClips();
+    // All of the above, made once per process and shared after that (the clips never change, so every
+    // runtime may hold them). A second thread may make them ahead of the first use.
+    static const std::vector<std::shared_ptr<const Engine::AudioClip>>& GameClips();
+    // Hands the game's sounds to a runtime's clip library; they are made when the library is first
+    // searched, so a runtime that plays nothing pays nothing.
+    static void RegisterInto(Engine::AudioClipLibrary& library);
 };
 
-}  // namespace Engine
+}  // namespace VornTemplates::Domino::Controller

@@ -1,4 +1,4 @@
-#include "engine/render/ProceduralArt.h"
+#include "domino/view/art/ProceduralArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,11 @@
 
 #include "engine/render/PixelPainter.h"
 
-namespace Engine {
+namespace VornTemplates::Domino::View {
+using Engine::Color;
+using Engine::PixelBuffer;
+using Engine::PixelPainter;
+
 namespace {
 constexpr Color kIvoryTop = Color::FromBytes(252, 248, 236);
 constexpr Color kIvoryBottom = Color::FromBytes(236, 226, 202);
@@ -352,4 +356,4 @@ PixelBuffer ProceduralArt::Table(int width, int height) {
     return buffer;
 }
 
-}  // namespace Engine
+}  // namespace VornTemplates::Domino::View

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/audio/ClipSynthesizer.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 
 namespace {
 
 using Engine::AudioClip;
-using Engine::ClipSynthesizer;
+using VornTemplates::Domino::Controller::ClipSynthesizer;
 
 int Peak(const AudioClip& clip) {
     int peak = 0;

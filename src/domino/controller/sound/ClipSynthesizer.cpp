@@ -1,4 +1,4 @@
-#include "engine/audio/ClipSynthesizer.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,11 @@
 #include <numbers>
 #include <string>
 
-namespace Engine {
+#include "engine/audio/AudioClipLibrary.h"
+
+namespace VornTemplates::Domino::Controller {
+using Engine::AudioClip;
+
 namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
@@ -374,6 +378,10 @@ std::shared_ptr<const AudioClip> MusicLoop() {
 
 }  // namespace
 
+void ClipSynthesizer::RegisterInto(Engine::AudioClipLibrary& library) {
+    library.AddProvider([] { return GameClips(); });
+}
+
 const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::GameClips() {
     static const std::vector<std::shared_ptr<const AudioClip>> clips = {
         TileOnBoard(), TileMatch(),        ScoreFive(), ScoreTen(), Domino(), Refill(),    TakeTile(),
@@ -382,4 +390,4 @@ const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::GameClips(
     return clips;
 }
 
-}  // namespace Engine
+}  // namespace VornTemplates::Domino::Controller

@@ -2,7 +2,7 @@
 
 #include "engine/render/PixelBuffer.h"
 
-namespace Engine {
+namespace VornTemplates::Domino::View {
 
 // Draws the game's pictures in memory. Tile pictures are `TileWidth(h)` by `h` pixels (half as wide
 // as high) so that every tile picture has the same footprint; the frames around a tile (highlight,
@@ -13,24 +13,24 @@ public:
     static int TileMargin(int tileHeight) { return tileHeight / 16; }
 
     // A vertical face: `up` pips on the top half, `down` on the bottom half (0..9 each).
-    static PixelBuffer TileFace(int up, int down, int tileHeight);
+    static Engine::PixelBuffer TileFace(int up, int down, int tileHeight);
     // The face without pips, and the pips laid onto such a face; drawing the blank face once and
     // copying it keeps the start-up short.
-    static PixelBuffer BlankFace(int tileHeight);
-    static void AddPips(PixelBuffer& face, int up, int down);
-    static PixelBuffer TileBack(int tileHeight);
-    static PixelBuffer TileHighlight(int tileHeight);
-    static PixelBuffer TileShadow(int tileHeight);
+    static Engine::PixelBuffer BlankFace(int tileHeight);
+    static void AddPips(Engine::PixelBuffer& face, int up, int down);
+    static Engine::PixelBuffer TileBack(int tileHeight);
+    static Engine::PixelBuffer TileHighlight(int tileHeight);
+    static Engine::PixelBuffer TileShadow(int tileHeight);
 
     // Widgets, drawn in white and greys so that the interface can tint them.
-    static PixelBuffer Panel(int size, float radius);
-    static PixelBuffer Button(int size, float radius);
-    static PixelBuffer Pill(int width, int height, float shade);
-    static PixelBuffer Knob(int size);
-    static PixelBuffer Dot(int size);
-    static PixelBuffer Solid(int size);
+    static Engine::PixelBuffer Panel(int size, float radius);
+    static Engine::PixelBuffer Button(int size, float radius);
+    static Engine::PixelBuffer Pill(int width, int height, float shade);
+    static Engine::PixelBuffer Knob(int size);
+    static Engine::PixelBuffer Dot(int size);
+    static Engine::PixelBuffer Solid(int size);
     // The felt of the table: dark green, lighter in the middle, with a faint weave.
-    static PixelBuffer Table(int width, int height);
+    static Engine::PixelBuffer Table(int width, int height);
 
     // Pip centres of a value on a 3×3 grid, as (column, row) offsets in -1..1, row -1 at the top.
     struct GridPoint {
@@ -40,8 +40,8 @@ public:
     static int PipPattern(int value, GridPoint (&out)[9]);
 
 private:
-    static void PaintTileBody(PixelBuffer& target, float x, float y, float w, float h, Color top,
-                              Color bottom, Color rim);
+    static void PaintTileBody(Engine::PixelBuffer& target, float x, float y, float w, float h,
+                              Engine::Color top, Engine::Color bottom, Engine::Color rim);
 };
 
-}  // namespace Engine
+}  // namespace VornTemplates::Domino::View

@@ -1,0 +1,230 @@
+#include "domino/model/match/ComputerPlayer.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "domino/model/match/Match.h"
+#include "domino/model/match/RuleBook.h"
+
+namespace VornTemplates::Domino::Model {
+
+namespace {
+
+// Room for every tile of a double-nine set on the board at once.
+constexpr std::size_t kMaxTiles = 56;
+
+bool IsMultipleOfFive(std::int32_t value) {
+    return value % 5 == 0;
+}
+
+// The open tiles as they would be after one more tile is laid.
+struct Leave {
+    std::array<LaidTile, kMaxTiles> tiles;
+    std::size_t count = 0;
+
+    std::span<const LaidTile> View() const { return {tiles.data(), count}; }
+};
+
+// Lays `played` on open[openIndex] (or opens the board when it is -1) on a copy of the open tiles.
+bool LeaveAfter(std::span<const LaidTile> open, Pips played, int openIndex, Leave& out) {
+    if (open.size() + 1 > kMaxTiles) {
+        return false;
+    }
+    out.count = open.size() + 1;
+    std::copy(open.begin(), open.end(), out.tiles.begin());
+    LaidTile& laid = out.tiles[open.size()];
+    laid = {};
+    laid.pips = played;
+    if (openIndex < 0) {
+        RuleBook::ApplyOpening(laid);
+        laid.spinner = played.IsDouble();
+        return true;
+    }
+    LaidTile& board = out.tiles[static_cast<std::size_t>(openIndex)];
+    const Join join = RuleBook::Find(played, board);
+    if (!join.allowed) {
+        return false;
+    }
+    RuleBook::Apply(join, laid, board);
+    return true;
+}
+
+bool Fits(Pips tile, std::span<const LaidTile> board) {
+    for (const LaidTile& laid : board) {
+        if (RuleBook::IsOpen(laid) && RuleBook::Find(tile, laid).allowed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The most a reply with any one unseen tile could score on this board.
+std::int32_t BestReply(std::span<const LaidTile> board, std::span<const Pips> unseen) {
+    std::int32_t best = 0;
+    Leave reply;
+    for (const Pips tile : unseen) {
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            if (!RuleBook::IsOpen(board[i]) || !RuleBook::Find(tile, board[i]).allowed) {
+                continue;
+            }
+            if (LeaveAfter(board, tile, static_cast<int>(i), reply)) {
+                best = std::max(best, RuleBook::MovePoints(RuleBook::OpenEndTotal(reply.View())));
+            }
+        }
+    }
+    return best;
+}
+
+// Hand tiles other than `skip` that would still fit somewhere on this board.
+int PlayableAfter(std::span<const Pips> hand, std::size_t skip, std::span<const LaidTile> board) {
+    int playable = 0;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if (i != skip && Fits(hand[i], board)) {
+            ++playable;
+        }
+    }
+    return playable;
+}
+
+struct Candidate {
+    ComputerChoice choice;
+    std::int32_t points = 0;
+    std::int32_t reply = 0;
+    int playable = 0;
+    bool isDouble = false;
+    std::int32_t weight = 0;
+};
+
+// Compares what was already known; the reply and the playable count are worked out only for ties.
+bool Better(const Candidate& a, const Candidate& b) {
+    if (a.reply != b.reply) {
+        return a.reply < b.reply;
+    }
+    if (a.playable != b.playable) {
+        return a.playable > b.playable;
+    }
+    if (a.isDouble != b.isDouble) {
+        return !a.isDouble;
+    }
+    return a.weight > b.weight;
+}
+
+}  // namespace
+
+ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, IRandomSource& random) {
+    switch (level) {
+        case Difficulty::Easy:
+            return ChooseEasy(table, random);
+        case Difficulty::Hard:
+            return ChooseHard(table);
+        case Difficulty::Normal:
+            break;
+    }
+    return ChooseNormal(table);
+}
+
+ComputerChoice ComputerPlayer::ChooseEasy(const TableView& table, IRandomSource& random) {
+    if (table.hand.empty()) {
+        return {};
+    }
+    if (table.boardEmpty) {
+        return {random.Below(static_cast<std::int32_t>(table.hand.size())), -1};
+    }
+    std::array<ComputerChoice, kMaxTiles * 4> fits;
+    std::size_t count = 0;
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        for (std::size_t o = 0; o < table.open.size() && count < fits.size(); ++o) {
+            if (RuleBook::Find(table.hand[h], table.open[o]).allowed) {
+                fits[count++] = {static_cast<int>(h), static_cast<int>(o)};
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    return fits[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(count)))];
+}
+
+ComputerChoice ComputerPlayer::ChooseNormal(const TableView& table) {
+    if (table.hand.empty()) {
+        return {};
+    }
+    if (table.boardEmpty) {
+        // Opening: the first tile that scores by itself, else the first tile.
+        for (std::size_t h = 0; h < table.hand.size(); ++h) {
+            if (RuleBook::MovePoints(table.hand[h].Total()) > 0) {
+                return {static_cast<int>(h), -1};
+            }
+        }
+        return {0, -1};
+    }
+    std::int32_t sum = 0;
+    for (const LaidTile& laid : table.open) {
+        sum += laid.openValue;
+    }
+    auto firstFit = [&table](std::size_t h) -> ComputerChoice {
+        for (std::size_t o = 0; o < table.open.size(); ++o) {
+            if (RuleBook::Find(table.hand[h], table.open[o]).allowed) {
+                return {static_cast<int>(h), static_cast<int>(o)};
+            }
+        }
+        return {};
+    };
+    // The tile's own pips against the current total, not the total the move would leave.
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        if (IsMultipleOfFive(sum + table.hand[h].up) || IsMultipleOfFive(sum + table.hand[h].down)) {
+            if (const ComputerChoice choice = firstFit(h); choice.Plays()) {
+                return choice;
+            }
+        }
+    }
+    // The earliest open tile that takes anything wins, with the first hand tile it takes.
+    for (std::size_t o = 0; o < table.open.size(); ++o) {
+        for (std::size_t h = 0; h < table.hand.size(); ++h) {
+            if (RuleBook::Find(table.hand[h], table.open[o]).allowed) {
+                return {static_cast<int>(h), static_cast<int>(o)};
+            }
+        }
+    }
+    return {};
+}
+
+ComputerChoice ComputerPlayer::ChooseHard(const TableView& table) {
+    if (table.hand.empty()) {
+        return {};
+    }
+    const bool lastTile = table.hand.size() == 1;
+    Candidate best;
+    bool found = false;
+    Leave leave;
+    const int openings = table.boardEmpty ? 1 : static_cast<int>(table.open.size());
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        for (int o = 0; o < openings; ++o) {
+            const int openIndex = table.boardEmpty ? -1 : o;
+            if (!LeaveAfter(table.boardEmpty ? std::span<const LaidTile>{} : table.open, table.hand[h],
+                            openIndex, leave)) {
+                continue;
+            }
+            Candidate candidate;
+            candidate.choice = {static_cast<int>(h), openIndex};
+            // An emptied hand is not scored on the board; it takes the bonus for the other hand.
+            candidate.points = lastTile ? Match::kPointsPerBonusTile * table.opponentHandSize
+                                        : RuleBook::MovePoints(RuleBook::OpenEndTotal(leave.View()));
+            candidate.isDouble = table.hand[h].IsDouble();
+            candidate.weight = table.hand[h].Total();
+            if (found && candidate.points < best.points) {
+                continue;
+            }
+            candidate.reply = BestReply(leave.View(), table.unseen);
+            candidate.playable = PlayableAfter(table.hand, h, leave.View());
+            if (!found || candidate.points > best.points || Better(candidate, best)) {
+                best = candidate;
+                found = true;
+            }
+        }
+    }
+    return found ? best.choice : ComputerChoice{};
+}
+
+}  // namespace VornTemplates::Domino::Model

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domino/model/match/Difficulty.h"
+#include "domino/model/match/IRandomSource.h"
+#include "domino/model/match/TableView.h"
+
+namespace VornTemplates::Domino::Model {
+
+// The computer's choice of move, the same for the in-game opponent and for self-play. It only reads
+// what the table view shows, so it never sees the other player's hand.
+class ComputerPlayer {
+public:
+    static ComputerChoice Choose(Difficulty level, const TableView& table, IRandomSource& random);
+
+    // Any tile that fits, picked at random: it often lets a scoring move go by.
+    static ComputerChoice ChooseEasy(const TableView& table, IRandomSource& random);
+    // A hunch rather than a count: a hand tile whose own pips make the current open total a multiple
+    // of 5 goes first, wherever it fits; otherwise the earliest open tile that takes anything gets the
+    // first hand tile it takes.
+    static ComputerChoice ChooseNormal(const TableView& table);
+    // Counts what each move really leaves open and takes the most points (an emptied hand counts its
+    // bonus); among equals, the move that leaves the least for a reply with any unseen tile, then the
+    // one that keeps most of its own tiles playable, then a tile that is not a double, then the heaviest.
+    static ComputerChoice ChooseHard(const TableView& table);
+};
+
+}  // namespace VornTemplates::Domino::Model

@@ -1,0 +1,198 @@
+#include "domino/model/match/Match.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "domino/model/match/RuleBook.h"
+
+namespace VornTemplates::Domino::Model {
+
+namespace {
+Owner Other(Owner owner) {
+    return owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+}
+}  // namespace
+
+Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
+    : _tileSet(std::move(tileSet)), _target(pointsEndMatch) {
+    _board.reserve(_tileSet.size());
+    _events.reserve(16);
+}
+
+bool Match::Deal(std::span<const std::int32_t> order) {
+    // Every tile exactly once, or the game would be dealt from a different set.
+    if (order.size() != _tileSet.size() || order.size() < 2 * kHandSize + 1) {
+        return false;
+    }
+    std::vector<bool> seen(order.size(), false);
+    for (const std::int32_t tile : order) {
+        if (tile < 0 || static_cast<std::size_t>(tile) >= order.size() ||
+            seen[static_cast<std::size_t>(tile)]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(tile)] = true;
+    }
+    if (!_matchStarted || _winner.has_value()) {
+        _matchStarted = true;
+        _winner.reset();
+        _player1Score = 0;
+        _player2Score = 0;
+        _games = 0;
+        _moves = 0;
+    }
+    ++_games;
+    _player1Hand.assign(order.begin(), order.begin() + kHandSize);
+    // The eighth tile goes to nobody: it stays in the boneyard with the rest.
+    _player2Hand.assign(order.begin() + kHandSize + 1, order.begin() + 2 * kHandSize + 1);
+    _boneyard.clear();
+    _boneyard.push_back(order[kHandSize]);
+    _boneyard.insert(_boneyard.end(), order.begin() + 2 * kHandSize + 1, order.end());
+    _board.clear();
+    _turn = Owner::Player1;
+    _gameOver = false;
+    Emit(MatchEventKind::GameDealt, Owner::Player1);
+    return true;
+}
+
+const std::vector<std::int32_t>& Match::Hand(Owner owner) const {
+    return owner == Owner::Player1 ? _player1Hand : _player2Hand;
+}
+
+std::vector<std::int32_t>& Match::HandOf(Owner owner) {
+    return owner == Owner::Player1 ? _player1Hand : _player2Hand;
+}
+
+bool Match::InHand(Owner owner, std::int32_t tile) const {
+    const std::vector<std::int32_t>& hand = Hand(owner);
+    return std::find(hand.begin(), hand.end(), tile) != hand.end();
+}
+
+std::int32_t Match::Score(Owner owner) const {
+    return owner == Owner::Player1 ? _player1Score : _player2Score;
+}
+
+Join Match::JoinAt(std::int32_t tile, std::int32_t boardPosition) const {
+    if (tile < 0 || static_cast<std::size_t>(tile) >= _tileSet.size() || boardPosition < 0 ||
+        static_cast<std::size_t>(boardPosition) >= _board.size()) {
+        return {};
+    }
+    return RuleBook::Find(PipsOf(tile), _board[static_cast<std::size_t>(boardPosition)]);
+}
+
+bool Match::CanPlay(Owner owner) const {
+    if (_board.empty()) {
+        return true;
+    }
+    for (const LaidTile& laid : _board) {
+        for (const std::int32_t tile : Hand(owner)) {
+            if (RuleBook::Find(PipsOf(tile), laid).allowed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<LaidTile> Match::OpenTiles() const {
+    std::vector<LaidTile> open;
+    for (const LaidTile& laid : _board) {
+        if (RuleBook::IsOpen(laid)) {
+            open.push_back(laid);
+        }
+    }
+    return open;
+}
+
+bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    if (_gameOver || owner != _turn || !InHand(owner, tile)) {
+        return false;
+    }
+    LaidTile played;
+    played.tile = tile;
+    played.pips = PipsOf(tile);
+    if (_board.empty()) {
+        RuleBook::ApplyOpening(played);
+        // Only a double that opens the game is open on all four sides.
+        played.spinner = played.pips.IsDouble();
+        boardPosition = 0;
+    } else {
+        const Join join = JoinAt(tile, boardPosition);
+        if (!join.allowed) {
+            return false;
+        }
+        RuleBook::Apply(join, played, _board[static_cast<std::size_t>(boardPosition)]);
+    }
+    std::vector<std::int32_t>& hand = HandOf(owner);
+    hand.erase(std::find(hand.begin(), hand.end(), tile));
+    _board.push_back(played);
+    ++_moves;
+    Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
+
+    if (hand.empty()) {
+        // The tile that empties a hand is not scored: the bonus counts the other hand instead.
+        const std::vector<std::int32_t>& counted = Hand(Other(owner));
+        Emit(MatchEventKind::Domino, owner, -1, -1,
+             kPointsPerBonusTile * static_cast<std::int32_t>(counted.size()));
+        for (const std::int32_t left : counted) {
+            AddPoints(owner, kPointsPerBonusTile);
+            Emit(MatchEventKind::BonusTile, owner, left, -1, kPointsPerBonusTile);
+        }
+        _gameOver = true;
+        if (Score(owner) > _target) {
+            _winner = owner;
+            Emit(MatchEventKind::MatchWon, owner);
+        }
+        return true;
+    }
+    const std::int32_t points = RuleBook::MovePoints(RuleBook::OpenEndTotal(_board));
+    if (points > 0) {
+        AddPoints(owner, points);
+        Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
+    }
+    EndTurn(owner);
+    return true;
+}
+
+void Match::EndTurn(Owner mover) {
+    _turn = Other(mover);
+    // Reaching the target exactly is not enough; one point more wins.
+    if (Score(mover) > _target) {
+        _winner = mover;
+        _gameOver = true;
+        Emit(MatchEventKind::MatchWon, mover);
+    }
+}
+
+bool Match::Draw(Owner owner, std::int32_t tile) {
+    if (_gameOver || owner != _turn) {
+        return false;
+    }
+    const auto it = std::find(_boneyard.begin(), _boneyard.end(), tile);
+    if (it == _boneyard.end()) {
+        return false;
+    }
+    _boneyard.erase(it);
+    HandOf(owner).push_back(tile);
+    Emit(MatchEventKind::TileDrawn, owner, tile);
+    return true;
+}
+
+bool Match::Block() {
+    if (_gameOver) {
+        return false;
+    }
+    _gameOver = true;
+    Emit(MatchEventKind::GameBlocked, _turn);
+    return true;
+}
+
+void Match::AddPoints(Owner owner, std::int32_t points) {
+    (owner == Owner::Player1 ? _player1Score : _player2Score) += points;
+}
+
+void Match::Emit(MatchEventKind kind, Owner who, std::int32_t tile, std::int32_t boardPosition,
+                 std::int32_t points) {
+    _events.push_back({kind, who, tile, boardPosition, points});
+}
+
+}  // namespace VornTemplates::Domino::Model

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "domino/model/Owner.h"
+#include "domino/model/match/Join.h"
+#include "domino/model/match/LaidTile.h"
+#include "domino/model/match/MatchEvent.h"
+#include "domino/model/match/Pips.h"
+
+namespace VornTemplates::Domino::Model {
+
+// One match of All Fives between two players, on plain values: the tile set, both hands, the
+// boneyard, the line of play, the scores, whose turn it is and the end of a game and of the match.
+// Tiles are named by their number in the set. Every operation checks its move and refuses one that the
+// rules do not allow (returning false or an empty answer); what happened is told as events.
+class Match {
+public:
+    static constexpr int kHandSize = 7;
+    static constexpr int kPointsPerBonusTile = 5;
+    static constexpr std::int32_t kDefaultTarget = 100;
+
+    explicit Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch = kDefaultTarget);
+
+    // Shuffled order of the tile numbers: the first seven go to Player1, the ninth to fifteenth to
+    // Player2, the eighth and everything after the fifteenth to the boneyard. Player1 opens. Scores
+    // carry over from the last game unless the match is over, in which case a new match begins.
+    bool Deal(std::span<const std::int32_t> order);
+
+    const std::vector<Pips>& TileSet() const { return _tileSet; }
+    Pips PipsOf(std::int32_t tile) const { return _tileSet[static_cast<std::size_t>(tile)]; }
+    const std::vector<std::int32_t>& Hand(Owner owner) const;
+    const std::vector<std::int32_t>& Boneyard() const { return _boneyard; }
+    const std::vector<LaidTile>& Board() const { return _board; }
+    Owner Turn() const { return _turn; }
+    std::int32_t Score(Owner owner) const;
+    std::int32_t Target() const { return _target; }
+    bool GameOver() const { return _gameOver; }
+    bool MatchOver() const { return _winner.has_value(); }
+    std::optional<Owner> Winner() const { return _winner; }
+    int Games() const { return _games; }
+    int Moves() const { return _moves; }
+
+    // The rule book's answer for `tile` against the laid tile at `boardPosition`.
+    Join JoinAt(std::int32_t tile, std::int32_t boardPosition) const;
+    // An empty board takes any tile; otherwise some hand tile must join some laid tile.
+    bool CanPlay(Owner owner) const;
+    // The laid tiles that still have a free end, in board order.
+    std::vector<LaidTile> OpenTiles() const;
+
+    // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
+    // opening tile). Then, as at the table: an emptied hand scores the bonus of 5 for every tile in the
+    // other hand and ends the game; otherwise the open ends are scored and the turn passes. Passing the
+    // target wins the match.
+    bool Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    // `owner` takes `tile` from the boneyard and keeps the turn.
+    bool Draw(Owner owner, std::int32_t tile);
+    // The player to move found nothing to lay and nothing to draw: the game ends without points.
+    bool Block();
+
+    const std::vector<MatchEvent>& Events() const { return _events; }
+    void ClearEvents() { _events.clear(); }
+
+private:
+    std::vector<std::int32_t>& HandOf(Owner owner);
+    bool InHand(Owner owner, std::int32_t tile) const;
+    void Emit(MatchEventKind kind, Owner who, std::int32_t tile = -1, std::int32_t boardPosition = -1,
+              std::int32_t points = 0);
+    void AddPoints(Owner owner, std::int32_t points);
+    void EndTurn(Owner mover);
+
+    std::vector<Pips> _tileSet;
+    std::int32_t _target;
+    std::vector<std::int32_t> _player1Hand;
+    std::vector<std::int32_t> _player2Hand;
+    std::vector<std::int32_t> _boneyard;
+    std::vector<LaidTile> _board;
+    std::int32_t _player1Score = 0;
+    std::int32_t _player2Score = 0;
+    Owner _turn = Owner::Player1;
+    bool _gameOver = true;
+    std::optional<Owner> _winner;
+    bool _matchStarted = false;
+    int _games = 0;
+    int _moves = 0;
+    std::vector<MatchEvent> _events;
+};
+
+}  // namespace VornTemplates::Domino::Model

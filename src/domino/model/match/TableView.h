@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "domino/model/match/LaidTile.h"
+#include "domino/model/match/Pips.h"
+
+namespace VornTemplates::Domino::Model {
+
+// What a computer player may look at when it is its turn: its own hand, the open tiles of the board,
+// how many tiles the other player holds, and the tiles it has not seen (the other hand and the boneyard
+// together, so that it cannot tell which is which).
+struct TableView {
+    std::span<const Pips> hand;
+    // The laid tiles that still have a free end, in board order; empty when nothing is laid yet.
+    std::span<const LaidTile> open;
+    bool boardEmpty = true;
+    std::span<const Pips> unseen;
+    int opponentHandSize = 0;
+};
+
+// A computer player's move: the hand tile (its place in the hand) and the open tile it joins (its place
+// in the open list; -1 for the opening tile of a game). Nothing to lay is a hand place of -1.
+struct ComputerChoice {
+    int handIndex = -1;
+    int openIndex = -1;
+
+    bool Plays() const { return handIndex >= 0; }
+};
+
+}  // namespace VornTemplates::Domino::Model

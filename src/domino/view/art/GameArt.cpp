@@ -1,0 +1,76 @@
+#include "domino/view/art/GameArt.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "domino/view/art/ProceduralArt.h"
+#include "engine/render/Sprites.h"
+
+namespace VornTemplates::Domino::View {
+
+using Engine::PixelBuffer;
+using Engine::Sprites;
+
+std::string GameArt::TileFaceName(int up, int down) {
+    return "tile_" + std::to_string(up) + "_" + std::to_string(down);
+}
+
+const Engine::Sprite* GameArt::TileFace(int up, int down) {
+    return Sprites::Get(TileFaceName(up, down));
+}
+
+void GameArt::Register(int screenHeightPixels) {
+    // A tile is one world unit long; at the opening camera (four units of height) that is a quarter of
+    // the screen, drawn a little larger so that it stays sharp when the camera zooms in.
+    int tileHeight = static_cast<int>(static_cast<float>(screenHeightPixels) * 0.3f);
+    tileHeight = std::clamp(tileHeight, 128, 640) & ~1;
+    const auto ppu = static_cast<float>(tileHeight);
+    // Faces up to nine pips exist for custom sets, but a game draws only the faces it shows; they all
+    // copy one blank face, drawn once.
+    auto blank = std::make_shared<std::optional<PixelBuffer>>();
+    for (int up = 0; up <= 9; ++up) {
+        for (int down = 0; down <= 9; ++down) {
+            Sprites::Register(
+                TileFaceName(up, down),
+                [blank, tileHeight, up, down] {
+                    if (!blank->has_value()) {
+                        *blank = ProceduralArt::BlankFace(tileHeight);
+                    }
+                    PixelBuffer face = **blank;
+                    ProceduralArt::AddPips(face, up, down);
+                    return face;
+                },
+                ppu);
+        }
+    }
+    Sprites::Register(
+        "tile_back", [tileHeight] { return ProceduralArt::TileBack(tileHeight); }, ppu);
+    Sprites::Register(
+        "tile_highlight", [tileHeight] { return ProceduralArt::TileHighlight(tileHeight); }, ppu);
+    Sprites::Register(
+        "tile_shadow", [tileHeight] { return ProceduralArt::TileShadow(tileHeight); }, ppu);
+
+    constexpr float kUiPixelsPerUnit = 100.0f;
+    Sprites::Register("panel", [] { return ProceduralArt::Panel(128, 40.0f); }, kUiPixelsPerUnit,
+                      {48, 48, 48, 48});
+    Sprites::Register("button", [] { return ProceduralArt::Button(128, 36.0f); }, kUiPixelsPerUnit,
+                      {44, 44, 44, 44});
+    Sprites::Register("slider_background", [] { return ProceduralArt::Pill(96, 32, 0.55f); },
+                      kUiPixelsPerUnit, {16, 16, 16, 16});
+    Sprites::Register("slider_fill", [] { return ProceduralArt::Pill(96, 32, 1.0f); }, kUiPixelsPerUnit,
+                      {16, 16, 16, 16});
+    Sprites::Register(
+        "slider_handle", [] { return ProceduralArt::Knob(96); }, kUiPixelsPerUnit);
+    Sprites::Register("switch_background", [] { return ProceduralArt::Pill(128, 64, 1.0f); },
+                      kUiPixelsPerUnit, {32, 32, 32, 32});
+    Sprites::Register(
+        "switch_knob", [] { return ProceduralArt::Knob(64); }, kUiPixelsPerUnit);
+    Sprites::Register(
+        "dot", [] { return ProceduralArt::Dot(32); }, kUiPixelsPerUnit);
+    Sprites::Register("white", [] { return ProceduralArt::Solid(4); }, kUiPixelsPerUnit, {1, 1, 1, 1});
+    Sprites::Register(
+        "table", [] { return ProceduralArt::Table(360, 640); }, 64.0f);
+}
+
+}  // namespace VornTemplates::Domino::View

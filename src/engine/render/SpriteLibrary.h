@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+// The pictures of one runtime, looked up by name. The game registers how to draw each picture at
+// start-up; a picture is drawn the first time it is asked for, so pictures a run never shows cost
+// nothing.
+class SpriteLibrary final : public RuntimeExtension {
+public:
+    using Draw = std::function<PixelBuffer()>;
+
+    explicit SpriteLibrary(Runtime& /*runtime*/) {}
+
+    // A name registered again replaces the earlier picture, drawn or not.
+    void Register(const std::string& name, Draw draw, float pixelsPerUnit, SpriteBorder border = {});
+    // The picture, or null with one error line per unknown name.
+    const Sprite* Get(std::string_view name);
+    bool Contains(std::string_view name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> Names() const;
+
+private:
+    struct Recipe {
+        Draw draw;
+        float pixelsPerUnit = 1.0f;
+        SpriteBorder border;
+    };
+
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> _sprites;
+    std::map<std::string, Recipe, std::less<>> _recipes;
+    std::set<std::string, std::less<>> _reportedMissing;
+};
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#include "scenes/OptionsSection.h"
+
+#include "domino/view/general/AnimatedButtonView.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "integration/ManagerAudio.h"
+#include "integration/ManagerWifi.h"
+#include "integration/SafeArea.h"
+#include "integration/UI_Options.h"
+#include "scenes/UiFactory.h"
+
+namespace Scenes {
+
+using Engine::Node;
+
+namespace {
+
+constexpr const char* kOptionsMenu = "Options";
+
+// One labelled row with a switch: a track that flips on a tap and the knob that slides in it.
+Engine::RectTransform* SwitchRow(Node* window, const char* name, const char* label, float y,
+                                 std::function<void()> onTap) {
+    Node* row = UiFactory::Empty(window, name, Placement::At(0.5f, 0.5f, {0.0f, y}, {760.0f, 140.0f}));
+    UiFactory::Label(row, "Label", Placement::At(0.0f, 0.5f, {230.0f, 0.0f}, {460.0f, 120.0f}), label, 60.0f);
+    Engine::Image* track =
+        UiFactory::Panel(row, "Switch", Placement::At(1.0f, 0.5f, {-130.0f, 0.0f}, {220.0f, 110.0f}),
+                         Palette::kPanelLight, "switch_background");
+    track->GetNode()->AddComponent<Engine::Button>()->OnClick().AddListener(std::move(onTap));
+    Engine::Image* knob = UiFactory::Panel(
+        track->GetNode(), "Knob", Placement::At(0.5f, 0.5f, {-UI_Options::kKnobOffset, 0.0f}, {96.0f, 96.0f}),
+        Palette::kIvory, "switch_knob");
+    knob->Type(Engine::ImageType::Simple);
+    knob->RaycastTarget(false);
+    knob->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -4.0f});
+    return knob->GetNode()->GetComponent<Engine::RectTransform>();
+}
+
+}  // namespace
+
+void BuildOptions(Node* canvas, Node* mainMenu) {
+    // The menu fits the part of the screen that nothing of the system covers.
+    Node* area = UiFactory::Empty(canvas, "OptionsArea", Placement::Fill());
+    area->AddComponent<SafeArea>();
+
+    // A shade over everything behind the window: the menu is modal while open.
+    Engine::Image* shade = UiFactory::Panel(area, kOptionsMenu, Placement::Fill(), Palette::kShade, "white");
+    Node* menuNode = shade->GetNode();
+    auto* options = menuNode->AddComponent<UI_Options>();
+    options->menuName = kOptionsMenu;
+
+    Node* window =
+        UiFactory::Panel(menuNode, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {860.0f, 760.0f}),
+                         Palette::kPanel)
+            ->GetNode();
+    UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {760.0f, 130.0f}), "Options",
+                     90.0f, Palette::kGold, Engine::FontStyle::Bold);
+    options->hapticsRound =
+        SwitchRow(window, "Haptics", "Vibration", 110.0f, [options] { options->OnClickHaptic(); });
+    options->soundRound =
+        SwitchRow(window, "Sound", "Menu sounds", -60.0f, [options] { options->OnClickSound(); });
+
+    UiFactory::Button(window, "Close", Placement::At(0.5f, 0.0f, {0.0f, 130.0f}, {420.0f, 130.0f}), "Close",
+                      Palette::kOrange)
+        ->OnClick()
+        .AddListener([options] {
+            options->OnClickClose();
+            options->CloseMenu();
+        });
+
+    // Top left, across from the in-game menu button; the main menu's panel reaches 200 units past
+    // the canvas on every side.
+    UiFactory::Button(mainMenu, "OptionsButton",
+                      Placement::At(0.0f, 1.0f, {330.0f, -530.0f}, {220.0f, 100.0f}), "Options",
+                      Palette::kGold, 44.0f)
+        ->OnClick()
+        .AddListener([] {
+            ManagerAudio::PlaySound("button");
+            UI_Menu::Open(kOptionsMenu);
+        });
+}
+
+void BuildConnectivityNotice(Node* canvas) {
+    Engine::Image* notice = UiFactory::Panel(
+        canvas, "NoInternet", Placement::At(0.5f, 1.0f, {0.0f, -90.0f}, {760.0f, 100.0f}), Palette::kShade);
+    notice->RaycastTarget(false);
+    UiFactory::Label(notice->GetNode(), "Label", Placement::Fill(), "No internet connection", 48.0f);
+    Node* managerNode = Node::Create("ManagerWifi", canvas);
+    managerNode->AddComponent<ManagerWifi>()->menuNoInternet = notice->GetNode();
+    // The manager hid nothing yet when it was created: the notice was set just now.
+    notice->GetNode()->SetActive(false);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,230 @@
+#include "domino/model/match/Match.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace VornTemplates::Domino::Model;
+
+// The 28 tiles of a double six, numbered 0 (0|0) to 27 (6|6).
+std::vector<Pips> DoubleSix() {
+    std::vector<Pips> set;
+    for (int a = 0; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+            set.push_back({a, b});
+        }
+    }
+    return set;
+}
+
+int TileOf(const std::vector<Pips>& set, int up, int down) {
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if ((set[i].up == up && set[i].down == down) || (set[i].up == down && set[i].down == up)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// An order that deals `first` to Player1 and `second` to Player2 (each filled up to 7 with the lowest
+// tiles left), the rest to the boneyard.
+std::vector<std::int32_t> OrderDealing(const std::vector<Pips>& set, std::vector<Pips> first,
+                                       std::vector<Pips> second) {
+    std::vector<std::int32_t> p1;
+    std::vector<std::int32_t> p2;
+    for (const Pips& p : first) {
+        p1.push_back(TileOf(set, p.up, p.down));
+    }
+    for (const Pips& p : second) {
+        p2.push_back(TileOf(set, p.up, p.down));
+    }
+    std::vector<std::int32_t> rest;
+    for (int i = 0; i < static_cast<int>(set.size()); ++i) {
+        if (std::find(p1.begin(), p1.end(), i) == p1.end() &&
+            std::find(p2.begin(), p2.end(), i) == p2.end()) {
+            rest.push_back(i);
+        }
+    }
+    auto take = [&rest](std::vector<std::int32_t>& hand) {
+        while (hand.size() < 7) {
+            hand.push_back(rest.front());
+            rest.erase(rest.begin());
+        }
+    };
+    take(p1);
+    take(p2);
+    std::vector<std::int32_t> order = p1;
+    order.push_back(rest.front());
+    rest.erase(rest.begin());
+    order.insert(order.end(), p2.begin(), p2.end());
+    order.insert(order.end(), rest.begin(), rest.end());
+    return order;
+}
+
+class MatchTest : public ::testing::Test {
+protected:
+    std::vector<Pips> set = DoubleSix();
+    Match match{set};
+    int T(int up, int down) const { return TileOf(set, up, down); }
+};
+
+TEST_F(MatchTest, DealsSevenEachAndTheRestToTheBoneyardEighthFirst) {
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    std::reverse(order.begin(), order.end());
+    ASSERT_TRUE(match.Deal(order));
+    EXPECT_EQ(match.Hand(Owner::Player1), std::vector<std::int32_t>(order.begin(), order.begin() + 7));
+    EXPECT_EQ(match.Hand(Owner::Player2), std::vector<std::int32_t>(order.begin() + 8, order.begin() + 15));
+    ASSERT_EQ(match.Boneyard().size(), 14u);
+    EXPECT_EQ(match.Boneyard().front(), order[7]);
+    EXPECT_TRUE(match.Board().empty());
+    EXPECT_EQ(match.Turn(), Owner::Player1);
+    EXPECT_TRUE(match.CanPlay(Owner::Player1) && match.CanPlay(Owner::Player2));
+}
+
+TEST_F(MatchTest, RefusesAnOrderThatIsNotTheWholeSetOnce) {
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::int32_t> twice = order;
+    twice[3] = twice[4];
+    std::vector<std::int32_t> outside = order;
+    outside[0] = 28;
+    EXPECT_FALSE(match.Deal(std::vector<std::int32_t>(order.begin(), order.end() - 1)));
+    EXPECT_FALSE(match.Deal(twice));
+    EXPECT_FALSE(match.Deal(outside));
+    EXPECT_TRUE(match.GameOver());
+}
+
+TEST_F(MatchTest, MovesScoreTheOpenEndsAndPassTheTurn) {
+    ASSERT_TRUE(match.Deal(OrderDealing(set, {{5, 0}, {2, 2}}, {{0, 3}, {6, 6}})));
+    match.ClearEvents();
+    EXPECT_FALSE(match.Play(Owner::Player2, T(0, 3), 0)) << "not its turn";
+    EXPECT_FALSE(match.Play(Owner::Player1, T(0, 3), 0)) << "not in the hand";
+    ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+    EXPECT_EQ(match.Score(Owner::Player1), 5);
+    EXPECT_EQ(match.Turn(), Owner::Player2);
+    EXPECT_EQ(match.Hand(Owner::Player1).size(), 6u);
+    EXPECT_FALSE(match.Play(Owner::Player2, T(6, 6), 0)) << "6|6 does not fit 5|0";
+    ASSERT_TRUE(match.Play(Owner::Player2, T(0, 3), 0));
+    // 5 and 3 open: 8, no points.
+    EXPECT_EQ(match.Score(Owner::Player2), 0);
+    EXPECT_EQ(match.Board().size(), 2u);
+    EXPECT_EQ(match.Board()[1].openValue, 3);
+    EXPECT_EQ(match.Board()[0].openValue, 5);
+    const std::vector<MatchEvent>& events = match.Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, MatchEventKind::TilePlayed);
+    EXPECT_EQ(events[1].kind, MatchEventKind::PointsScored);
+    EXPECT_EQ(events[1].points, 5);
+    EXPECT_EQ(events[2].kind, MatchEventKind::TilePlayed);
+    EXPECT_EQ(events[2].who, Owner::Player2);
+}
+
+TEST_F(MatchTest, AnOpeningDoubleIsTheSpinnerAndALaterOneIsNot) {
+    ASSERT_TRUE(match.Deal(OrderDealing(set, {{5, 5}, {1, 1}}, {{5, 1}})));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(5, 5), 0));
+    EXPECT_TRUE(match.Board()[0].spinner);
+    EXPECT_EQ(match.Score(Owner::Player1), 10);
+    ASSERT_TRUE(match.Play(Owner::Player2, T(5, 1), 0));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(1, 1), 1));
+    EXPECT_FALSE(match.Board()[2].spinner);
+}
+
+TEST_F(MatchTest, DrawingTakesTheBoneyardTileIntoTheHandAndABlockEndsTheGame) {
+    ASSERT_TRUE(match.Deal(OrderDealing(set, {}, {})));
+    const std::int32_t tile = match.Boneyard()[3];
+    EXPECT_FALSE(match.Draw(Owner::Player2, tile)) << "not its turn";
+    EXPECT_FALSE(match.Draw(Owner::Player1, match.Hand(Owner::Player2)[0])) << "not in the boneyard";
+    ASSERT_TRUE(match.Draw(Owner::Player1, tile));
+    EXPECT_EQ(match.Hand(Owner::Player1).back(), tile);
+    EXPECT_EQ(match.Boneyard().size(), 13u);
+    EXPECT_EQ(match.Turn(), Owner::Player1);
+    ASSERT_TRUE(match.Block());
+    EXPECT_TRUE(match.GameOver());
+    EXPECT_FALSE(match.MatchOver());
+    EXPECT_EQ(match.Events().back().kind, MatchEventKind::GameBlocked);
+}
+
+// Plays whole games with the first tile that fits (drawing the first boneyard tile while nothing does)
+// until a hand is emptied: the last tile scores nothing on the board, the other hand pays 5 a tile.
+TEST_F(MatchTest, AnEmptiedHandScoresFiveForEveryTileLeftAndEndsTheGame) {
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    int dominoes = 0;
+    for (int game = 0; game < 40 && dominoes < 5; ++game) {
+        std::rotate(order.begin(), order.begin() + 5, order.end());
+        std::swap(order[static_cast<std::size_t>(game % 28)],
+                  order[static_cast<std::size_t>((game * 7) % 28)]);
+        ASSERT_TRUE(match.Deal(order));
+        while (!match.GameOver()) {
+            match.ClearEvents();
+            const Owner mover = match.Turn();
+            const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+            const std::size_t otherHand = match.Hand(other).size();
+            const std::int32_t before = match.Score(mover);
+            bool played = false;
+            for (const std::int32_t tile : std::vector<std::int32_t>(match.Hand(mover))) {
+                for (std::int32_t at = 0;
+                     !played &&
+                     at < std::max<std::int32_t>(1, static_cast<std::int32_t>(match.Board().size()));
+                     ++at) {
+                    played = match.Play(mover, tile, at);
+                }
+                if (played) {
+                    break;
+                }
+            }
+            if (!played && !match.Boneyard().empty()) {
+                ASSERT_TRUE(match.Draw(mover, match.Boneyard().front()));
+            } else if (!played) {
+                ASSERT_TRUE(match.Block());
+            } else if (match.Hand(mover).empty()) {
+                ++dominoes;
+                const std::vector<MatchEvent>& events = match.Events();
+                ASSERT_GE(events.size(), 2u);
+                EXPECT_EQ(events[1].kind, MatchEventKind::Domino);
+                EXPECT_EQ(events[1].points, static_cast<std::int32_t>(5 * otherHand));
+                EXPECT_EQ(
+                    std::count_if(events.begin(), events.end(),
+                                  [](const MatchEvent& e) { return e.kind == MatchEventKind::BonusTile; }),
+                    static_cast<std::ptrdiff_t>(otherHand));
+                EXPECT_EQ(
+                    std::count_if(events.begin(), events.end(),
+                                  [](const MatchEvent& e) { return e.kind == MatchEventKind::PointsScored; }),
+                    0);
+                EXPECT_EQ(match.Score(mover), before + static_cast<std::int32_t>(5 * otherHand));
+                EXPECT_TRUE(match.GameOver());
+            }
+        }
+    }
+    EXPECT_GT(dominoes, 0);
+}
+
+TEST_F(MatchTest, PassingTheTargetWinsAndReachingItDoesNot) {
+    Match shortMatch(set, 5);
+    ASSERT_TRUE(shortMatch.Deal(OrderDealing(set, {{5, 0}, {5, 5}}, {{0, 0}, {6, 4}})));
+    ASSERT_TRUE(shortMatch.Play(Owner::Player1, T(5, 0), 0));
+    EXPECT_EQ(shortMatch.Score(Owner::Player1), 5);
+    EXPECT_FALSE(shortMatch.MatchOver()) << "5 is the target, not past it";
+    ASSERT_TRUE(shortMatch.Play(Owner::Player2, T(0, 0), 0));
+    // 5 and the double 0 open: 5 points, Player2 reaches 5 and no more.
+    EXPECT_EQ(shortMatch.Score(Owner::Player2), 5);
+    EXPECT_FALSE(shortMatch.MatchOver());
+    ASSERT_TRUE(shortMatch.Play(Owner::Player1, T(5, 5), 0));
+    // 5|5 across the line on the 5: the double and the blank are open, 5 + 0 = 5 more.
+    EXPECT_EQ(shortMatch.Score(Owner::Player1), 10);
+    ASSERT_TRUE(shortMatch.MatchOver());
+    EXPECT_EQ(shortMatch.Winner(), Owner::Player1);
+    EXPECT_EQ(shortMatch.Events().back().kind, MatchEventKind::MatchWon);
+    EXPECT_FALSE(shortMatch.Play(Owner::Player2, T(6, 4), 2)) << "the match is over";
+    // The next deal starts a new match from nothing.
+    ASSERT_TRUE(shortMatch.Deal(OrderDealing(set, {}, {})));
+    EXPECT_EQ(shortMatch.Score(Owner::Player1), 0);
+    EXPECT_EQ(shortMatch.Games(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AdvertisingId.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::AdvertisingId;
+
+class AdvertisingIdTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir = fs::temp_directory_path() / ("domino-advid-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        file = dir / "advertising_id";
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        EngineFixture::TearDown();
+    }
+    fs::perms Mode() const { return fs::status(file).permissions() & fs::perms::mask; }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(AdvertisingIdTest, OneRandomIdPerInstallKeptPrivate) {
+    const std::string id = AdvertisingId::LoadOrCreate(file);
+    ASSERT_TRUE(AdvertisingId::IsWellFormed(id)) << id;
+    EXPECT_EQ(Mode(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(AdvertisingId::LoadOrCreate(file), id) << "the same install keeps its id";
+
+    fs::remove(file);
+    EXPECT_NE(AdvertisingId::LoadOrCreate(file), id) << "a new install gets another one";
+}
+
+TEST_F(AdvertisingIdTest, ADamagedOrWidenedFileIsMended) {
+    fs::create_directories(dir);
+    std::ofstream(file) << "../../etc/passwd\n";
+    const std::string id = AdvertisingId::LoadOrCreate(file);
+    EXPECT_TRUE(AdvertisingId::IsWellFormed(id));
+    EXPECT_EQ(Engine::Log::Captured().size(), 1u);
+
+    fs::permissions(file, fs::perms::all, fs::perm_options::replace);
+    EXPECT_EQ(AdvertisingId::LoadOrCreate(file), id);
+    EXPECT_EQ(Mode(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(AdvertisingIdTest, NoPlaceToKeepItMeansNoId) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    EXPECT_EQ(AdvertisingId::LoadOrCreate(dir / "blocker" / "advertising_id"), "");
+    ASSERT_EQ(Engine::Log::Captured().size(), 1u);
+    EXPECT_EQ(Engine::Log::Captured()[0].level, Engine::LogLevel::Error);
+}
+
+TEST(AdvertisingIdFormTest, OnlyTheVersionFourFormIsWellFormed) {
+    EXPECT_TRUE(AdvertisingId::IsWellFormed("38400000-8cf0-41bd-b23e-10b96e40000d"));
+    EXPECT_FALSE(AdvertisingId::IsWellFormed("38400000-8cf0-11bd-b23e-10b96e40000d"));
+    EXPECT_FALSE(AdvertisingId::IsWellFormed("38400000-8CF0-41bd-b23e-10b96e40000d"));
+    EXPECT_FALSE(AdvertisingId::IsWellFormed("38400000-8cf0-41bd-b23e-10b96e40000"));
+    EXPECT_FALSE(AdvertisingId::IsWellFormed(""));
+}
+
+}  // namespace
