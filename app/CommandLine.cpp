@@ -26,7 +26,8 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--print-startup-time] [--ad-fill R] "
-           "[--ad-latency S|never] [--ad-countdown S]";
+           "[--ad-latency S|never] [--ad-countdown S]\n"
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -58,6 +59,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = error.empty() ? "--autoplay takes a number of matches of at least 1" : error;
                 return std::nullopt;
             }
+        } else if (flag == "--simulate") {
+            if (!value(text) || !ParseNumber(text, line.simulate) || line.simulate < 1) {
+                error = error.empty() ? "--simulate takes a number of matches of at least 1" : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--p1" || flag == "--p2") {
+            const auto level =
+                value(text) ? VornTemplates::Domino::Model::ParseDifficulty(text) : std::nullopt;
+            if (!level) {
+                error = error.empty() ? flag + " takes a level: easy, normal or hard" : error;
+                return std::nullopt;
+            }
+            (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text) || !ParseNumber(text, seed)) {

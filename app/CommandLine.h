@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "domino/model/match/Difficulty.h"
+
 // What the player or a script asked for on the command line.
 struct CommandLine {
     bool headless = false;
@@ -22,6 +24,10 @@ struct CommandLine {
     // Seconds a full-screen ad counts down before it can be closed.
     std::optional<float> adCountdown;
     bool help = false;
+    // Matches of computer against computer on the rules alone; no window, no scene.
+    int simulate = 0;
+    VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
 
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

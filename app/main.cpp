@@ -9,6 +9,7 @@
 
 #include "AutoplayBot.h"
 #include "CommandLine.h"
+#include "SelfPlayCommand.h"
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,8 +21,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
@@ -29,6 +32,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerHaptics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
@@ -115,18 +119,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "domino: %s\n", content.Error().c_str());
         return 1;
     }
+    // Self-play needs the tile set and the target, nothing of the window, the scene or the saves.
+    if (line->simulate > 0) {
+        return SelfPlayCommand::Run(*line, content.Value());
+    }
     const auto appSettings = AppSettingsLoader::Load(assetDir + "/" + AppSettingsLoader::kFile);
     if (!appSettings.Ok()) {
         std::fprintf(stderr, "domino: %s\n", appSettings.Error().c_str());
         return 1;
     }
-    // The game's sounds are synthesised while the window opens and the first screen is built; the
-    // first sound asked for waits for them when they are not ready yet. Without a spare thread they
-    // are made on first use as before.
+    // With a window the game's sounds are synthesised while it opens and the first screen is built;
+    // the first sound asked for waits for them when they are not ready yet. Without a spare thread
+    // they are made on first use as before. Headless runs are heard by nobody and make none.
     std::jthread clipSynthesis;
-    try {
-        clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
-    } catch (const std::system_error&) {
+    if (!line->headless) {
+        try {
+            clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
+        } catch (const std::system_error&) {
+        }
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.
@@ -160,7 +170,10 @@ int main(int argc, char** argv) {
         }
         renderer.SetBackend(&window->Backend());
         pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
-        Engine::AudioSystem::Current().OpenDevice();
+        // The device opens on a thread of its own: waiting for it must not delay the first picture.
+        Engine::AudioSystem::Current().OpenDeviceInBackground();
+        // A gamepad that can rumble gives the vibration feedback a phone would.
+        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     Scenes::GameResources::Register(Engine::Screen::Height());
@@ -182,6 +195,8 @@ int main(int argc, char** argv) {
         ads.Parameters(parameters);
     }
     Scenes::ServiceObjects::CreateAudio();
+    Scenes::ServiceObjects::CreateReview();
+    ManagerHaptics::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;

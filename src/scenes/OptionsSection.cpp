@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "integration/ManagerAudio.h"
+#include "integration/ManagerHaptics.h"
 #include "integration/ManagerWifi.h"
 #include "integration/SafeArea.h"
 #include "integration/UI_Options.h"
@@ -57,8 +58,11 @@ void BuildOptions(Node* canvas, Node* mainMenu) {
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {760.0f, 130.0f}), "Options",
                      90.0f, Palette::kGold, Engine::FontStyle::Bold);
-    options->hapticsRound =
-        SwitchRow(window, "Haptics", "Vibration", 110.0f, [options] { options->OnClickHaptic(); });
+    options->hapticsRound = SwitchRow(window, "Haptics", "Vibration", 110.0f, [options] {
+        options->OnClickHaptic();
+        // A short buzz says the switch works, when it was just turned on and something can buzz.
+        ManagerHaptics::VibratePop();
+    });
     options->soundRound =
         SwitchRow(window, "Sound", "Menu sounds", -60.0f, [options] { options->OnClickSound(); });
 

@@ -29,11 +29,12 @@ constexpr int kPopupSortingOrder = 10;
 // A row of the settings: what it sets, a volume slider and a mute switch.
 void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider, Engine::Toggle*& mute) {
     Node* row = UiFactory::Empty(parent, name, Placement::At(0.5f, 0.5f, {0.0f, y}, {800.0f, 130.0f}));
-    UiFactory::Label(row, "Title", Placement::At(0.0f, 0.5f, {110.0f, 0.0f}, {220.0f, 80.0f}), name, 44.0f,
+    UiFactory::Label(row, "Title", Placement::At(0.0f, 0.5f, {100.0f, 0.0f}, {200.0f, 80.0f}), name, 44.0f,
                      Palette::kIvory, Engine::FontStyle::Bold);
 
+    // The track stops short of the switch by more than half a knob, so a full slider never touches it.
     Engine::Image* track =
-        UiFactory::Panel(row, "Slider", Placement::At(0.5f, 0.5f, {10.0f, 0.0f}, {360.0f, 34.0f}),
+        UiFactory::Panel(row, "Slider", Placement::At(0.5f, 0.5f, {-15.0f, 0.0f}, {300.0f, 34.0f}),
                          Palette::kShade, "slider_background");
     Engine::Image* fill =
         UiFactory::Panel(track->GetNode(), "Fill", Placement::Fill(), Palette::kGold, "slider_fill");
@@ -50,6 +51,10 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
     Engine::Image* body =
         UiFactory::Panel(row, "Mute", Placement::At(1.0f, 0.5f, {-110.0f, 0.0f}, {150.0f, 70.0f}),
                          Palette::kShade, "switch_background");
+    // Switched on, the body fills with the warning colour under the knob: muted reads at a glance.
+    Engine::Image* on = UiFactory::Panel(body->GetNode(), "On", Placement::Fill(), Palette::kComputerRed,
+                                         "switch_background");
+    on->RaycastTarget(false);
     Engine::Image* knob =
         UiFactory::Panel(body->GetNode(), "Knob", Placement::At(0.0f, 0.5f, {35.0f, 0.0f}, {60.0f, 60.0f}),
                          Palette::kIvory, "switch_knob");
@@ -59,6 +64,7 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
                      "mute", 28.0f, Palette::kIvory);
     mute = body->GetNode()->AddComponent<Engine::Toggle>();
     mute->Knob(knob->Rect());
+    mute->GraphicNode(on->GetNode());
 }
 
 }  // namespace

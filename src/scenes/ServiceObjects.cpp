@@ -1,10 +1,15 @@
 #include "scenes/ServiceObjects.h"
 
 #include "domino/controller/sound/ClipSynthesizer.h"
+#include "domino/view/general/AnimatedButtonView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "integration/ManagerAudio.h"
+#include "integration/ManagerReview.h"
 #include "integration/Settings.h"
+#include "scenes/UiFactory.h"
 
 namespace Scenes {
 
@@ -30,6 +35,40 @@ Engine::Node* ServiceObjects::CreateAudio() {
     audio->soundData = {
         {"button", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kUIButton)},
         {"popup", clips.Find(VornTemplates::Domino::Controller::ClipSynthesizer::kPopupOpen)}};
+    return node;
+}
+
+Engine::Node* ServiceObjects::CreateReview() {
+    if (ManagerReview* existing = ManagerReview::Instance()) {
+        return existing->GetNode();
+    }
+    Engine::Node* node = Engine::Node::Create(ManagerReview::kObjectName);
+    node->DontDestroyOnLoad();
+    // Over the game's canvas and its popups.
+    node->AddComponent<Engine::Canvas>()->SortingOrder(50);
+    auto* review = node->AddComponent<ManagerReview>();
+
+    Engine::Image* shade =
+        UiFactory::Panel(node, "ReviewQuestion", Placement::Fill(), Palette::kShade, "white");
+    Engine::Node* question = shade->GetNode();
+    Engine::Node* window =
+        UiFactory::Panel(question, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {900.0f, 700.0f}),
+                         Palette::kPanel)
+            ->GetNode();
+    UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {800.0f, 120.0f}),
+                     "Enjoying Domino?", 70.0f, Palette::kGold, Engine::FontStyle::Bold);
+    UiFactory::Label(window, "Question", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {800.0f, 200.0f}),
+                     "Would you like to rate the game?", 56.0f);
+    UiFactory::Button(window, "Yes", Placement::At(0.5f, 0.0f, {-200.0f, 130.0f}, {340.0f, 130.0f}),
+                      "Rate it", Palette::kOrange)
+        ->OnClick()
+        .AddListener([review] { review->OnClickYes(); });
+    UiFactory::Button(window, "No", Placement::At(0.5f, 0.0f, {200.0f, 130.0f}, {340.0f, 130.0f}), "Not now",
+                      Palette::kIvory)
+        ->OnClick()
+        .AddListener([review] { review->OnClickNo(); });
+    review->menuReview = question;
+    question->SetActive(false);
     return node;
 }
 

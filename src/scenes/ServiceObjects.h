@@ -16,6 +16,8 @@ public:
     static Engine::Node* CreateSettings(const AppSettings& values);
     // "ManagerAudio", with the menu sounds "button" and "popup". Kept when it exists already.
     static Engine::Node* CreateAudio();
+    // "ManagerReview" on a canvas of its own over the game, with the hidden review question.
+    static Engine::Node* CreateReview();
 };
 
 }  // namespace Scenes

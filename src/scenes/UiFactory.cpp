@@ -11,6 +11,12 @@ namespace Scenes {
 
 using Engine::Vector2;
 
+namespace {
+constexpr float kHoverScale = 1.06f;
+constexpr float kPressScale = 1.12f;
+constexpr float kPressTime = 0.1f;
+}  // namespace
+
 Placement Placement::At(float anchorX, float anchorY, Vector2 position, Vector2 size) {
     Placement placement;
     placement.anchorMin = {anchorX, anchorY};
@@ -76,6 +82,13 @@ VornTemplates::Domino::View::AnimatedButtonView* UiFactory::Button(Engine::Node*
     Engine::Node* node = image->GetNode();
     node->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -10.0f});
     auto* button = node->AddComponent<VornTemplates::Domino::View::AnimatedButtonView>();
+    // A light swell under the pointer, so neighbours never touch; a press swells and settles back; the
+    // pointer leaving always brings the button back to its own size.
+    button->_dataOnPointerEnter.target = {kHoverScale, kHoverScale, 1.0f};
+    button->_dataOnPointerClick.target = {kPressScale, kPressScale, 1.0f};
+    button->_dataOnPointerClick.duration = kPressTime;
+    button->_dataOnPointerClick.pingPong = true;
+    button->_dataOnPointerExit.target = Engine::Vector3::One();
     button->_text =
         Label(node, "Label", Placement::Fill(), label, fontSize, Palette::kDarkText, Engine::FontStyle::Bold);
     return button;

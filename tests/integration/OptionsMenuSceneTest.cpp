@@ -33,12 +33,13 @@ protected:
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
-        Scenes::GameResources::Register(GetParam().second);
         LoadGame();
     }
 
+    // Each launch has its own runtime, which gets the game's pictures and sounds first.
     void LoadGame() {
         Engine::Screen::SetSize(GetParam().first, GetParam().second);
+        Scenes::GameResources::Register(GetParam().second);
         Scenes::GameScene::Register(content);
         runtime->Scenes().Load(Scenes::GameScene::kName);
         StepFrame(kFrame);

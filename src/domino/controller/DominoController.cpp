@@ -16,6 +16,8 @@ using Model::Owner;
 
 namespace {
 constexpr const char* kBlockedGameCall = "BlockedGame";
+// Neither side: the turn between the end of a match and the start of the next.
+constexpr auto kNobody = static_cast<Owner>(0);
 
 void PlaySound(AudioID id) {
     if (ISoundController* sound = DependencyCache::SoundController()) {
@@ -79,6 +81,10 @@ void DominoController::StartDominoGame() {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    // The human has played: the boneyard is not needed through the computer's turn.
+    if (owner == Owner::Player1) {
+        CloseBoneyard();
+    }
     ++_movesInMatch;
     if (_isFirstMovement) {
         // Only a double that opens the game is open on all four sides.
@@ -94,11 +100,13 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     _repositionTiles.RepositionTiles(boardToken, move);
     UpdateCameraBounds();
     _score.CheckIfAddPointWithMovement(owner);
-    _turnController.ReportMovementDone(owner);
+    // A winning move ends the match where it stands: the turn does not pass, so nobody plays on
+    // behind the end popup.
     if (_score.CheckWin(owner)) {
         WinMatch(owner);
         return;
     }
+    _turnController.ReportMovementDone(owner);
     CheckBlockedHuman();
 }
 
@@ -133,8 +141,20 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
     if (boneyard != nullptr) {
         boneyard->SetAllowTakeTiles(false);
     }
-    // Asked before the drawn tile joins a hand, so the tap that makes the hand playable still takes
-    // its tile and the panel shuts on the next one.
+    if (owner == Owner::Player1) {
+        TakeFromBoneyard(owner, token);
+        // Asked once the drawn tile is in the hand: a draw that can be played shuts the panel at once,
+        // so no further tap takes another tile.
+        if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+            if (boneyard != nullptr) {
+                boneyard->Close();
+            }
+        } else if (boneyard != nullptr) {
+            boneyard->SetAllowTakeTiles(true);
+        }
+        CheckBlockedHuman();
+        return;
+    }
     if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
         if (boneyard != nullptr) {
             boneyard->Close();
@@ -150,6 +170,10 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
             return;
         }
     }
+    TakeFromBoneyard(owner, token);
+}
+
+void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
     if (token == nullptr) {
         return;
     }
@@ -161,9 +185,6 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
     }
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->AddTileFromBoneyard(token, owner);
-    }
-    if (owner == Owner::Player1) {
-        CheckBlockedHuman();
     }
 }
 
@@ -231,6 +252,9 @@ void DominoController::OnGameTimeEnd() {
 void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
     CancelInvoke(kBlockedGameCall);
     _matchOver = true;
+    // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
+    // not its turn any more, and the human's tiles stay put.
+    _turnController.SetTurn(kNobody);
     if (onMatchEnd) {
         onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
                     _movesInMatch, !winner.has_value()});
@@ -266,7 +290,7 @@ std::string DominoController::GetEndString() const {
     ITimer* timer = DependencyCache::Timer();
     return "Player1 Score: " + _score.GetScoreString(Owner::Player1) + "<br>" +
            "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" +
-           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:0"));
+           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:00"));
 }
 
 }  // namespace VornTemplates::Domino::Controller

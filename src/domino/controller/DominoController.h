@@ -68,6 +68,8 @@ public:
 private:
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
+    // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
+    void TakeFromBoneyard(Model::Owner owner, DominoTileWorld* token);
     void EndMatch(std::string title, std::optional<Model::Owner> winner);
     Engine::Routine ShowEndPopup(std::string title, std::string description);
 

@@ -8,11 +8,6 @@
 
 namespace VornTemplates::Domino::Controller {
 
-namespace {
-// Share of a frame's duration the fill bar may move per refresh, so it eases rather than jumps.
-constexpr float kFillStepPerSecond = 0.2f;
-}  // namespace
-
 void TimerController::Awake() {
     _segsMath = _settings.TimerSecsEndMatch;
     Model::ServiceLocator::Instance().Set<ITimer>(this);
@@ -52,9 +47,10 @@ void TimerController::SumTime(float segs) {
 
 std::string TimerController::GetStringTime() {
     // A countdown pushed below zero has simply run out; whole minutes, so an hour or more still reads
-    // right.
+    // right. The seconds always take two digits: "5:4" would read as five forty.
     const long long seconds = _counter > 0.0f ? static_cast<long long>(std::floor(_counter)) : 0;
-    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+    const long long rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 Engine::Routine TimerController::Countdown() {
@@ -84,17 +80,8 @@ void TimerController::RefreshView() {
         return;
     }
     view->SetTimerText(GetStringTime());
-    const float target = _counter / _segsMath;
-    const float fill = view->FillAmount();
-    if (target == fill) {
-        return;
-    }
-    const float step = Engine::Time::DeltaTime() * kFillStepPerSecond;
-    if (std::fabs(target - fill) <= step) {
-        view->SetTimerFill(target);
-    } else {
-        view->SetTimerFill(fill + (target > fill ? step : -step));
-    }
+    // The bar shows the share of the game's time that is left, in step with the text.
+    view->SetTimerFill(_segsMath > 0.0f ? _counter / _segsMath : 0.0f);
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -12,10 +12,18 @@ void AudioClipLibrary::AddProvider(Provider provider) {
     }
 }
 
+void AudioClipLibrary::Audible(bool value) {
+    _audible = value;
+}
+
 void AudioClipLibrary::TakeProvided() const {
-    std::vector<Provider> providers;
-    providers.swap(_providers);
-    for (const Provider& provider : providers) {
+    // Providers are kept: clips taken while nothing was heard are taken again once they will be.
+    if (_audible && !_takenAudible) {
+        _providersTaken = 0;
+        _takenAudible = true;
+    }
+    while (_providersTaken < _providers.size()) {
+        const Provider provider = _providers[_providersTaken++];
         for (auto& clip : provider()) {
             Insert(std::move(clip));
         }

@@ -2,15 +2,21 @@
 
 #include <string>
 
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 
-AudioSystem::AudioSystem(Runtime& /*runtime*/) {
+AudioSystem::AudioSystem(Runtime& runtime) {
     _mixer.OnChanged([this] { ApplyGains(); });
     UseBackend(std::make_unique<RecordingAudioBackend>());
+    runtime.AddHook(FramePhase::PlatformEvents, [this] {
+        if (_deferred != nullptr) {
+            _deferred->Poll();
+        }
+    });
 }
 
 AudioSystem::~AudioSystem() {
@@ -27,7 +33,16 @@ void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     }
     _backend = std::move(backend);
     _recorder = dynamic_cast<RecordingAudioBackend*>(_backend.get());
+    _deferred = dynamic_cast<DeferredAudioDevice*>(_backend.get());
+    if (_recorder == nullptr) {
+        _clips.Audible(true);
+    }
     ApplyGains();
+}
+
+void AudioSystem::OpenDeviceInBackground() {
+    UseBackend(std::make_unique<DeferredAudioDevice>(
+        [](std::string& error) -> std::unique_ptr<IAudioBackend> { return SdlAudioBackend::Open(error); }));
 }
 
 bool AudioSystem::OpenDevice() {

@@ -9,11 +9,13 @@
 
 namespace Engine {
 
+class DeferredAudioDevice;
 class RecordingAudioBackend;
 
 // The sound of one runtime: the mixer, the clip library (the game hands its clips over) and the back
 // end everything plays through. It starts silent, on the recorder, so tests and headless runs never
-// touch a sound device; the app calls OpenDevice once at start-up.
+// touch a sound device (and the library's clips are not heard, so they need no samples); the app calls
+// OpenDeviceInBackground once at start-up.
 class AudioSystem final : public RuntimeExtension {
 public:
     explicit AudioSystem(Runtime& runtime);
@@ -32,6 +34,9 @@ public:
     // Switches to the sound device. When it cannot be opened the game logs one line and goes on
     // silently on the recorder; returns whether sound is now real.
     bool OpenDevice();
+    // Switches to the sound device opened on a thread of its own (see DeferredAudioDevice): the game
+    // goes on at once and is heard as soon as the device is there.
+    void OpenDeviceInBackground();
 
 private:
     void ApplyGains();
@@ -40,6 +45,7 @@ private:
     AudioClipLibrary _clips;
     std::unique_ptr<IAudioBackend> _backend;
     RecordingAudioBackend* _recorder = nullptr;
+    DeferredAudioDevice* _deferred = nullptr;
 };
 
 }  // namespace Engine

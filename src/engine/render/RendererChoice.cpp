@@ -33,6 +33,9 @@ std::string GlRendererString(SDL_Renderer* renderer) {
 }
 
 SDL_Renderer* Software(SDL_Window* window) {
+    // Left to itself SDL would hand the software renderer's picture to an OpenGL texture to show it,
+    // which brings back the emulated OpenGL this choice avoids; the window's own surface shows it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 

@@ -61,6 +61,11 @@ std::string SdlWindow::RendererName() const {
     return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
 }
 
+void SdlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(_window, width, height);
+    UpdateScreenSize();
+}
+
 void SdlWindow::UpdateScreenSize() {
     int width = 0;
     int height = 0;

@@ -39,6 +39,9 @@ public:
 
     // Reads the drawing surface's size into `Screen`.
     void UpdateScreenSize();
+    // Asks for a new size, as a player dragging the border does; `Screen` follows what the system
+    // grants.
+    void Resize(int width, int height);
     // Converts a position in window coordinates (y down) to screen pixels (y up).
     void WindowToScreen(float x, float y, float& screenX, float& screenY) const;
     bool SaveScreenshot(const std::string& path, std::string& error);

@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 std::atomic<std::uint64_t> nextTextId{1};
-}
+// Below this size on screen a text is not drawn at all.
+constexpr float kSmallestDrawnFontPixels = 1.0f;
+}  // namespace
 
 Text::Text() : _id(nextTextId++) {
     RaycastTarget(false);
@@ -61,11 +63,17 @@ void Text::AppendDraw(DrawList& frame, const CameraView& view) const {
         draw.source = GetNode();
         frame.commands.push_back(draw);
     };
+    // Shrunk below a readable pixel (a line scaled away to hide it) the text is gone; a rasteriser
+    // asked for it anyway would draw a speck at its smallest size.
+    const Placement placement = Place(view);
+    if (_fontSize * placement.unitPixels < kSmallestDrawnFontPixels) {
+        return;
+    }
     if (const auto shadow = ActiveShadow(color)) {
         // The shadow is its own entry in the renderer's text cache, so the two never evict each other.
         command(Place(view, shadow->distance), shadow->color, _id | (std::uint64_t{1} << 63));
     }
-    command(Place(view), color, _id);
+    command(placement, color, _id);
 }
 
 }  // namespace Engine

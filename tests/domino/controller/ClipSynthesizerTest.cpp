@@ -98,3 +98,18 @@ TEST(ClipSynthesizerTest, NoTwoSoundsAreTheSame) {
 }
 
 }  // namespace
+
+// Runs that nobody hears get the same clips by name and length, without computing a sample, so every
+// voice ends when it would have.
+TEST(ClipSynthesizerTest, SilentClipsHaveTheNamesAndLengthsOfTheRealOnesAndNoSamples) {
+    const auto& real = ClipSynthesizer::GameClips();
+    const auto& silent = ClipSynthesizer::SilentGameClips();
+    ASSERT_EQ(silent.size(), real.size());
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        SCOPED_TRACE(real[i]->Name());
+        EXPECT_EQ(silent[i]->Name(), real[i]->Name());
+        EXPECT_EQ(silent[i]->FrameCount(), real[i]->FrameCount());
+        EXPECT_EQ(silent[i]->SampleRate(), real[i]->SampleRate());
+        EXPECT_TRUE(silent[i]->Samples().empty());
+    }
+}

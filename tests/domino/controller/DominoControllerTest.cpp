@@ -329,7 +329,7 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     StepSeconds(3.5f);
 
     EXPECT_EQ(popups.popup.tittle, "Lose Game!");
-    EXPECT_EQ(popups.popup.description, "Player1 Score: 40<br>Computer Score: 20<br>Match Time: 0:0");
+    EXPECT_EQ(popups.popup.description, "Player1 Score: 40<br>Computer Score: 20<br>Match Time: 0:00");
     EXPECT_EQ(Points(Owner::Player1), 0);
     EXPECT_EQ(Points(Owner::Player2), 0);
     popups.popup.Click(0);
@@ -434,6 +434,33 @@ TEST_F(DominoControllerTest, DrawingTheLastTileWithoutAPlayAlsoDealsAgain) {
     EXPECT_EQ(LogCount("Not more pieces"), 1);
     StepSeconds(DominoController::kBlockedGamePause + 0.1f);
     ExpectFreshDeal();
+}
+
+// A drawn tile that can be played shuts the boneyard there and then: one more tap must not draw again.
+TEST_F(DominoControllerTest, APlayableDrawShutsTheBoneyardAtOnce) {
+    Deal(TilesOf({{6, 6}, {0, 0}, {0, 1}}), TilesOf({{2, 6}, {4, 4}}), TilesOf({{2, 5}, {3, 3}}));
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(match->CurrentTurn(), Owner::Player1);
+    ASSERT_EQ(boneyardView.opened, 1) << "the human cannot play and must draw";
+    const int closedBefore = boneyardView.closed;
+
+    match->AddTileFromBoneyard(Owner::Player1, Tile(2, 5));
+    EXPECT_EQ(Hand(Owner::Player1), 3u);
+    EXPECT_FALSE(boneyardView.allowTakeTiles);
+    EXPECT_EQ(boneyardView.closed, closedBefore + 1);
+}
+
+// The panel opened for the human's draw does not stay through the computer's turn.
+TEST_F(DominoControllerTest, TheHumansMoveShutsTheBoneyard) {
+    Deal(TilesOf({{6, 6}, {0, 0}, {2, 5}}), TilesOf({{2, 6}, {4, 4}}), TilesOf({{3, 3}}));
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(match->CurrentTurn(), Owner::Player1);
+    const int closedBefore = boneyardView.closed;
+    HumanPlays(Tile(2, 5));
+    EXPECT_EQ(match->CurrentTurn(), Owner::Player2);
+    EXPECT_GT(boneyardView.closed, closedBefore);
 }
 
 TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {

@@ -40,15 +40,15 @@ TEST_F(TimerControllerTest, RegistersAsTheGameTimer) {
 }
 
 // The text is read straight off the remaining seconds, so set them exactly with no countdown running.
-TEST_F(TimerControllerTest, ShowsUnpaddedMinutesAndSeconds) {
+TEST_F(TimerControllerTest, ShowsMinutesAndTwoDigitSeconds) {
     struct Case {
         float seconds;
         const char* text;
     };
     const Case cases[] = {
-        {299.0f, "4:59"}, {65.0f, "1:5"},    {0.0f, "0:0"},
-        {59.5f, "0:59"},  {3665.0f, "61:5"},  // an hour or more still counts whole minutes
-        {-101.0f, "0:0"},                     // time taken below zero has simply run out
+        {299.0f, "4:59"}, {65.0f, "1:05"},    {0.0f, "0:00"}, {259.0f, "4:19"}, {244.0f, "4:04"},
+        {59.5f, "0:59"},  {3665.0f, "61:05"},  // an hour or more still counts whole minutes
+        {-101.0f, "0:00"},                     // time taken below zero has simply run out
     };
     for (const Case& c : cases) {
         timer->StopTimer();
@@ -66,7 +66,7 @@ TEST_F(TimerControllerTest, RunsDownAndReportsTheEndOnce) {
     EXPECT_EQ(view.Text(), "3:55");
 
     Run(235.0);  // 299.5 s in: the last second is showing
-    EXPECT_EQ(view.Text(), "0:0");
+    EXPECT_EQ(view.Text(), "0:00");
     EXPECT_EQ(match->gameTimeEnds, 0);
 
     Run(1.0);
@@ -103,7 +103,7 @@ TEST_F(TimerControllerTest, ASecondStartReplacesTheRunningCountdownWithAFullOne)
     EXPECT_EQ(runtime->Routines().RunningCount(), 1u);
 
     Run(299.5);  // the first countdown would have ended long ago
-    EXPECT_EQ(view.Text(), "0:0");
+    EXPECT_EQ(view.Text(), "0:00");
     EXPECT_EQ(match->gameTimeEnds, 0);
     Run(1.0);
     EXPECT_EQ(match->gameTimeEnds, 1);
@@ -136,17 +136,17 @@ TEST_F(TimerControllerTest, SumTimeMovesTheCounterButNotTheLength) {
     EXPECT_EQ(match->gameTimeEnds, 1);
 }
 
-TEST_F(TimerControllerTest, TheBarCreepsByOneStepPerRefreshAndLandsWithinAStep) {
-    StepFrame(kStep);  // the step is a fifth of the last frame: 0.02
-    timer->StopTimer();
-    view.fill = 1.0f;
-
-    timer->SumTime(150.0f);  // half of the default 300 s
-    EXPECT_NEAR(view.fill, 0.98f, 1e-5f);
-
-    view.fill = 0.51f;
-    timer->SumTime(0.0f);
-    EXPECT_FLOAT_EQ(view.fill, 0.5f);
+// The bar is read beside the text: it shows the share of time left at every second, and is empty
+// when the text reaches the last second.
+TEST_F(TimerControllerTest, TheBarShowsTheShareOfTimeLeftInStepWithTheText) {
+    timer->StartTimer(300.0f);
+    EXPECT_NEAR(view.fill, 299.0f / 300.0f, 1e-5f);
+    Run(149.5);
+    EXPECT_EQ(view.Text(), "2:30");
+    EXPECT_NEAR(view.fill, 0.5f, 1e-5f);
+    Run(150.0);
+    EXPECT_EQ(view.Text(), "0:00");
+    EXPECT_NEAR(view.fill, 0.0f, 1e-5f);
 }
 
 TEST_F(TimerControllerTest, RunsOnTheMatchControllersHostAndStandsWhenItIsInactive) {

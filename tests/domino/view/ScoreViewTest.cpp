@@ -165,6 +165,17 @@ TEST_F(ScoreViewTest, ResetEmptiesTheGainsAndShowsTheTotalsAtZero) {
     EXPECT_EQ(view->_playersData[1].TotalScoreTxt->TextUI()->GetText(), "0");
 }
 
+// The computer's winning points are still on their way when the match ends and the points are reset:
+// the next match must not open on the old total.
+TEST_F(ScoreViewTest, AGainStillOnItsWayAtAResetNeverShows) {
+    view->SetScore(Owner::Player2, {tiles[0]}, 95, 110);
+    StepSeconds(0.1, kStep);
+    view->Reset();
+    StepSeconds(2.0, kStep);
+    EXPECT_EQ(view->_playersData[1].TotalScoreTxt->TextUI()->GetText(), "0");
+    EXPECT_EQ(view->_playersData[1].NewScoreTxt->TextUI()->GetText(), "");
+}
+
 TEST_F(ScoreViewTest, ControlPointLiesPastTheMidpoint) {
     ExpectNear(ScoreView::ControlPoint({0.0f, 0.0f, 0.0f}, {0.0f, 4.0f, 0.0f}, 0.7f), {0.0f, 2.7f, 0.0f});
     ExpectNear(ScoreView::ControlPoint({1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, 0.7f), {1.0f, 1.0f, 0.0f});

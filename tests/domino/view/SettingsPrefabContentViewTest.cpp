@@ -89,7 +89,7 @@ TEST_F(SettingsPrefabContentViewTest, StartsFromWhatIsStored) {
         {"stored levels", 0.25f, 1.0f, false, 0.0f, 0.25f, 1.0f},
         // A slider that already shows the stored level still sets the mixer.
         {"template already there", 0.25f, 0.25f, false, 0.25f, 0.25f, 0.25f},
-        // Mutes are lifted whenever the settings are built.
+        // A stored mute stays: the switch shows it and the group stays silent.
         {"stored mutes", 0.25f, 0.0f, true, 0.0f, 0.25f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -111,13 +111,15 @@ TEST_F(SettingsPrefabContentViewTest, StartsFromWhatIsStored) {
         Build(c.sliderStart);
         EXPECT_FLOAT_EQ(content->_volumeFX->Value(), c.fxSlider);
         EXPECT_FLOAT_EQ(content->_volumeMusic->Value(), c.musicSlider);
-        EXPECT_FLOAT_EQ(MixerLevel(Settings::K_VOLFX_MIXER_KEY), Engine::VolumeSliderToDecibels(c.fxSlider));
+        const float silent = Engine::kSilentDecibels;
+        EXPECT_FLOAT_EQ(MixerLevel(Settings::K_VOLFX_MIXER_KEY),
+                        c.storedMutes ? silent : Engine::VolumeSliderToDecibels(c.fxSlider));
         EXPECT_FLOAT_EQ(MixerLevel(Settings::K_VOLMUSIC_MIXER_KEY),
-                        Engine::VolumeSliderToDecibels(c.musicSlider));
-        EXPECT_FALSE(content->_muteFX->IsOn());
-        EXPECT_FALSE(content->_muteMusic->IsOn());
+                        c.storedMutes ? silent : Engine::VolumeSliderToDecibels(c.musicSlider));
+        EXPECT_EQ(content->_muteFX->IsOn(), c.storedMutes);
+        EXPECT_EQ(content->_muteMusic->IsOn(), c.storedMutes);
         EXPECT_EQ(Prefs().HasKey(Settings::K_MUTE_FX_PREFS_KEY), c.storedMutes);
-        EXPECT_EQ(Prefs().GetInt(Settings::K_MUTE_FX_PREFS_KEY, -1), c.storedMutes ? 0 : -1);
+        EXPECT_EQ(Prefs().GetInt(Settings::K_MUTE_FX_PREFS_KEY, -1), c.storedMutes ? 1 : -1);
         Node::Destroy(content->GetNode());
         StepFrame();
     }

@@ -65,6 +65,22 @@ TEST_F(DrawOrderTest, WorldSpritesBySortingOrderThenDepthThenHierarchyAndTheCanv
                                                       "Panel", "Label", "Sibling"}));
 }
 
+// A line shrunk away to hide it must leave nothing on screen, not a speck of text at the smallest size.
+TEST_F(DrawOrderTest, TextScaledToNothingIsNotDrawn) {
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* line = Node::Create("Line", canvas);
+    line->AddComponent<RectTransform>()->SizeDelta({600.0f, 80.0f});
+    Node::Create("Label", line)->AddComponent<Text>("Taking token from boneyard..")->FontSize(38.0f);
+    StepFrame();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Label"}));
+    for (const float scale : {0.0f, 0.01f}) {
+        line->LocalScale({scale, scale, scale});
+        StepFrame();
+        EXPECT_TRUE(DrawnNames().empty()) << scale;
+    }
+}
+
 TEST_F(DrawOrderTest, SpritesAreSizedByPixelsPerUnitTurnedAndScaled) {
     SpriteRenderer* tile = WorldSprite("Tile", 0, {1.0f, -0.5f, 0.0f});
     tile->GetNode()->LocalEulerAngles({0.0f, 0.0f, 90.0f});

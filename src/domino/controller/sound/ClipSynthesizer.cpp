@@ -68,14 +68,25 @@ double Shape(double t, double duration, double attack) {
 
 // A stereo float buffer that notes and noise are added into. A looping buffer has a fixed length
 // and wraps what runs past its end to the start, so the loop joins without a seam.
+//
+// Measuring only works out the length the clip would have, without computing a sample.
 class Mixdown {
 public:
-    explicit Mixdown(double loopSeconds = 0.0)
-        : _loop(loopSeconds > 0.0), _left(Frames(loopSeconds)), _right(_left.size()) {}
+    enum class Mode { Samples, LengthOnly };
+
+    explicit Mixdown(Mode mode, double loopSeconds = 0.0)
+        : _mode(mode),
+          _loop(loopSeconds > 0.0),
+          _frames(Frames(loopSeconds)),
+          _left(mode == Mode::Samples ? _frames : 0),
+          _right(_left.size()) {}
 
     void Add(const Note& note) {
         const std::size_t first = Frames(note.start);
         const std::size_t count = Frames(note.duration);
+        if (Measure(first, count)) {
+            return;
+        }
         const double end = note.glideTo > 0.0 ? note.glideTo : note.frequency;
         // The slide and the fade are geometric, so each step is one multiplication.
         const double glideStep =
@@ -99,6 +110,9 @@ public:
     void Add(const Noise& noise) {
         const std::size_t first = Frames(noise.start);
         const std::size_t count = Frames(noise.duration);
+        if (Measure(first, count)) {
+            return;
+        }
         const Pan pan = PanOf(noise.pan);
         const double fadeStep = std::exp(-1.0 / (noise.decay * kRate));
         double fade = 1.0;
@@ -112,6 +126,9 @@ public:
     }
 
     std::shared_ptr<const AudioClip> Finish(std::string_view name, double peak) const {
+        if (_mode == Mode::LengthOnly) {
+            return AudioClip::LengthOnly(std::string(name), _frames);
+        }
         double loudest = 0.0;
         for (std::size_t i = 0; i < _left.size(); ++i) {
             loudest = std::max({loudest, std::abs(_left[i]), std::abs(_right[i])});
@@ -127,6 +144,14 @@ public:
     }
 
 private:
+    // Grows the measured length by an event of `count` frames from `first`; true when only measuring.
+    bool Measure(std::size_t first, std::size_t count) {
+        if (!_loop && count > 0) {
+            _frames = std::max(_frames, first + count);
+        }
+        return _mode == Mode::LengthOnly;
+    }
+
     static std::size_t Frames(double seconds) {
         return static_cast<std::size_t>(std::lround(seconds * kRate));
     }
@@ -162,7 +187,9 @@ private:
         return static_cast<double>(_noiseState >> 11) / static_cast<double>(1ULL << 53) * 2.0 - 1.0;
     }
 
+    Mode _mode;
     bool _loop;
+    std::size_t _frames;
     std::vector<double> _left;
     std::vector<double> _right;
     std::uint64_t _noiseState = 0x9E3779B97F4A7C15ULL;
@@ -174,31 +201,31 @@ constexpr double C4 = 261.63, D4 = 293.66, Eb4 = 311.13, E4 = 329.63, G4 = 392.0
 constexpr double C5 = 523.25, E5 = 659.25, G5 = 783.99, B5 = 987.77;
 constexpr double C6 = 1046.50, E6 = 1318.51, G6 = 1567.98, C7 = 2093.00;
 
-std::shared_ptr<const AudioClip> TileOnBoard() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> TileOnBoard(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Noise{.duration = 0.09, .amplitude = 0.6, .decay = 0.018, .smoothing = 0.35});
     mix.Add(Note{.duration = 0.12, .frequency = 190, .glideTo = 120, .amplitude = 0.8, .decay = 0.03});
     mix.Add(Note{.duration = 0.05, .frequency = 620, .amplitude = 0.25, .decay = 0.012});
     return mix.Finish(ClipSynthesizer::kTileOnBoard, 0.8);
 }
 
-std::shared_ptr<const AudioClip> TileMatch() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> TileMatch(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.06, .frequency = 1760, .amplitude = 0.6, .decay = 0.015});
     mix.Add(Note{.duration = 0.04, .frequency = 2640, .amplitude = 0.2, .decay = 0.008});
     return mix.Finish(ClipSynthesizer::kTileMatch, 0.45);
 }
 
-std::shared_ptr<const AudioClip> ScoreFive() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> ScoreFive(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.5, .frequency = E5, .wave = Wave::Bell, .decay = 0.18, .pan = -0.2});
     mix.Add(Note{
         .start = 0.09, .duration = 0.45, .frequency = B5, .wave = Wave::Bell, .decay = 0.18, .pan = 0.2});
     return mix.Finish(ClipSynthesizer::kScoreFive, 0.7);
 }
 
-std::shared_ptr<const AudioClip> ScoreTen() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> ScoreTen(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     const double notes[] = {C6, E6, G6, C7};
     for (int i = 0; i < 4; ++i) {
         mix.Add(Note{.start = 0.08 * i,
@@ -212,8 +239,8 @@ std::shared_ptr<const AudioClip> ScoreTen() {
     return mix.Finish(ClipSynthesizer::kScoreTen, 0.75);
 }
 
-std::shared_ptr<const AudioClip> Domino() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> Domino(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     const double rise[] = {G4, C5, E5};
     for (int i = 0; i < 3; ++i) {
         mix.Add(Note{
@@ -243,8 +270,8 @@ std::shared_ptr<const AudioClip> Domino() {
     return mix.Finish(ClipSynthesizer::kDomino, 0.8);
 }
 
-std::shared_ptr<const AudioClip> Refill() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> Refill(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     for (int i = 0; i < 7; ++i) {
         const double pan = i % 2 == 0 ? -0.35 : 0.35;
         mix.Add(Noise{.start = 0.055 * i, .duration = 0.03, .decay = 0.008, .smoothing = 0.5, .pan = pan});
@@ -258,37 +285,37 @@ std::shared_ptr<const AudioClip> Refill() {
     return mix.Finish(ClipSynthesizer::kRefill, 0.65);
 }
 
-std::shared_ptr<const AudioClip> TakeTile() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> TakeTile(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Noise{.duration = 0.18, .amplitude = 0.5, .attack = 0.06, .decay = 0.08, .smoothing = 0.15});
     mix.Add(Note{
         .start = 0.16, .duration = 0.07, .frequency = 240, .glideTo = 160, .amplitude = 0.6, .decay = 0.02});
     return mix.Finish(ClipSynthesizer::kTakeTile, 0.6);
 }
 
-std::shared_ptr<const AudioClip> UIButton() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> UIButton(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.07, .frequency = 880, .glideTo = 620, .amplitude = 0.7, .decay = 0.025});
     mix.Add(
         Note{.duration = 0.03, .frequency = 1320, .amplitude = 0.2, .wave = Wave::Triangle, .decay = 0.01});
     return mix.Finish(ClipSynthesizer::kUIButton, 0.55);
 }
 
-std::shared_ptr<const AudioClip> ScoreReachTarget() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> ScoreReachTarget(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.12, .frequency = B5, .amplitude = 0.5, .wave = Wave::Bell, .decay = 0.06});
     mix.Add(Note{.start = 0.07, .duration = 0.35, .frequency = E6, .wave = Wave::Bell, .decay = 0.14});
     return mix.Finish(ClipSynthesizer::kScoreReachTarget, 0.65);
 }
 
-std::shared_ptr<const AudioClip> PopupOpen() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> PopupOpen(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.16, .frequency = C5, .glideTo = G5, .attack = 0.02, .decay = 0.1});
     return mix.Finish(ClipSynthesizer::kPopupOpen, 0.45);
 }
 
-std::shared_ptr<const AudioClip> Win() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> Win(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     const double rise[] = {C5, E5, G5};
     for (int i = 0; i < 3; ++i) {
         mix.Add(Note{.start = 0.13 * i,
@@ -316,8 +343,8 @@ std::shared_ptr<const AudioClip> Win() {
     return mix.Finish(ClipSynthesizer::kWin, 0.8);
 }
 
-std::shared_ptr<const AudioClip> Lose() {
-    Mixdown mix;
+std::shared_ptr<const AudioClip> Lose(Mixdown::Mode mode) {
+    Mixdown mix(mode);
     mix.Add(Note{.duration = 0.35, .frequency = G4, .wave = Wave::Triangle, .attack = 0.02, .decay = 0.3});
     mix.Add(Note{.start = 0.32,
                  .duration = 0.35,
@@ -339,9 +366,9 @@ std::shared_ptr<const AudioClip> Lose() {
 
 // Eight seconds, four chords of two seconds: a soft pad, a low root and a slow arpeggio. Notes that
 // ring past the end wrap round to the start, so the loop has no seam.
-std::shared_ptr<const AudioClip> MusicLoop() {
+std::shared_ptr<const AudioClip> MusicLoop(Mixdown::Mode mode) {
     constexpr double kBar = 2.0;
-    Mixdown mix(4 * kBar);
+    Mixdown mix(mode, 4 * kBar);
     const double chords[4][3] = {{C4, E4, G4}, {A3, C4, E4}, {F3, A3, C4}, {G3, B3, D4}};
     const int pattern[] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int bar = 0; bar < 4; ++bar) {
@@ -378,15 +405,32 @@ std::shared_ptr<const AudioClip> MusicLoop() {
 
 }  // namespace
 
+namespace {
+std::vector<std::shared_ptr<const AudioClip>> MakeAll(Mixdown::Mode mode) {
+    using Make = std::shared_ptr<const AudioClip> (*)(Mixdown::Mode);
+    constexpr Make kMakers[] = {TileOnBoard, TileMatch, ScoreFive, ScoreTen,         Domino,
+                                Refill,      TakeTile,  UIButton,  ScoreReachTarget, PopupOpen,
+                                Win,         Lose,      MusicLoop};
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const Make make : kMakers) {
+        clips.push_back(make(mode));
+    }
+    return clips;
+}
+}  // namespace
+
 void ClipSynthesizer::RegisterInto(Engine::AudioClipLibrary& library) {
-    library.AddProvider([] { return GameClips(); });
+    // The library outlives its providers, and asks each again once its clips are to be heard.
+    library.AddProvider([&library] { return library.Audible() ? GameClips() : SilentGameClips(); });
 }
 
 const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::GameClips() {
-    static const std::vector<std::shared_ptr<const AudioClip>> clips = {
-        TileOnBoard(), TileMatch(),        ScoreFive(), ScoreTen(), Domino(), Refill(),    TakeTile(),
-        UIButton(),    ScoreReachTarget(), PopupOpen(), Win(),      Lose(),   MusicLoop(),
-    };
+    static const std::vector<std::shared_ptr<const AudioClip>> clips = MakeAll(Mixdown::Mode::Samples);
+    return clips;
+}
+
+const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::SilentGameClips() {
+    static const std::vector<std::shared_ptr<const AudioClip>> clips = MakeAll(Mixdown::Mode::LengthOnly);
     return clips;
 }
 

@@ -33,8 +33,11 @@ public:
     // All of the above, made once per process and shared after that (the clips never change, so every
     // runtime may hold them). A second thread may make them ahead of the first use.
     static const std::vector<std::shared_ptr<const Engine::AudioClip>>& GameClips();
+    // The same names and lengths without a sample, for runs that nobody hears (headless, recorded).
+    static const std::vector<std::shared_ptr<const Engine::AudioClip>>& SilentGameClips();
     // Hands the game's sounds to a runtime's clip library; they are made when the library is first
-    // searched, so a runtime that plays nothing pays nothing.
+    // searched, so a runtime that plays nothing pays nothing, and only measured while the library's
+    // clips are not heard.
     static void RegisterInto(Engine::AudioClipLibrary& library);
 };
 

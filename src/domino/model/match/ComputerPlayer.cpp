@@ -13,6 +13,8 @@ namespace {
 
 // Room for every tile of a double-nine set on the board at once.
 constexpr std::size_t kMaxTiles = 56;
+// How often the easy player takes a scoring move it has, in percent.
+constexpr std::int32_t kEasySeesScorePercent = 20;
 
 bool IsMultipleOfFive(std::int32_t value) {
     return value % 5 == 0;
@@ -131,19 +133,36 @@ ComputerChoice ComputerPlayer::ChooseEasy(const TableView& table, IRandomSource&
     if (table.boardEmpty) {
         return {random.Below(static_cast<std::int32_t>(table.hand.size())), -1};
     }
-    std::array<ComputerChoice, kMaxTiles * 4> fits;
-    std::size_t count = 0;
+    // Every move that fits, the ones that score nothing apart from the rest.
+    std::array<ComputerChoice, kMaxTiles * 4> quiet;
+    std::array<ComputerChoice, kMaxTiles * 4> scoring;
+    std::size_t quietCount = 0;
+    std::size_t scoringCount = 0;
+    Leave leave;
     for (std::size_t h = 0; h < table.hand.size(); ++h) {
-        for (std::size_t o = 0; o < table.open.size() && count < fits.size(); ++o) {
-            if (RuleBook::Find(table.hand[h], table.open[o]).allowed) {
-                fits[count++] = {static_cast<int>(h), static_cast<int>(o)};
+        for (std::size_t o = 0; o < table.open.size(); ++o) {
+            if (!LeaveAfter(table.open, table.hand[h], static_cast<int>(o), leave)) {
+                continue;
+            }
+            const ComputerChoice choice{static_cast<int>(h), static_cast<int>(o)};
+            if (RuleBook::MovePoints(RuleBook::OpenEndTotal(leave.View())) > 0) {
+                if (scoringCount < scoring.size()) {
+                    scoring[scoringCount++] = choice;
+                }
+            } else if (quietCount < quiet.size()) {
+                quiet[quietCount++] = choice;
             }
         }
     }
+    // A beginner sees a scoring move only now and then.
+    const bool seesTheScore =
+        scoringCount > 0 && (quietCount == 0 || random.Below(100) < kEasySeesScorePercent);
+    const std::array<ComputerChoice, kMaxTiles* 4>& pool = seesTheScore ? scoring : quiet;
+    const std::size_t count = seesTheScore ? scoringCount : quietCount;
     if (count == 0) {
         return {};
     }
-    return fits[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(count)))];
+    return pool[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(count)))];
 }
 
 ComputerChoice ComputerPlayer::ChooseNormal(const TableView& table) {

@@ -12,7 +12,8 @@ class ComputerPlayer {
 public:
     static ComputerChoice Choose(Difficulty level, const TableView& table, IRandomSource& random);
 
-    // Any tile that fits, picked at random: it often lets a scoring move go by.
+    // Any tile that fits, picked at random; a move that scores is seen only one time in five, so it
+    // mostly lets the points go by.
     static ComputerChoice ChooseEasy(const TableView& table, IRandomSource& random);
     // A hunch rather than a count: a hand tile whose own pips make the current open total a multiple
     // of 5 goes first, wherever it fits; otherwise the earliest open tile that takes anything gets the

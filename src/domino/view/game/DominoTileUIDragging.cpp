@@ -51,8 +51,10 @@ bool DominoTileUIDragging::CanInteract() const {
     if (Tile() == nullptr || Tile()->TileOwner == Model::Owner::Player2) {
         return false;
     }
+    // Only on the human's turn: not while the computer plays, nor between the end of a match and the
+    // next.
     Controller::IDominoController* match = DependencyCache::DominoController();
-    return match == nullptr || match->CurrentTurn() != Model::Owner::Player2;
+    return match == nullptr || match->CurrentTurn() == Model::Owner::Player1;
 }
 
 void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {

@@ -111,6 +111,7 @@ void ScoreView::SetScore(Model::Owner owner, const std::vector<Engine::Node*>& t
 }
 
 void ScoreView::Reset() {
+    ++_resets;
     for (const ScoreViewData& data : _playersData) {
         if (data.NewScoreTxt != nullptr) {
             data.NewScoreTxt->SetText("");
@@ -126,6 +127,7 @@ void ScoreView::Reset() {
 Engine::Routine ScoreView::MoveScoreFeedback(ScoreViewData scoreTarget, Engine::Node* scoreFeedback,
                                              FlightPath path, Engine::RectTransform* destination,
                                              float duration, float offsetAmount, int newScoreFeedback) {
+    const int resets = _resets;
     const std::weak_ptr<int> markerAlive = scoreFeedback->AliveToken();
     const std::weak_ptr<int> destinationAlive = destination->GetNode()->AliveToken();
     // The elapsed time grows after each wait, so a flight lasts its full duration of game time from
@@ -158,14 +160,18 @@ Engine::Routine ScoreView::MoveScoreFeedback(ScoreViewData scoreTarget, Engine::
     scoreFeedback->Position(path[2]);
     TweenExtensions::DOScale(scoreFeedback, {0.0f, 0.0f, 0.0f}, kShrinkTime, Engine::Ease::Linear, 0.0f,
                              [scoreFeedback] { scoreFeedback->SetActive(false); });
-    if (scoreTarget.NewScoreTxt != nullptr) {
+    if (scoreTarget.NewScoreTxt != nullptr && resets == _resets) {
         scoreTarget.NewScoreTxt->SetAlpha(1.0f);
         scoreTarget.NewScoreTxt->SetText("+" + std::to_string(newScoreFeedback));
     }
 }
 
 Engine::Routine ScoreView::DelayedCall(float time, int newScore, ScoreViewData scoreTarget) {
+    const int resets = _resets;
     co_await Engine::WaitForSecondsRealtime{time};
+    if (resets != _resets) {
+        co_return;
+    }
     if (scoreTarget.TotalScoreTxt != nullptr) {
         scoreTarget.TotalScoreTxt->SetText(std::to_string(newScore));
     }

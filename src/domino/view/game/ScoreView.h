@@ -64,6 +64,10 @@ private:
                                       Engine::RectTransform* destination, float duration, float offsetAmount,
                                       int newScoreFeedback);
     Engine::Routine DelayedCall(float time, int newScore, ScoreViewData scoreTarget);
+
+    // Counts the resets: a flight or a delayed total started before the last reset belongs to a match
+    // that is over, and must not write its numbers over the fresh zeros.
+    int _resets = 0;
 };
 
 }  // namespace VornTemplates::Domino::View

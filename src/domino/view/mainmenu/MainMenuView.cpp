@@ -5,6 +5,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/IPopupHandler.h"
+#include "domino/controller/interfaces/ITimer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -96,9 +97,19 @@ Engine::Routine MainMenuView::ShowSettingsInGame() {
     if (popup == nullptr) {
         co_return;
     }
+    // The countdown stands while the player is in the settings: running out there would lose the match.
+    Controller::ITimer* timer = Controller::DependencyCache::Timer();
+    const bool wasPaused = timer == nullptr || timer->IsTimerPaused();
+    if (timer != nullptr) {
+        timer->Pause(true);
+    }
     popup->PushBodyPrefab(settingsPrefab, kSettingsHeightGame)
         .SetTitle(kSettingsTitle)
-        .AddCloseButton()
+        .AddCloseButton([wasPaused] {
+            if (Controller::ITimer* countdown = Controller::DependencyCache::Timer()) {
+                countdown->Pause(wasPaused);
+            }
+        })
         .AddButtonFunction(
             [this, popup, alive = AliveToken()] {
                 if (!alive.expired()) {

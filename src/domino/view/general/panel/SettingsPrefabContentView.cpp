@@ -29,18 +29,27 @@ void SettingsPrefabContentView::Start() {
         _muteMusic->OnValueChanged().AddListener([this](bool on) { SetMuteMusic(on); });
     }
 
-    ClearStoredMute(K_MUTE_MUSIC_PREFS_KEY);
-    ClearStoredMute(K_MUTE_FX_PREFS_KEY);
+    _started = true;
+    LoadStored();
+}
 
+void SettingsPrefabContentView::OnEnable() {
+    // Before the first frame the template has not handed over its controls yet; Start loads then.
+    if (_started) {
+        LoadStored();
+    }
+}
+
+void SettingsPrefabContentView::LoadStored() {
     // The listeners are already attached, so every control that moves here also updates the mixer.
     if (_muteFX != nullptr) {
-        _muteFX->IsOn(Prefs().GetInt(K_MUTE_FX_PREFS_KEY) == 1);
+        _muteFX->IsOn(StoredMute(K_MUTE_FX_PREFS_KEY));
     }
     if (_volumeFX != nullptr) {
         _volumeFX->Value(StoredLevel(K_VOL_FX_PREFS_KEY));
     }
     if (_muteMusic != nullptr) {
-        _muteMusic->IsOn(Prefs().GetInt(K_MUTE_MUSIC_PREFS_KEY) == 1);
+        _muteMusic->IsOn(StoredMute(K_MUTE_MUSIC_PREFS_KEY));
     }
     if (_volumeMusic != nullptr) {
         _volumeMusic->Value(StoredLevel(K_VOL_MUSIC_PREFS_KEY));
@@ -72,14 +81,14 @@ void SettingsPrefabContentView::SetMuteMusic(bool value) {
 }
 
 float SettingsPrefabContentView::GetFXVol() const {
-    if (_muteFX != nullptr && _muteFX->IsOn()) {
+    if (_muteFX != nullptr ? _muteFX->IsOn() : StoredMute(K_MUTE_FX_PREFS_KEY)) {
         return Engine::kSilentDecibels;
     }
     return Engine::VolumeSliderToDecibels(StoredLevel(K_VOL_FX_PREFS_KEY));
 }
 
 float SettingsPrefabContentView::GetMusicVol() const {
-    if (_muteMusic != nullptr && _muteMusic->IsOn()) {
+    if (_muteMusic != nullptr ? _muteMusic->IsOn() : StoredMute(K_MUTE_MUSIC_PREFS_KEY)) {
         return Engine::kSilentDecibels;
     }
     return Engine::VolumeSliderToDecibels(StoredLevel(K_VOL_MUSIC_PREFS_KEY));
@@ -93,10 +102,8 @@ float SettingsPrefabContentView::StoredLevel(const char* key) {
     return Prefs().GetFloat(key, kDefaultVolume);
 }
 
-void SettingsPrefabContentView::ClearStoredMute(const char* key) {
-    if (Prefs().HasKey(key)) {
-        Prefs().SetInt(key, 0);
-    }
+bool SettingsPrefabContentView::StoredMute(const char* key) {
+    return Prefs().GetInt(key) == 1;
 }
 
 }  // namespace VornTemplates::Domino::View

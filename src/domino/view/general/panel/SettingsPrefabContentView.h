@@ -12,8 +12,8 @@ namespace VornTemplates::Domino::View {
 
 // The body of the settings windows: a volume slider and a mute switch for the effects and another pair
 // for the music. They drive the mixer's group levels and are remembered in the preference store.
-// Both mutes are lifted whenever the content is built, so a player never comes back to a silent game
-// without knowing why.
+// Every time the content is shown it reads the store again, so the menu's settings and the in-game
+// settings always show the same switches and levels.
 class SettingsPrefabContentView final : public Engine::Component {
 public:
     static constexpr const char* K_VOLFX_MIXER_KEY = "VolFX";
@@ -28,13 +28,15 @@ public:
     // The template's controls are assigned after the component is added, so hooking them up waits
     // for the first frame the content runs.
     void Start() override;
+    void OnEnable() override;
 
     void ChangeVolumeFX(float v);
     void ChangeVolumeMusic(float v);
     void SetMuteFX(bool value);
     void SetMuteMusic(bool value);
-    // The mixer levels in decibels: silence while the switch is on, otherwise the stored slider level
-    // through the same curve the sliders use, so turning a mute off brings back what the slider shows.
+    // The mixer levels in decibels: silence while the switch is on (the stored mute for a content
+    // without switches), otherwise the stored slider level through the same curve the sliders use, so
+    // turning a mute off brings back what the slider shows.
     float GetFXVol() const;
     float GetMusicVol() const;
 
@@ -47,9 +49,12 @@ public:
     Engine::AudioMixer* _mixer = nullptr;
 
 private:
+    void LoadStored();
     Engine::AudioMixer& Mixer() const;
     static float StoredLevel(const char* key);
-    static void ClearStoredMute(const char* key);
+    static bool StoredMute(const char* key);
+
+    bool _started = false;
 };
 
 }  // namespace VornTemplates::Domino::View

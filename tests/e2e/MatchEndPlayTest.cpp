@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "domino/controller/DominoController.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/popup/PopupView.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "support/GameSceneFixture.h"
+
+namespace {
+
+using VornTemplates::Domino::Model::Owner;
+
+// How a match ends, as the player sees it: the end popup, and a table that keeps still behind it.
+class MatchEndPlayTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        LoadScene();
+        StartMatch();
+    }
+
+    static std::size_t BoardCount() { return Match()->tilesCollections.MovementsDone().size(); }
+    static std::size_t ComputerHand() {
+        return Match()->tilesCollections.GetPlayerDeck(Owner::Player2).size();
+    }
+};
+
+TEST_F(MatchEndPlayTest, NothingMovesBehindTheVictoryPopup) {
+    Match()->Score().AddPoints(Owner::Player1, 101);
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
+    StepSeconds(1.0, kFrame);
+    VornTemplates::Domino::View::PopupView* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_textTitle->GetText(), "Victory!");
+
+    StepSeconds(8.0, kFrame);
+    EXPECT_EQ(BoardCount(), 1u) << "the computer played behind the popup";
+    EXPECT_EQ(ComputerHand(), 7u);
+    EXPECT_NE(Match()->CurrentTurn(), Owner::Player2);
+}
+
+TEST_F(MatchEndPlayTest, ARunOutCountdownStopsAComputerThatWasThinking) {
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile(), 0.3));
+    ASSERT_EQ(Match()->CurrentTurn(), Owner::Player2);
+    ASSERT_EQ(BoardCount(), 1u);
+    const std::size_t hand = ComputerHand();
+    // The countdown reaching zero while the computer is still thinking.
+    Match()->OnGameTimeEnd();
+    StepSeconds(1.5, kFrame);
+    ASSERT_NE(OpenPopup(), nullptr);
+
+    StepSeconds(8.0, kFrame);
+    EXPECT_EQ(BoardCount(), 1u);
+    EXPECT_EQ(ComputerHand(), hand);
+}
+
+}  // namespace

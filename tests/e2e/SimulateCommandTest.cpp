@@ -1,0 +1,41 @@
+// domino --simulate: computer against computer on the rules alone, summed up in one line.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "e2e/DominoProcess.h"
+
+namespace {
+
+// The line up to the speed, which is the one figure that depends on the machine.
+std::string WithoutSpeed(const std::string& output) {
+    const std::size_t speed = output.rfind(", ");
+    return speed == std::string::npos ? output : output.substr(0, speed);
+}
+
+TEST(SimulateCommandTest, TheSameSeedPrintsTheSameLine) {
+    const DominoRun first = RunDomino("--simulate 200 --seed 7 --p1 hard --p2 easy");
+    const DominoRun again = RunDomino("--simulate 200 --seed 7 --p1 hard --p2 easy");
+    const DominoRun other = RunDomino("--simulate 200 --seed 8 --p1 hard --p2 easy");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::regex line(
+        "simulate: 200 matches, seed 7, Player1 Hard ([0-9]+), Player2 Easy ([0-9]+), average score "
+        "[0-9]+\\.[0-9]-[0-9]+\\.[0-9], games [0-9]+, moves [0-9]+, [0-9]+ matches/s\n");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_match(first.output, found, line)) << first.output;
+    EXPECT_EQ(std::stoi(found[1]) + std::stoi(found[2]), 200) << "every match has a winner";
+    EXPECT_EQ(WithoutSpeed(first.output), WithoutSpeed(again.output));
+    // Past the seed itself, another seed plays other matches.
+    const std::string played = WithoutSpeed(first.output);
+    const std::string otherPlayed = WithoutSpeed(other.output);
+    EXPECT_NE(played.substr(played.find("Player1")), otherPlayed.substr(otherPlayed.find("Player1")));
+}
+
+TEST(SimulateCommandTest, AnUnknownLevelIsRefused) {
+    const DominoRun run = RunDomino("--simulate 10 --p2 expert");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("--p2 takes a level: easy, normal or hard"), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "support/GameSceneFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "domino/controller/ContentLoader.h"
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/ServiceLocator.h"
+#include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/popup/PopupView.h"
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "scenes/GameResources.h"
+#include "scenes/GameScene.h"
+
+namespace {
+namespace Controller = VornTemplates::Domino::Controller;
+namespace View = VornTemplates::Domino::View;
+using VornTemplates::Domino::Model::Owner;
+
+constexpr int kDragSteps = 4;
+}  // namespace
+
+GameSceneFixture::GameSceneFixture() = default;
+GameSceneFixture::~GameSceneFixture() = default;
+
+void GameSceneFixture::SetUp() {
+    GameFixture::SetUp();
+    auto loaded = Controller::ContentLoader::Load(DOMINO_DEFAULT_ASSET_DIR);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    content = loaded.Value();
+}
+
+void GameSceneFixture::TearDown() {
+    runtime->Extension<Engine::RenderSystem>().SetBackend(nullptr);
+    pump.reset();
+    window.reset();
+    GameFixture::TearDown();
+}
+
+bool GameSceneFixture::OpenWindow(int width, int height) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        return false;
+    }
+    std::string error;
+    Engine::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.vsync = false;
+    window = Engine::SdlWindow::Open(options, error);
+    EXPECT_NE(window, nullptr) << error;
+    if (window == nullptr) {
+        return false;
+    }
+    runtime->Extension<Engine::RenderSystem>().SetBackend(&window->Backend());
+    pump = std::make_unique<Engine::SdlEventPump>(*runtime, *window);
+    return true;
+}
+
+void GameSceneFixture::LoadScene() {
+    if (!preferencesFile.empty()) {
+        Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(preferencesFile));
+    }
+    // Pictures at the window's size when there is one; the smallest otherwise (same world size).
+    Scenes::GameResources::Register(window != nullptr ? Engine::Screen::Height() : 1);
+    Scenes::GameScene::Register(content);
+    runtime->Scenes().Load(Scenes::GameScene::kName);
+    StepFrame(kFrame);
+}
+
+void GameSceneFixture::RestartGame() {
+    ASSERT_EQ(window, nullptr) << "a restart draws headless";
+    if (preferencesFile.empty()) {
+        ADD_FAILURE() << "set preferencesFile before the first load so the restart can read it";
+    }
+    runtime.reset();
+    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
+    Controller::DependencyCache::ResetForTests();
+    runtime = std::make_unique<Engine::Runtime>(clock);
+    LoadScene();
+}
+
+void GameSceneFixture::Resize(int width, int height) {
+    if (window != nullptr) {
+        window->Resize(width, height);
+        for (int i = 0; i < 50 && (Engine::Screen::Width() != width || Engine::Screen::Height() != height);
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            StepFrame(kFrame);
+            window->UpdateScreenSize();
+        }
+    } else {
+        Engine::Screen::SetSize(width, height);
+    }
+    StepSeconds(1.0, kFrame);
+}
+
+Engine::PixelBuffer GameSceneFixture::Shoot(const std::string& name) {
+    Engine::PixelBuffer shot;
+    if (window == nullptr) {
+        ADD_FAILURE() << "no window to photograph";
+        return shot;
+    }
+    runtime->Extension<Engine::RenderSystem>().Invalidate();
+    StepFrame(kFrame);
+    const std::string path = ::testing::TempDir() + "domino_" + name + ".png";
+    std::string error;
+    EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
+    EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
+    return shot;
+}
+
+Engine::Vector2 GameSceneFixture::ScreenOf(Engine::Vector3 world) {
+    const Engine::Vector3 at =
+        Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView().WorldToScreen(world);
+    return {at.x, at.y};
+}
+
+Engine::Vector2 GameSceneFixture::ScreenOf(const Engine::Node* node) {
+    return ScreenOf(node->Position());
+}
+
+void GameSceneFixture::Tap(Engine::Vector2 screen, double settle) {
+    Engine::EventSystem::Current().PointerDown(screen);
+    StepFrame(kFrame);
+    Engine::EventSystem::Current().PointerUp(screen);
+    StepSeconds(settle, kFrame);
+}
+
+void GameSceneFixture::Tap(const Engine::Node* node, double settle) {
+    ASSERT_NE(node, nullptr);
+    Tap(ScreenOf(node), settle);
+}
+
+void GameSceneFixture::Drag(Engine::Vector2 from, Engine::Vector2 to, double settle) {
+    Engine::EventSystem& events = Engine::EventSystem::Current();
+    events.PointerDown(from);
+    StepFrame(kFrame);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        events.PointerMove(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragSteps));
+        StepFrame(kFrame);
+    }
+    events.PointerUp(to);
+    StepSeconds(settle, kFrame);
+}
+
+void GameSceneFixture::Hover(const Engine::Node* node) {
+    Engine::EventSystem::Current().PointerMove(ScreenOf(node));
+    StepSeconds(0.5, kFrame);
+}
+
+void GameSceneFixture::PointerAway() {
+    Engine::EventSystem::Current().PointerLeave();
+    StepSeconds(0.5, kFrame);
+}
+
+void GameSceneFixture::StartMatch() {
+    Tap(Engine::Node::Find("Play"), 2.0);
+}
+
+bool GameSceneFixture::WaitForHumanTurn(double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += kFrame) {
+        if (Match()->CurrentTurn() == Owner::Player1) {
+            StepSeconds(1.0, kFrame);
+            return Match()->CurrentTurn() == Owner::Player1;
+        }
+        StepFrame(kFrame);
+    }
+    return false;
+}
+
+bool GameSceneFixture::PlayToBoard(View::DominoTileView* view, double settle) {
+    if (view == nullptr || view->TileWorld == nullptr) {
+        return false;
+    }
+    Controller::DominoTileWorld* tile = view->TileWorld;
+    const Engine::Vector2 board{static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                                static_cast<float>(Engine::Screen::Height()) * 0.55f};
+    Drag(ScreenOf(view->GetNode()), board, settle);
+    const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
+    return std::find(hand.begin(), hand.end(), tile) == hand.end();
+}
+
+View::DominoTileView* GameSceneFixture::PlayableHandTile() {
+    Controller::DominoController* match = Match();
+    for (View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+        if (match->tilesCollections.MovementsDone().empty()) {
+            return view;
+        }
+        for (Controller::DominoTileWorld* boardTile : match->tilesCollections.MovementsDone()) {
+            if (Controller::MovementValidatorController::GetValidatedPosition(view->TileWorld, boardTile)
+                    .IsValidated) {
+                return view;
+            }
+        }
+    }
+    return nullptr;
+}
+
+View::PopupView* GameSceneFixture::OpenPopup() {
+    for (const auto& root : Engine::Runtime::Current().Roots()) {
+        auto* popup = root->GetComponent<View::PopupView>();
+        if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened()) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+const Engine::Node* GameSceneFixture::PopupButton(View::PopupView* popup, const std::string& label) {
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    for (View::AnimatedButtonView* slot : popup->_buttons) {
+        if (slot->GetNode()->ActiveInHierarchy() && slot->_text->GetText() == label) {
+            return slot->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+Controller::DominoController* GameSceneFixture::Match() {
+    return dynamic_cast<Controller::DominoController*>(Controller::DependencyCache::DominoController());
+}
+
+View::TilesCollectionsView* GameSceneFixture::Hands() {
+    return dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
+}

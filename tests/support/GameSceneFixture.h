@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "domino/controller/GameContent.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/PixelBuffer.h"
+#include "support/GameFixture.h"
+
+namespace Engine {
+class Node;
+class SdlWindow;
+class SdlEventPump;
+}  // namespace Engine
+namespace VornTemplates::Domino::Controller {
+class DominoController;
+class DominoTileWorld;
+}  // namespace VornTemplates::Domino::Controller
+namespace VornTemplates::Domino::View {
+class DominoTileView;
+class PopupView;
+class TilesCollectionsView;
+}  // namespace VornTemplates::Domino::View
+
+// The whole game scene built from the shipped data on a manual clock, played through the pointer
+// events a finger makes. With `OpenWindow` it also draws into a real window (under the virtual
+// display) that can be resized and photographed.
+class GameSceneFixture : public GameFixture {
+protected:
+    static constexpr double kFrame = 0.05;
+
+    GameSceneFixture();
+    ~GameSceneFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a window of the given size and draws the scene into it. False (and the test is skipped)
+    // without a display. Call before LoadScene.
+    bool OpenWindow(int width, int height);
+    void LoadScene();
+    // Builds the scene again from scratch, as a new start of the game. The preferences live in a file
+    // in a temporary folder from the first load on, so the new start reads what the last one kept.
+    void RestartGame();
+    // Resizes the window the way a player drags its border, then lets the layout follow.
+    void Resize(int width, int height);
+    Engine::PixelBuffer Shoot(const std::string& name);
+
+    static Engine::Vector2 ScreenOf(Engine::Vector3 world);
+    static Engine::Vector2 ScreenOf(const Engine::Node* node);
+    // A press and release on the spot, then a pause for its animations.
+    void Tap(Engine::Vector2 screen, double settle = 1.0);
+    void Tap(const Engine::Node* node, double settle = 1.0);
+    // Press, a few moves and a release, one frame apart, then a pause.
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, double settle = 1.0);
+    void Hover(const Engine::Node* node);
+    void PointerAway();
+
+    // Taps Play and waits for the deal to settle.
+    void StartMatch();
+    // Waits (up to `seconds`) for the human's turn to come back.
+    bool WaitForHumanTurn(double seconds = 10.0);
+    // Drags a hand tile onto the middle of the board; true when it left the hand.
+    bool PlayToBoard(VornTemplates::Domino::View::DominoTileView* view, double settle = 1.0);
+    // The first hand tile the rules accept somewhere on the board (any tile on an empty board).
+    VornTemplates::Domino::View::DominoTileView* PlayableHandTile();
+
+    static VornTemplates::Domino::View::PopupView* OpenPopup();
+    static const Engine::Node* PopupButton(VornTemplates::Domino::View::PopupView* popup,
+                                           const std::string& label);
+    static VornTemplates::Domino::Controller::DominoController* Match();
+    static VornTemplates::Domino::View::TilesCollectionsView* Hands();
+
+    VornTemplates::Domino::Controller::GameContent content;
+    std::string preferencesFile;
+    std::unique_ptr<Engine::SdlWindow> window;
+    std::unique_ptr<Engine::SdlEventPump> pump;
+};
