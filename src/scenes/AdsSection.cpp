@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "integration/CoffeeBreak.h"
 #include "integration/ManagerAds.h"
+#include "integration/ManagerRaveloTime.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiFactory.h"
 
@@ -39,6 +40,13 @@ Engine::Node* BuildCoffeeBreakPanel(Engine::Node* parentBanner) {
     return panel->GetNode();
 }
 }  // namespace
+
+void ConnectAdsAndPartner() {
+    ManagerRaveloTime::adsWaterfall.SetRestrictedWaterfall = [] { ManagerAds::SetRestrictedWaterfall(); };
+    ManagerRaveloTime::adsWaterfall.UnRestrictWaterFall = [] { ManagerAds::UnRestrictWaterFall(); };
+    ManagerAds::partnerCallApi = [] { ManagerRaveloTime::CallApi(); };
+    ManagerAds::partnerIsRaveloTime = [] { return ManagerRaveloTime::IsRaveloTime(); };
+}
 
 void BuildAds(GameSceneParts& /*parts*/) {
     namespace Controller = VornTemplates::Domino::Controller;

@@ -9,4 +9,9 @@ struct GameSceneParts;
 // service, it starts it here (without consent, as the boot's fallback does).
 void BuildAds(GameSceneParts& parts);
 
+// The ads and the reward partner call on each other: the partner's play-time counter switches the
+// waterfall (also before the ads are started: the switch is then only remembered), and shown ads,
+// rewards and counted actions ping the partner.
+void ConnectAdsAndPartner();
+
 }  // namespace Scenes

@@ -51,8 +51,9 @@ TEST_F(AppSettingsTest, TheShippedFileLoadsWithEveryOutsideServiceOff) {
     const AppSettings& s = loaded.Value();
     EXPECT_EQ(s.sceneName, "Game");
     EXPECT_EQ(s.adsTimer, 45);
-    for (const std::string* empty : {&s.urlPrivacy, &s.maxSdkKey, &s.gameName, &s.partnerHost,
-                                     &s.partnerKeyFile, &s.partnerCaFile, &s.urlReview}) {
+    for (const std::string* empty :
+         {&s.urlPrivacy, &s.maxSdkKey, &s.gameName, &s.partnerHost, &s.partnerKeyFile, &s.partnerCaFile,
+          &s.urlReview, &s.partnerStoreHost, &s.remoteConfigFile, &s.remoteConfigUrl}) {
         EXPECT_TRUE(empty->empty()) << *empty;
     }
     // The ad units are the game's own house ads, drawn on this machine; nothing is asked of the outside.
@@ -118,6 +119,9 @@ TEST_F(AppSettingsTest, EachBadFieldStopsLoadingWithOneMessageNamingTheFileAndTh
         {"consentRegions", {"fr"}},
         {"partnerKeyFile", "missing.pem"},
         {"partnerCaFile", 3},
+        {"partnerStoreHost", "https://store.example"},
+        {"remoteConfigFile", "missing.json"},
+        {"remoteConfigUrl", "http://config.example/remote.json"},
     };
     for (const Case& c : cases) {
         Json doc = base;
