@@ -19,7 +19,7 @@ const AdReward kReward{"Reward", 1};
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(Runtime& runtime) {
-    runtime.AddHook(FramePhase::PlatformEvents, [this] { Tick(); });
+    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { Tick(); });
 }
 
 HouseAdNetwork::~HouseAdNetwork() = default;

@@ -98,6 +98,7 @@ private:
     bool IsLoading(Format format, const std::string& adUnitId) const;
     AdInfo InfoFor(const std::string& adUnitId) const;
 
+    HookHandle _frameHook;
     HouseAdParameters _parameters;
     AdNetworkEvents _events;
     HouseAdScreen _screen;
