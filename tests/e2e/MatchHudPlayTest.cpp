@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "domino/controller/DominoController.h"
 #include "domino/view/general/AnimatedTextView.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/GameSceneFixture.h"
@@ -126,6 +129,32 @@ TEST_F(MatchHudPlayTest, AMuteSetInTheMenuHoldsInTheGameAndAcrossARestart) {
         Tap(PopupButton(OpenPopup(), "Close"));
         EXPECT_EQ(Engine::Preferences::Store().GetInt(Settings::K_MUTE_MUSIC_PREFS_KEY), 1);
         RestartGame();
+    }
+}
+
+// A switch reads on or off at a glance, and a slider at full volume keeps clear of its switch.
+TEST_F(MatchHudPlayTest, TheSettingsSwitchesShowTheirStateAndTheSlidersKeepClearOfThem) {
+    Tap(Engine::Node::Find("Settings"));
+    Settings* settings = SettingsIn(OpenPopup());
+    ASSERT_NE(settings, nullptr);
+    const std::pair<Engine::Slider*, Engine::Toggle*> rows[] = {
+        {settings->_volumeMusic, settings->_muteMusic}, {settings->_volumeFX, settings->_muteFX}};
+    for (const auto& [slider, mute] : rows) {
+        slider->Value(1.0f);
+        StepFrame(kFrame);
+        Engine::Vector3 knob[4];
+        Engine::Vector3 body[4];
+        slider->HandleRect()->GetWorldCorners(knob);
+        mute->GetNode()->GetComponent<Engine::RectTransform>()->GetWorldCorners(body);
+        EXPECT_LT(knob[2].x, body[0].x) << "the full slider's knob ends before the switch begins";
+
+        ASSERT_NE(mute->GraphicNode(), nullptr) << "the switch shows something more when on";
+        EXPECT_FALSE(mute->GraphicNode()->ActiveInHierarchy());
+        Tap(mute->GetNode());
+        EXPECT_TRUE(mute->IsOn());
+        EXPECT_TRUE(mute->GraphicNode()->ActiveInHierarchy());
+        Tap(mute->GetNode());
+        EXPECT_FALSE(mute->GraphicNode()->ActiveInHierarchy());
     }
 }
 
