@@ -107,6 +107,29 @@ TEST_F(MatchHudPlayTest, TheCountdownReadsMinutesAndSecondsAndStandsInTheSetting
     EXPECT_LT(ShownSeconds(TimerText()), ShownSeconds(before)) << "and runs again once they are closed";
 }
 
+// "Main Menu" asks first; keeping on playing returns to the match as it was, its countdown running.
+TEST_F(MatchHudPlayTest, MainMenuAsksBeforeAMatchIsThrownAway) {
+    Engine::Node* menu = Engine::Node::Find("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    StartMatch();
+    Tap(Engine::Node::Find("MenuButton"));
+    Tap(PopupButton(OpenPopup(), "Main Menu"), 1.5);
+    View::PopupView* question = OpenPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->_textTitle->GetText(), "Leave the match?");
+    const std::string before = TimerText();
+    StepSeconds(5.0, kFrame);
+    EXPECT_EQ(TimerText(), before) << "the countdown stands while the question is open";
+
+    Tap(PopupButton(question, "Keep playing"));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_EQ(Match()->tilesCollections.GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).size(),
+              7u);
+    StepSeconds(3.0, kFrame);
+    EXPECT_LT(ShownSeconds(TimerText()), ShownSeconds(before));
+}
+
 // A mute set in the menu's settings is what the in-game settings show, and it is still there after
 // the game is started again.
 TEST_F(MatchHudPlayTest, AMuteSetInTheMenuHoldsInTheGameAndAcrossARestart) {
