@@ -20,6 +20,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -31,9 +32,13 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
+#include "integration/ManagerRaveloTime.h"
+#include "integration/ManagerSave.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
 
 namespace {
@@ -175,6 +180,11 @@ int main(int argc, char** argv) {
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
+    // The services keep their own files (the advertising id, analytics events) beside the player's
+    // settings; runs that keep their settings in memory leave nothing behind either.
+    if (!line->headless && line->autoplay == 0) {
+        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory());
+    }
     Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
@@ -187,6 +197,14 @@ int main(int argc, char** argv) {
     Scenes::ServiceObjects::CreateAudio();
     Scenes::ServiceObjects::CreateReview();
     ManagerHaptics::Init();
+    // The saved data, then the reward partner's launch ping, analytics and the play-time window, in the
+    // order the start of the application brings them up. The partner stays off (nothing is sent) unless
+    // app_settings.json configures it.
+    Scenes::PartnerObjects::CreateRaveloTime();
+    ManagerSave::Init();
+    ManagerRaveloTime::SetupAdvId();
+    ManagerAnalytics::Init();
+    ManagerRaveloTime::Init();
     runtime.Scenes().Load(appSettings.Value().sceneName);
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
