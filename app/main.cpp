@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::SdlEventPump> pump;
     Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
+    // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
+    renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         window = Engine::SdlWindow::Open({}, error);
         if (!window) {
