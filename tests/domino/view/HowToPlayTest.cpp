@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/render/TextMarkup.h"
 
 namespace {
 
