@@ -12,11 +12,11 @@
 #include "domino/view/mainmenu/HowToPlayPages.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/TextMarkup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMarkup.h"
 
 namespace {
 
