@@ -30,13 +30,15 @@
 #include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
+#include "scenes/AdsSection.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/PartnerObjects.h"
@@ -45,6 +47,8 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Domino";
+// "software" or "gpu" in this environment variable picks the window's renderer.
+constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // The player's folder under the desktop's data directory.
 constexpr const char* kDataFolder = "domino";
 
@@ -170,7 +174,8 @@ int main(int argc, char** argv) {
     // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
-        auto desktop = Engine::SdlPlatformBackend::Open(runtime, {.title = kWindowTitle}, error);
+        auto desktop = Engine::SdlPlatformBackend::Open(
+            runtime, {.title = kWindowTitle, .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
@@ -200,7 +205,16 @@ int main(int argc, char** argv) {
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
         return 1;
     }
-    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    AppSettings settings = appSettings.Value();
+    settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
+    settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
+    Scenes::ServiceObjects::CreateSettings(settings);
+    if (line->adCountdown) {
+        auto& ads = Engine::HouseAdNetwork::Current();
+        Engine::HouseAdParameters parameters = ads.Parameters();
+        parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
+        ads.Parameters(parameters);
+    }
     Scenes::ServiceObjects::CreateAudio();
     Scenes::ServiceObjects::CreateReview();
     ManagerHaptics::Init();
@@ -208,6 +222,7 @@ int main(int argc, char** argv) {
     // order the start of the application brings them up. The partner stays off (nothing is sent) unless
     // app_settings.json configures it.
     Scenes::PartnerObjects::CreateRaveloTime();
+    Scenes::ConnectAdsAndPartner();
     ManagerSave::Init();
     ManagerRaveloTime::SetupAdvId();
     ManagerAnalytics::Init();

@@ -20,6 +20,11 @@ run_ctest() {
 "$root/scripts/setup.sh"
 
 "$root/scripts/build.sh"
+# Tests write their screenshots and files under the test temporary folder; a folder of this run's own
+# keeps runs by other checkouts on the same machine from overwriting them mid-test.
+TEST_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/domino-tests.XXXXXX")"
+export TEST_TMPDIR
+trap 'rm -rf "$TEST_TMPDIR"' EXIT
 (cd "$build_dir" && run_ctest)
 
 echo "test: the suite again under the address, leak and undefined-behaviour sanitizers"

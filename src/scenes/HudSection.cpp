@@ -1,5 +1,6 @@
 #include "scenes/HudSection.h"
 
+#include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/game/DominoStatisticsView.h"
 #include "domino/view/game/Player2InfoView.h"
 #include "domino/view/game/ScoreView.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/ScoreBurst.h"
 #include "scenes/UiFactory.h"
@@ -89,6 +91,11 @@ void BuildHud(GameSceneParts& parts) {
                          Palette::kGold, "white");
     fill->Type(Engine::ImageType::Simple);
     fill->RaycastTarget(false);
+    // The computer's level for this match, along the top edge above the countdown.
+    Engine::Text* levelText =
+        UiFactory::Label(barNode, "HudLevel", Placement::At(0.5f, 0.5f, {0.0f, 106.0f}, {300.0f, 34.0f}),
+                         "Level: Normal", 26.0f, Palette::kIvory.WithAlpha(0.8f));
+    barNode->AddComponent<View::DifficultyLabelView>()->text = levelText;
     auto* timer = barNode->AddComponent<View::TimerView>();
     timer->fillTimer = fill;
     timer->timerAnimatedText = Animated(timerText);
@@ -107,6 +114,8 @@ void BuildHud(GameSceneParts& parts) {
     // The board counters, small, just above the player's hand.
     Engine::Node* counters = UiFactory::Empty(parts.canvas, "Statistics",
                                               Placement::At(0.5f, 0.0f, {0.0f, 380.0f}, {1000.0f, 50.0f}));
+    // The counters sit just above the hand row and rise with it over an ad banner.
+    counters->AddComponent<BannerClearance>();
     auto* statistics = counters->AddComponent<View::DominoStatisticsView>();
     const Engine::Color dim = Palette::kIvory.WithAlpha(0.75f);
     statistics->textBoard = UiFactory::Label(
