@@ -76,10 +76,11 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
     aiRow->AddComponent<KeepChildrenUnscaled>();
 
-    // The boneyard panel rests above the hand and slides in from below when the player must draw.
+    // The boneyard panel slides in from below when the player must draw. It rests over the hand, which
+    // cannot play then anyway, so the line of play and its open ends stay in view above it.
     Engine::Image* panel =
         UiFactory::Panel(canvas, "BoneyardPanel",
-                         Placement::At(0.5f, 0.5f, {0.0f, -180.0f}, {1000.0f, 620.0f}), Palette::kPanel);
+                         Placement::At(0.5f, 0.0f, {0.0f, 330.0f}, {1000.0f, 620.0f}), Palette::kPanel);
     panel->RaycastTarget(false);
     UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -50.0f}, {900.0f, 80.0f}),
                      "<b>Boneyard</b>  <size=34>tap a tile to draw</size>", 46.0f, Palette::kGold);
@@ -121,6 +122,9 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     auto* fit = poolNode->AddComponent<HandSpacingFit>();
     fit->tileWidth = kTileWidth;
     fit->preferredGap = kTileGap;
+    fit->humanRow = handRow;
+    fit->computerRow = aiRow;
+    fit->computerRowScale = kComputerRowScale;
 
     // The highlight lives among the board pieces, so a board tile's position is also its position.
     Engine::Node* highlight = Engine::Node::Create("PreviewTile", parts.board);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
@@ -13,6 +15,8 @@
 #include "domino/view/game/PlayFeedbackView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -174,6 +178,56 @@ TEST_F(HandPlayTest, TheLastTileOfEachSideIsMarked) {
         ASSERT_NE(mark, nullptr) << name;
         EXPECT_NEAR(mark->Position().x, tile->GetNode()->Position().x, 1e-3f) << name;
         EXPECT_NEAR(mark->Position().y, tile->GetNode()->Position().y, 1e-3f) << name;
+    }
+}
+
+// Screen box of an interface node: left, bottom, right, top.
+std::array<float, 4> BoxOf(const Engine::Node* node) {
+    Engine::Vector3 corners[4];
+    node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+    std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Engine::Vector3& corner : corners) {
+        const Engine::Vector3 p =
+            Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView().WorldToScreen(corner);
+        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+    }
+    return box;
+}
+
+TEST_F(HandPlayTest, ABigHandStaysReadable) {
+    auto& boneyard = Match()->tilesCollections.Boneyard();
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_FALSE(boneyard.empty());
+        Match()->AddTileFromBoneyard(Owner::Player1, boneyard.front());
+    }
+    StepSeconds(2.0, kFrame);
+    std::vector<std::array<float, 4>> boxes;
+    for (const View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+        boxes.push_back(BoxOf(view->GetNode()));
+    }
+    ASSERT_EQ(boxes.size(), 13u);
+    std::sort(boxes.begin(), boxes.end());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(OnScreen({boxes[i][0] + 0.5f, boxes[i][1] + 0.5f}) &&
+                    OnScreen({boxes[i][2] - 0.5f, boxes[i][3] - 0.5f}))
+            << "tile " << i;
+        EXPECT_GT(boxes[i][2] - boxes[i][0], 0.045f * static_cast<float>(Engine::Screen::Width()))
+            << "big enough to read";
+        if (i + 1 < boxes.size()) {
+            EXPECT_LE(boxes[i][2], boxes[i + 1][0] + 0.5f) << "tile " << i << " is not covered by the next";
+        }
+    }
+}
+
+TEST_F(HandPlayTest, TheOpenBoneyardLeavesTheLineOfPlayInView) {
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
+    ASSERT_TRUE(WaitForHumanTurn());
+    Controller::DependencyCache::BoneyardView()->Open();
+    StepSeconds(1.0, kFrame);
+    const std::array<float, 4> panel = BoxOf(Engine::Node::Find("BoneyardPanel"));
+    EXPECT_GT(panel[3], 0.0f) << "the panel is in";
+    for (const Controller::DominoTileWorld* tile : Match()->tilesCollections.GetOpenTiles()) {
+        EXPECT_GT(ScreenOf(tile->GetNode()).y, panel[3]) << "an open end under the boneyard panel";
     }
 }
 
