@@ -68,6 +68,26 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
                      Engine::FontStyle::Italic);
     band->GetNode()->SetActive(false);
 
+    // What the hand tells the player: the open-end total, a line when a drop is refused, the places a
+    // tapped tile could go. Under the hand and the boneyard panel.
+    Engine::Node* feedbackNode = UiFactory::Empty(canvas, "PlayFeedback", Placement::Fill());
+    auto* feedback = feedbackNode->AddComponent<View::PlayFeedbackView>();
+    feedback->_band = band->GetNode();
+    feedback->_endsText = UiFactory::Label(feedbackNode, "OpenEnds",
+                                           Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {1000.0f, 60.0f}), "",
+                                           44.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // Both lines sit above the counters and rise with them over an ad banner.
+    feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
+    Engine::Image* message =
+        UiFactory::Panel(feedbackNode, "PlayMessage",
+                         Placement::At(0.5f, 0.0f, {0.0f, 540.0f}, {900.0f, 80.0f}), Palette::kShade);
+    message->RaycastTarget(false);
+    feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
+                                              Palette::kIvory, Engine::FontStyle::Italic);
+    feedback->_messageRoot = message->GetNode();
+    message->GetNode()->AddComponent<BannerClearance>();
+    message->GetNode()->SetActive(false);
+
     // Rows first, then the pool and the drag layer, so a lifted tile draws over both hands.
     Engine::Node* handRow = UiFactory::Empty(
         canvas, "RootPlayer", Placement::At(0.5f, 0.0f, {0.0f, 190.0f}, {1000.0f, kTileHeight}));
@@ -78,11 +98,10 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
     aiRow->AddComponent<KeepChildrenUnscaled>();
 
-    // The boneyard panel slides in from below when the player must draw. It rests over the hand, which
-    // cannot play then anyway, so the line of play and its open ends stay in view above it.
+    // The boneyard panel rests above the hand and slides in from below when the player must draw.
     Engine::Image* panel =
         UiFactory::Panel(canvas, "BoneyardPanel",
-                         Placement::At(0.5f, 0.0f, {0.0f, 330.0f}, {1000.0f, 620.0f}), Palette::kPanel);
+                         Placement::At(0.5f, 0.5f, {0.0f, -180.0f}, {1000.0f, 620.0f}), Palette::kPanel);
     panel->RaycastTarget(false);
     UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -50.0f}, {900.0f, 80.0f}),
                      "<b>Boneyard</b>  <size=34>tap a tile to draw</size>", 46.0f, Palette::kGold);
@@ -138,22 +157,6 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     lastMoves->_playerMark = BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4);
     lastMoves->_computerMark = BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4);
 
-    // What the hand tells the player: the open-end total, a line when a drop is refused, the places a
-    // tapped tile could go.
-    Engine::Node* feedbackNode = UiFactory::Empty(canvas, "PlayFeedback", Placement::Fill());
-    auto* feedback = feedbackNode->AddComponent<View::PlayFeedbackView>();
-    feedback->_band = band->GetNode();
-    feedback->_endsText = UiFactory::Label(feedbackNode, "OpenEnds",
-                                           Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {1000.0f, 60.0f}), "",
-                                           44.0f, Palette::kGold, Engine::FontStyle::Bold);
-    Engine::Image* message =
-        UiFactory::Panel(feedbackNode, "PlayMessage",
-                         Placement::At(0.5f, 0.0f, {0.0f, 540.0f}, {900.0f, 80.0f}), Palette::kShade);
-    message->RaycastTarget(false);
-    feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
-                                              Palette::kIvory, Engine::FontStyle::Italic);
-    feedback->_messageRoot = message->GetNode();
-    message->GetNode()->SetActive(false);
     for (int i = 0; i < kChoiceMarks; ++i) {
         feedback->_choiceMarks.push_back(BoardMark(parts.board, "PlaceChoice", Palette::kGold, 5));
     }

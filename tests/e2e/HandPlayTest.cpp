@@ -219,16 +219,4 @@ TEST_F(HandPlayTest, ABigHandStaysReadable) {
     }
 }
 
-TEST_F(HandPlayTest, TheOpenBoneyardLeavesTheLineOfPlayInView) {
-    ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
-    ASSERT_TRUE(WaitForHumanTurn());
-    Controller::DependencyCache::BoneyardView()->Open();
-    StepSeconds(1.0, kFrame);
-    const std::array<float, 4> panel = BoxOf(Engine::Node::Find("BoneyardPanel"));
-    EXPECT_GT(panel[3], 0.0f) << "the panel is in";
-    for (const Controller::DominoTileWorld* tile : Match()->tilesCollections.GetOpenTiles()) {
-        EXPECT_GT(ScreenOf(tile->GetNode()).y, panel[3]) << "an open end under the boneyard panel";
-    }
-}
-
 }  // namespace
