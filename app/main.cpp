@@ -31,11 +31,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
+#include "scenes/AdsSection.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/PartnerObjects.h"
@@ -197,7 +199,16 @@ int main(int argc, char** argv) {
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
         return 1;
     }
-    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
+    AppSettings settings = appSettings.Value();
+    settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
+    settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
+    Scenes::ServiceObjects::CreateSettings(settings);
+    if (line->adCountdown) {
+        auto& ads = Engine::HouseAdNetwork::Current();
+        Engine::HouseAdParameters parameters = ads.Parameters();
+        parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
+        ads.Parameters(parameters);
+    }
     Scenes::ServiceObjects::CreateAudio();
     Scenes::ServiceObjects::CreateReview();
     ManagerHaptics::Init();
@@ -205,6 +216,7 @@ int main(int argc, char** argv) {
     // order the start of the application brings them up. The partner stays off (nothing is sent) unless
     // app_settings.json configures it.
     Scenes::PartnerObjects::CreateRaveloTime();
+    Scenes::ConnectAdsAndPartner();
     ManagerSave::Init();
     ManagerRaveloTime::SetupAdvId();
     ManagerAnalytics::Init();
