@@ -61,4 +61,27 @@ TEST_F(DifficultyLevelTest, InAWindowTheLevelChosenOnTheMenuIsOnTheMatchHud) {
     Shoot("level_hud");
 }
 
+TEST_F(DifficultyLevelTest, TheSettingsStepTheSameLevelInTheMenuAndInAMatch) {
+    if (!OpenWindow(540, 960)) {
+        GTEST_SKIP() << "no display";
+    }
+    LoadScene();
+    Tap(Engine::Node::Find("Settings"));
+    ASSERT_NE(OpenPopup(), nullptr);
+    EXPECT_EQ(TextOf("SettingsLevel"), "Level: Normal");
+    Tap(Engine::Node::Find("SettingsLevel"));
+    EXPECT_EQ(TextOf("SettingsLevel"), "Level: Hard");
+    Shoot("level_settings_menu");
+    Tap(PopupButton(OpenPopup(), "Close"));
+    EXPECT_EQ(TextOf("Level"), "Level: Hard");
+
+    StartMatch();
+    Tap(Engine::Node::Find("MenuButton"));
+    ASSERT_NE(OpenPopup(), nullptr);
+    Tap(Engine::Node::Find("SettingsLevel"));
+    EXPECT_EQ(TextOf("HudLevel"), "Level: Easy");
+    EXPECT_EQ(Controller::DifficultySetting::Load(), Difficulty::Easy);
+    Shoot("level_settings_game");
+}
+
 }  // namespace
