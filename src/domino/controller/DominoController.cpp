@@ -6,6 +6,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IGameEndView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@ using Model::Owner;
 namespace {
 constexpr const char* kBlockedGameCall = "BlockedGame";
 constexpr const char* kPlayAgain = "Play again";
+// What every tile left in the other hand is worth to the player who dominoes.
+constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
 constexpr auto kNobody = static_cast<Owner>(0);
 
@@ -197,11 +200,21 @@ void DominoController::CheckBlockedHuman() {
         return;
     }
     Engine::Log::Info("Not more pieces");
+    if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
+        moment->ShowBlocked();
+    }
     Invoke(kBlockedGameCall, kBlockedGamePause, [this] { ResetGame(); });
 }
 
 void DominoController::Domino(Owner owner) {
     CloseBoneyard();
+    // The moment is shown before the count: the other hand turns face up and a banner says what it is
+    // worth.
+    if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
+        const Owner other = owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+        moment->ShowDomino(
+            owner, kDominoPointsPerTile * static_cast<int>(tilesCollections.GetPlayerDeck(other).size()));
+    }
     // Scoring counts the other hand into the winner's points and then deals again itself.
     _score.GetDominoPoints(owner);
     PlaySound(AudioID::DOMINO);
