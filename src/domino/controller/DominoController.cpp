@@ -18,6 +18,7 @@ using Model::Owner;
 
 namespace {
 constexpr const char* kBlockedGameCall = "BlockedGame";
+constexpr const char* kPlayAgain = "Play again";
 // What every tile left in the other hand is worth to the player who dominoes.
 constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
@@ -290,11 +291,14 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             std::weak_ptr<int> alive = AliveToken();
             popup->SetTitle(title)
                 .SetDescription(description)
-                .AddCloseButton([this, alive] {
-                    if (!alive.expired()) {
-                        ResetGame();
-                    }
-                })
+                // A new match at the level the player chose.
+                .AddCloseButton(
+                    [this, alive] {
+                        if (!alive.expired()) {
+                            ResetGame();
+                        }
+                    },
+                    kPlayAgain)
                 .Open();
         }
     }
