@@ -19,7 +19,7 @@ class DifficultyLevelTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_level_preferences.json";
+        preferencesFile = PrivatePreferencesFile();
         std::filesystem::remove(preferencesFile);
     }
 

@@ -28,7 +28,7 @@ class MatchHudPlayTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_hud_preferences.json";
+        preferencesFile = PrivatePreferencesFile();
         std::filesystem::remove(preferencesFile);
         LoadScene();
     }
