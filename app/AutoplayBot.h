@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "domino/controller/MatchSummary.h"
@@ -54,6 +55,10 @@ private:
     };
 
     void RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& summary);
+    // The match controller and the hands, once the game scene has loaded.
+    bool FindGame();
+    // Taps Accept while the consent dialog is up.
+    bool AnswerConsent();
     bool PressVisibleButton(const char* name);
     static VornTemplates::Domino::View::PopupView* OpenPopup();
     bool CloseEndPopup();
@@ -71,4 +76,5 @@ private:
     float _quitWait = 0.0f;
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
+    std::weak_ptr<int> _matchAlive;
 };

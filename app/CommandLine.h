@@ -17,6 +17,10 @@ struct CommandLine {
     std::optional<float> fixedDt;
     std::string screenshot;
     std::string assetDir;
+    // Where the saved data lives for this run; any run (headless and autoplay too) then keeps it there.
+    std::string dataDir;
+    // Straight into the game scene without the boot (benchmarks and tools).
+    bool skipBoot = false;
     bool printStartupTime = false;
     bool help = false;
     // Matches of computer against computer on the rules alone; no window, no scene.

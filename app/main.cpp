@@ -1,6 +1,7 @@
 // The domino game: command line, back-end choice and the main loop.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -32,9 +33,9 @@
 #include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerHaptics.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
-#include "scenes/ServiceObjects.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ namespace Controller = VornTemplates::Domino::Controller;
 
 // The player's settings live in their data folder; test and bot runs never touch them.
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line) {
+    if (!line.dataDir.empty()) {
+        return std::make_unique<Engine::FilePreferenceStore>(std::filesystem::path(line.dataDir) /
+                                                             "preferences.json");
+    }
     if (line.headless || line.autoplay > 0) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
@@ -183,11 +188,14 @@ int main(int argc, char** argv) {
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
         return 1;
     }
-    Scenes::ServiceObjects::CreateSettings(appSettings.Value());
-    Scenes::ServiceObjects::CreateAudio();
-    Scenes::ServiceObjects::CreateReview();
-    ManagerHaptics::Init();
-    runtime.Scenes().Load(appSettings.Value().sceneName);
+    Scenes::BootScene::Register(appSettings.Value());
+    if (line->skipBoot) {
+        Scenes::BootScene::CreateServiceObjects(appSettings.Value());
+        ManagerHaptics::Init();
+        runtime.Scenes().Load(appSettings.Value().sceneName);
+    } else {
+        runtime.Scenes().Load(Scenes::BootScene::kName);
+    }
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
