@@ -21,6 +21,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -32,7 +33,10 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
+#include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
+#include "integration/ManagerRaveloTime.h"
+#include "integration/ManagerSave.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
@@ -165,6 +169,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::SdlEventPump> pump;
     Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
+    // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
+    renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         window = Engine::SdlWindow::Open({}, error);
         if (!window) {
@@ -180,6 +186,11 @@ int main(int argc, char** argv) {
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
+    // The services keep their own files (the advertising id, analytics events) beside the player's
+    // settings; runs that keep their settings in memory leave nothing behind either.
+    if (!line->headless && line->autoplay == 0) {
+        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory());
+    }
     Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());
@@ -190,7 +201,14 @@ int main(int argc, char** argv) {
     }
     Scenes::BootScene::Register(appSettings.Value());
     if (line->skipBoot) {
+        // What the boot would bring up, at once: saved data, the reward partner (off unless
+        // configured), analytics, the play-time window and the vibrator. No consent is asked, so no
+        // ads start.
         Scenes::BootScene::CreateServiceObjects(appSettings.Value());
+        ManagerSave::Init();
+        ManagerRaveloTime::SetupAdvId();
+        ManagerAnalytics::Init();
+        ManagerRaveloTime::Init();
         ManagerHaptics::Init();
         runtime.Scenes().Load(appSettings.Value().sceneName);
     } else {

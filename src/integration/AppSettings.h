@@ -37,6 +37,15 @@ struct AppSettings {
     // Seconds allowed to connect and for a whole request.
     float partnerConnectTimeout = 5.0f;
     float partnerTotalTimeout = 10.0f;
+    // The web store's server, "host" or "host:port", whose page of the partner app the 20-minute popup
+    // opens on a desktop, where the partner app cannot be started (empty: no page opens).
+    std::string partnerStoreHost;
+
+    // Where the remote configuration comes from: a local JSON file (relative to the settings folder),
+    // else an https address fetched with the partner's timeouts and CA file (both empty: no remote
+    // configuration, the defaults hold).
+    std::string remoteConfigFile;
+    std::string remoteConfigUrl;
 
     // The house ads that stand in for an ad network: the share of requests that fill (0 to 1) and the
     // seconds a request takes to answer.

@@ -199,6 +199,10 @@ Result AppSettingsLoader::Load(const std::string& path) {
         read.Number("partnerConnectTimeout", 0.0, 600.0, true, "a number of seconds above 0, at most 600");
     settings.partnerTotalTimeout =
         read.Number("partnerTotalTimeout", 0.0, 600.0, true, "a number of seconds above 0, at most 600");
+    settings.partnerStoreHost = read.Text("partnerStoreHost", IsHostOrEmpty,
+                                          "empty or a server name with an optional port (host:443)");
+    settings.remoteConfigFile = read.File("remoteConfigFile");
+    settings.remoteConfigUrl = read.Text("remoteConfigUrl", IsHttpsOrEmpty, kHttpsText);
     settings.houseAdFillRate = read.Number("houseAdFillRate", 0.0, 1.0, false, "a number from 0 to 1");
     settings.houseAdLatency =
         read.Number("houseAdLatency", 0.0, 60.0, false, "a number of seconds from 0 to 60");

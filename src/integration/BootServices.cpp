@@ -1,14 +1,16 @@
 #include "integration/BootServices.h"
 
+#include "integration/ManagerAnalytics.h"
 #include "integration/ManagerConsent.h"
+#include "integration/ManagerRaveloTime.h"
 
 BootServices BootServices::Real() {
     BootServices services;
-    services.setupAdvId = [] {};
-    services.initAnalytics = [] {};
-    services.initPartner = [] {};
-    services.partnerIdReceived = [] { return false; };
-    services.partnerPingInFlight = [] { return false; };
+    services.setupAdvId = [] { ManagerRaveloTime::SetupAdvId(); };
+    services.initAnalytics = [] { ManagerAnalytics::Init(); };
+    services.initPartner = [] { ManagerRaveloTime::Init(); };
+    services.partnerIdReceived = [] { return ManagerRaveloTime::HasRecievedID(); };
+    services.partnerPingInFlight = [] { return ManagerRaveloTime::IsPingInFlight(); };
     services.initConsent = [](const ConsentReady& onReady, const ConsentError& onError) {
         return ManagerConsent::Initialize(onReady, onError);
     };

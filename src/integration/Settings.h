@@ -40,6 +40,9 @@ public:
     const std::string& PartnerCaFile() const { return values.partnerCaFile; }
     float PartnerConnectTimeout() const { return values.partnerConnectTimeout; }
     float PartnerTotalTimeout() const { return values.partnerTotalTimeout; }
+    const std::string& PartnerStoreHost() const { return values.partnerStoreHost; }
+    const std::string& RemoteConfigFile() const { return values.remoteConfigFile; }
+    const std::string& RemoteConfigUrl() const { return values.remoteConfigUrl; }
     float HouseAdFillRate() const { return values.houseAdFillRate; }
     float HouseAdLatency() const { return values.houseAdLatency; }
     const std::vector<std::string>& ConsentRegions() const { return values.consentRegions; }

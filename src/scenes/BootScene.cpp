@@ -11,6 +11,7 @@
 #include "integration/DontDestroy.h"
 #include "integration/Loader.h"
 #include "integration/UI_Cookie.h"
+#include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UiFactory.h"
 
@@ -131,6 +132,7 @@ void BootScene::CreateServiceObjects(const AppSettings& settings) {
     ServiceObjects::CreateSettings(settings);
     ServiceObjects::CreateAudio();
     ServiceObjects::CreateReview();
+    PartnerObjects::CreateRaveloTime();
     BuildConsentDialog();
 }
 

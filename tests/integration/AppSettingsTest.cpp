@@ -53,7 +53,8 @@ TEST_F(AppSettingsTest, TheShippedFileLoadsWithEveryOutsideServiceOff) {
     EXPECT_EQ(s.adsTimer, 45);
     for (const std::string* empty :
          {&s.urlPrivacy, &s.maxSdkKey, &s.maxBANNER_ID, &s.maxINTER_ID, &s.maxRW_ID, &s.gameName,
-          &s.partnerHost, &s.partnerKeyFile, &s.partnerCaFile, &s.urlReview}) {
+          &s.partnerHost, &s.partnerKeyFile, &s.partnerCaFile, &s.urlReview, &s.partnerStoreHost,
+          &s.remoteConfigFile, &s.remoteConfigUrl}) {
         EXPECT_TRUE(empty->empty()) << *empty;
     }
     EXPECT_EQ(s.consentRegions, std::vector<std::string>{"*"});
@@ -112,6 +113,9 @@ TEST_F(AppSettingsTest, EachBadFieldStopsLoadingWithOneMessageNamingTheFileAndTh
         {"consentRegions", {"fr"}},
         {"partnerKeyFile", "missing.pem"},
         {"partnerCaFile", 3},
+        {"partnerStoreHost", "https://store.example"},
+        {"remoteConfigFile", "missing.json"},
+        {"remoteConfigUrl", "http://config.example/remote.json"},
     };
     for (const Case& c : cases) {
         Json doc = base;

@@ -79,6 +79,7 @@ void Node::Destroy(Node* node) {
 
 void Node::MarkDestroyed() {
     _destroyed = true;
+    ++_treeRevision;
     for (auto& child : _children) {
         child->MarkDestroyed();
     }
@@ -140,12 +141,14 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    ++_treeRevision;
     return owned;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
     child->_parent = this;
     _children.push_back(std::move(child));
+    ++_treeRevision;
     Runtime::MarkVisualChange();
 }
 
@@ -294,12 +297,11 @@ Vector3 Node::LossyScale() const {
 }
 
 bool Node::ActiveInHierarchy() const {
-    for (const Node* node = this; node != nullptr; node = node->_parent) {
-        if (!node->_activeSelf) {
-            return false;
-        }
+    if (_activeCheckedAt != _treeRevision) {
+        _activeInHierarchy = _activeSelf && (_parent == nullptr || _parent->ActiveInHierarchy());
+        _activeCheckedAt = _treeRevision;
     }
-    return true;
+    return _activeInHierarchy;
 }
 
 void Node::CollectActiveComponents(std::vector<Component*>& out) const {
@@ -323,6 +325,7 @@ void Node::SetActive(bool value) {
     std::vector<Component*> before;
     CollectActiveComponents(before);
     _activeSelf = value;
+    ++_treeRevision;
     Runtime::MarkVisualChange();
     std::vector<Component*> after;
     CollectActiveComponents(after);
@@ -347,6 +350,8 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_node = this;
     _components.push_back(std::move(component));
+    _typed.clear();
+    ++_treeRevision;
     Runtime::Current().RegisterComponent(raw);
     raw->Awake();
     if (raw->IsActiveAndEnabled()) {

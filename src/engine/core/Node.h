@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
     // Activation.
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
+    // Counts changes of the tree's shape: parents, activation and components added. What is worked
+    // out from the tree (activity in the hierarchy, interface rectangles) is kept until it moves on.
+    static std::uint64_t TreeRevision() { return _treeRevision; }
     void SetActive(bool value);
 
     // Destruction state.
@@ -92,12 +96,15 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
-            }
+        const std::vector<void*>& found = ComponentsOf<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
+    }
+    // Calls `visit` with each component of type T, in the order they were added.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (void* typed : ComponentsOf<T>()) {
+            visit(static_cast<T*>(typed));
         }
-        return nullptr;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -145,20 +152,49 @@ private:
         if (!includeInactive && !ActiveInHierarchy()) {
             return;
         }
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                found.push_back(typed);
-            }
+        for (void* typed : ComponentsOf<T>()) {
+            found.push_back(static_cast<T*>(typed));
         }
         for (const auto& child : _children) {
             child->CollectInChildren<T>(found, includeInactive);
         }
     }
 
+    // Component lookups run every frame over hundreds of nodes; a type check per component per call
+    // was a third of a headless frame. The components of each type asked for are remembered per node
+    // (as T*, so interfaces work too) and forgotten whenever a component is added; components are
+    // never removed from a live node.
+    struct TypedComponents {
+        const std::type_info* type;
+        std::vector<void*> components;
+    };
+    template <typename T>
+    const std::vector<void*>& ComponentsOf() const {
+        const std::type_info* type = &typeid(T);
+        for (const TypedComponents& entry : _typed) {
+            if (entry.type == type) {
+                return entry.components;
+            }
+        }
+        TypedComponents entry{type, {}};
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                entry.components.push_back(typed);
+            }
+        }
+        _typed.push_back(std::move(entry));
+        return _typed.back().components;
+    }
+
     std::string _name;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<TypedComponents> _typed;
+    // ActiveInHierarchy, remembered until the tree or an activation changes.
+    mutable bool _activeInHierarchy = true;
+    mutable std::uint64_t _activeCheckedAt = 0;
+    static inline std::uint64_t _treeRevision = 1;
     Vector3 _localPosition;
     Vector3 _localEuler;
     Vector3 _localScale = Vector3::One();

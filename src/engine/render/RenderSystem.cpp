@@ -21,13 +21,11 @@ void CollectSprites(const Node& node, std::vector<WorldSprite>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
-    for (const auto& component : node.Components()) {
-        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
-            if (renderer->Enabled() && renderer->GetSprite() != nullptr && renderer->GetColor().a > 0.0f) {
-                out.push_back({renderer, renderer->SortingOrder(), node.Position().z, out.size()});
-            }
+    node.ForEachComponent<SpriteRenderer>([&](const SpriteRenderer* renderer) {
+        if (renderer->Enabled() && renderer->GetSprite() != nullptr && renderer->GetColor().a > 0.0f) {
+            out.push_back({renderer, renderer->SortingOrder(), node.Position().z, out.size()});
         }
-    }
+    });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         CollectSprites(*node.Child(i), out);
     }
@@ -105,11 +103,18 @@ DrawList RenderSystem::BuildFrame() const {
         command.color = entry.renderer->GetColor();
         frame.commands.push_back(command);
     }
+    RunLayoutPasses();
     for (const Layer& layer : _layers) {
         layer(frame, view);
     }
     DropHiddenCommands(frame);
     return frame;
+}
+
+void RenderSystem::RunLayoutPasses() const {
+    for (const LayoutPass& pass : _layoutPasses) {
+        pass();
+    }
 }
 
 bool RenderSystem::CoversScreen(const DrawCommand& command, int width, int height) {
@@ -139,12 +144,20 @@ void RenderSystem::RenderNow() {
     if (!_stale && Runtime::VisualRevision() == _presentedRevision) {
         return;
     }
-    _last = BuildFrame();
+    if (_skipUnseenFrames && _backend == nullptr) {
+        // Nothing shows the picture: the interface is laid out as for a drawn frame (the game reads
+        // where things are) but no drawing is listed.
+        RunLayoutPasses();
+    } else {
+        _last = BuildFrame();
+    }
     // Read after building: the canvases lay themselves out while they draw, and those moves are in
     // this picture already.
     _presentedRevision = Runtime::VisualRevision();
     _stale = false;
-    Backend().Submit(_last);
+    if (!_skipUnseenFrames || _backend != nullptr) {
+        Backend().Submit(_last);
+    }
     ++_presented;
     if (_onPresented) {
         _onPresented(_presented);

@@ -35,6 +35,13 @@ public:
     const DrawList& LastFrame() const { return _last; }
 
     void AddLayer(Layer layer) { _layers.push_back(std::move(layer)); }
+    // Work that brings the scene up to date before it is drawn (the interface layout). It runs in
+    // every render phase that has a change, also when nothing is drawn.
+    using LayoutPass = std::function<void()>;
+    void AddLayoutPass(LayoutPass pass) { _layoutPasses.push_back(std::move(pass)); }
+    // With the headless back end and this set, a changed frame is laid out but its drawing is not
+    // listed: nobody would look at it. Tests that read LastFrame() leave it off.
+    void SkipUnseenFrames(bool skip) { _skipUnseenFrames = skip; }
 
     void RegisterCamera(Camera* camera);
     void UnregisterCamera(Camera* camera);
@@ -63,7 +70,11 @@ private:
     IRenderBackend* _backend = nullptr;
     HeadlessRenderBackend _headless;
     std::vector<Camera*> _cameras;
+    void RunLayoutPasses() const;
+
     std::vector<Layer> _layers;
+    std::vector<LayoutPass> _layoutPasses;
+    bool _skipUnseenFrames = false;
     DrawList _last;
     bool _stale = true;
     std::uint64_t _presentedRevision = 0;

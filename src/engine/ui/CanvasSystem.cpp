@@ -15,13 +15,11 @@ void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
-    for (const auto& component : node.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            if (graphic->Enabled()) {
-                out.push_back(graphic);
-            }
+    node.ForEachComponent<Graphic>([&out](Graphic* graphic) {
+        if (graphic->Enabled()) {
+            out.push_back(graphic);
         }
-    }
+    });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         CollectGraphics(*node.Child(i), out);
     }
@@ -29,8 +27,9 @@ void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
 }  // namespace
 
 CanvasSystem::CanvasSystem(Runtime& runtime) {
-    runtime.Extension<RenderSystem>().AddLayer(
-        [this](DrawList& frame, const CameraView& view) { Draw(frame, view); });
+    RenderSystem& renderer = runtime.Extension<RenderSystem>();
+    renderer.AddLayoutPass([this] { UpdateLayout(); });
+    renderer.AddLayer([this](DrawList& frame, const CameraView& view) { Draw(frame, view); });
 }
 
 void CanvasSystem::Register(Canvas* canvas) {
@@ -62,13 +61,11 @@ void CanvasSystem::LayoutSubtree(Node& node) {
     if (auto* rect = node.GetComponent<RectTransform>()) {
         rect->Sync();
     }
-    for (const auto& component : node.Components()) {
-        if (auto* group = dynamic_cast<ILayoutGroup*>(component.get())) {
-            if (component->IsActiveAndEnabled()) {
-                group->ArrangeChildren();
-            }
+    node.ForEachComponent<ILayoutGroup>([](ILayoutGroup* group) {
+        if (dynamic_cast<const Component*>(group)->IsActiveAndEnabled()) {
+            group->ArrangeChildren();
         }
-    }
+    });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         LayoutSubtree(*node.Child(i));
     }
@@ -91,7 +88,6 @@ std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
 }
 
 void CanvasSystem::Draw(DrawList& frame, const CameraView& view) {
-    UpdateLayout();
     for (Graphic* graphic : GraphicsInDrawOrder()) {
         graphic->AppendDraw(frame, view);
     }

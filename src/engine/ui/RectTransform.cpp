@@ -33,8 +33,17 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = Size();
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    if (_rectShape != _shapeRevision || _rectTree != Node::TreeRevision()) {
+        const Vector2 size = Size();
+        _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+        _rectShape = _shapeRevision;
+        _rectTree = Node::TreeRevision();
+    }
+    return _rect;
+}
+
+void RectTransform::Reshaped() {
+    ++_shapeRevision;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -90,6 +99,7 @@ void RectTransform::PlaceInParent(Vector2 pivotPosition) {
 void RectTransform::AnchorMin(Vector2 value) {
     Sync();
     if (Runtime::AssignVisual(_anchorMin, value)) {
+        Reshaped();
         Apply();
     }
 }
@@ -97,6 +107,7 @@ void RectTransform::AnchorMin(Vector2 value) {
 void RectTransform::AnchorMax(Vector2 value) {
     Sync();
     if (Runtime::AssignVisual(_anchorMax, value)) {
+        Reshaped();
         Apply();
     }
 }
@@ -104,6 +115,7 @@ void RectTransform::AnchorMax(Vector2 value) {
 void RectTransform::Pivot(Vector2 value) {
     Sync();
     if (Runtime::AssignVisual(_pivot, value)) {
+        Reshaped();
         Apply();
     }
 }
@@ -113,6 +125,7 @@ void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax, Vector2 piv
     const bool moved = Runtime::AssignVisual(_anchorMin, anchorMin);
     const bool stretched = Runtime::AssignVisual(_anchorMax, anchorMax);
     if (Runtime::AssignVisual(_pivot, pivot) || moved || stretched) {
+        Reshaped();
         Apply();
     }
 }
@@ -120,6 +133,7 @@ void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax, Vector2 piv
 void RectTransform::SizeDelta(Vector2 value) {
     Sync();
     if (Runtime::AssignVisual(_sizeDelta, value)) {
+        Reshaped();
         Apply();
     }
 }

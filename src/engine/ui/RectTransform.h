@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -61,6 +63,16 @@ public:
 private:
     Vector2 AnchorReference() const;
     void Apply();
+
+    // Marks a change of this rectangle's shape; every remembered rectangle is worked out again.
+    void Reshaped();
+
+    // A rectangle depends on its own shape and on every rectangle above it; it is remembered until any
+    // of those or the tree changes.
+    static inline std::uint64_t _shapeRevision = 1;
+    mutable Rect _rect;
+    mutable std::uint64_t _rectShape = 0;
+    mutable std::uint64_t _rectTree = 0;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

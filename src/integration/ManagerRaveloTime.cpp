@@ -1,0 +1,419 @@
+#include "integration/ManagerRaveloTime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AdvertisingId.h"
+#include "engine/platform/Base64.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/HttpService.h"
+#include "engine/platform/RsaPublicKey.h"
+#include "engine/platform/WallClock.h"
+#include "engine/routine/Task.h"
+#include "engine/tween/Tween.h"
+#include "integration/ManagerAnalytics.h"
+#include "integration/ManagerSave.h"
+#include "integration/SceneObjectCache.h"
+#include "integration/Settings.h"
+#include "integration/UIElement_PopUpBalance.h"
+
+namespace {
+
+constexpr const char* kAdvertisingIdFile = "advertising_id";
+constexpr float kPopupAnimationSeconds = 0.25f;
+
+SceneObjectCache<ManagerRaveloTime>& Cache() {
+    static SceneObjectCache<ManagerRaveloTime> cache(ManagerRaveloTime::kObjectName);
+    return cache;
+}
+
+bool IsSlugCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text;
+    text.resize(limit + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto read = static_cast<std::size_t>(in.gcount());
+    if (read > limit) {
+        return std::nullopt;
+    }
+    text.resize(read);
+    return text;
+}
+
+// A popup comes up with a short swell from slightly small to its size.
+void PlayPopupAnimation(Engine::Node* popup) {
+    popup->LocalScale({0.85f, 0.85f, 1.0f});
+    Engine::Tween::Scale(popup, {1.0f, 1.0f, 1.0f}, kPopupAnimationSeconds);
+}
+
+}  // namespace
+
+ManagerRaveloTime* ManagerRaveloTime::Instance() {
+    return Cache().Get();
+}
+
+bool ManagerRaveloTime::IsRaveloTime() {
+    return ManagerSave::RaveloTimeID() != kNoId;
+}
+
+bool ManagerRaveloTime::IsPingInFlight() {
+    return ping.IsRunning();
+}
+
+bool ManagerRaveloTime::IsPartnerOn() {
+    return partnerOn;
+}
+
+// --- Encoders -------------------------------------------------------------------------------------
+
+std::string ManagerRaveloTime::RsaEncryptWithPublic(const std::string& clearText, const std::string& key) {
+    std::string error;
+    const auto parsed = Engine::RsaPublicKey::FromPem(key, error);
+    std::string encoded = parsed ? parsed->EncryptToBase64(clearText, error) : std::string();
+    if (encoded.empty()) {
+        Engine::Log::Error("Reward partner: the id could not be encrypted: " + error);
+    }
+    return encoded;
+}
+
+std::string ManagerRaveloTime::HexToBase64(const std::string& hexString) {
+    return Engine::Base64::EncodeHex(hexString).value_or(std::string());
+}
+
+// --- The ping --------------------------------------------------------------------------------------
+
+bool ManagerRaveloTime::IsValidPartnerId(std::string_view id) {
+    return !id.empty() && id.size() <= kMaximumIdLength && id != kNoId &&
+           std::all_of(id.begin(), id.end(), IsSlugCharacter);
+}
+
+std::optional<std::string> ManagerRaveloTime::PartnerIdFromAnswer(std::string_view answer, std::string& why) {
+    const nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        why = "the answer is not a JSON object";
+        return std::nullopt;
+    }
+    const auto found = parsed.find("id");
+    if (found == parsed.end()) {
+        why = "the answer holds no id";
+        return std::nullopt;
+    }
+    std::string id;
+    if (found->is_string()) {
+        id = found->get<std::string>();
+    } else if (found->is_number_unsigned() ||
+               (found->is_number_integer() && found->get<std::int64_t>() >= 0)) {
+        id = found->dump();
+    } else {
+        why = "the id is neither text nor a whole number";
+        return std::nullopt;
+    }
+    if (!IsValidPartnerId(id)) {
+        why = "the id " + LogExcerpt(id) + " is not a short id of letters, digits, '-' and '_'";
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::string ManagerRaveloTime::LogExcerpt(std::string_view text) {
+    std::string excerpt;
+    const std::size_t shown = std::min(text.size(), kLoggedAnswerCharacters);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
+            excerpt += escaped;
+        } else {
+            excerpt += static_cast<char>(byte);
+        }
+    }
+    if (shown < text.size()) {
+        excerpt += "... (" + std::to_string(text.size()) + " bytes)";
+    }
+    return excerpt;
+}
+
+bool ManagerRaveloTime::LoadPartnerSettings() {
+    const AppSettings& settings = Settings::Current();
+    partnerOn = false;
+    url.clear();
+    publicKey.clear();
+    slug = settings.gameName;
+    if (settings.partnerHost.empty()) {
+        Engine::Log::Info("Reward partner off: no partner host is configured");
+        return false;
+    }
+    if (slug.empty() || !std::all_of(slug.begin(), slug.end(), IsSlugCharacter)) {
+        Engine::Log::Warning("Reward partner off: the game name is not a valid slug");
+        return false;
+    }
+    const auto key = settings.partnerKeyFile.empty()
+                         ? std::nullopt
+                         : ReadSmallFile(settings.partnerKeyFile, kMaximumKeyFileBytes);
+    std::string error;
+    if (!key || !Engine::RsaPublicKey::FromPem(*key, error)) {
+        Engine::Log::Warning(
+            "Reward partner off: the partner key file is missing or not a usable RSA public key" +
+            (error.empty() ? std::string() : ": " + error));
+        return false;
+    }
+    url = "https://" + settings.partnerHost + kPingPath;
+    publicKey = *key;
+    limits.connectTimeoutSeconds = settings.partnerConnectTimeout;
+    limits.totalTimeoutSeconds = settings.partnerTotalTimeout;
+    limits.maxAnswerBytes = kMaximumAnswerBytes;
+    limits.caFile = settings.partnerCaFile;
+    partnerOn = true;
+    return true;
+}
+
+std::string ManagerRaveloTime::GetAndroidAdvertiserId() {
+    const auto& directory = Engine::DataDirectory::Get();
+    if (!directory) {
+        return {};
+    }
+    return Engine::AdvertisingId::LoadOrCreate(*directory / kAdvertisingIdFile);
+}
+
+void ManagerRaveloTime::SetupAdvId() {
+    advId.clear();
+    encodedId.clear();
+    if (LoadPartnerSettings()) {
+        advId = GetAndroidAdvertiserId();
+        if (!advId.empty()) {
+            encodedId = RsaEncryptWithPublic(advId, publicKey);
+        }
+    }
+    // Cleared before the ping goes out, so an answer that comes before the boot's next step counts.
+    hasRecievedID = false;
+    StartPing(false);
+    if (IsRaveloTime()) {
+        Engine::Log::Info("EXISTING ID: " + ManagerSave::RaveloTimeID());
+    }
+}
+
+void ManagerRaveloTime::StartPing(bool displayPopup) {
+    if (!partnerOn) {
+        return;
+    }
+    if (encodedId.empty()) {
+        // An empty Authorization header would only ask the partner about nobody.
+        Engine::Log::Warning("Reward partner: no advertising id, so no ping is sent");
+        return;
+    }
+    if (IsPingInFlight()) {
+        pingWantsPopup = pingWantsPopup || displayPopup;
+        return;
+    }
+    ManagerRaveloTime* manager = Instance();
+    if (manager == nullptr) {
+        Engine::Log::Warning(std::string("Reward partner: no ") + kObjectName +
+                             " object, so no ping is sent");
+        return;
+    }
+    pingWantsPopup = displayPopup;
+    ping = manager->StartRoutine(manager->RequestRoutine(encodedId, displayPopup));
+}
+
+Engine::Routine ManagerRaveloTime::RequestRoutine(std::string autho, bool /*displayPopup*/) {
+    std::string address = url;
+    address.replace(address.find(kSlugPlaceholder), std::string_view(kSlugPlaceholder).size(), slug);
+    Engine::HttpRequest request;
+    request.method = "POST";
+    request.url = std::move(address);
+    request.headers.emplace_back("Authorization", std::move(autho));
+    request.limits = limits;
+    // The answer is handed to the routine through a task, so it is handled in a frame, on the main
+    // thread, and only while this manager lives: a stopped routine never resumes.
+    Engine::Task<Engine::HttpResponse> answer;
+    Engine::HttpService::Current().Send(
+        std::move(request), [answer](const Engine::HttpResponse& response) { answer.SetResult(response); });
+    const Engine::HttpResponse response = co_await answer;
+    HandleAnswer(response);
+}
+
+void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
+    if (!response.Succeeded()) {
+        Engine::Log::Error(response.error);
+        _requestResult = kRequestError;
+        return;
+    }
+    Engine::Log::Info("Response: " + LogExcerpt(response.body));
+    Engine::Log::Info("Result: " + std::string(Engine::HttpResultName(response.result)));
+    std::string why;
+    const std::optional<std::string> id = PartnerIdFromAnswer(response.body, why);
+    if (!id) {
+        Engine::Log::Error("Reward partner: answer refused, " + why);
+        _requestResult = kRequestError;
+        return;
+    }
+    _requestResult = kRequestOk;
+    if (pingWantsPopup) {
+        CallBalancePopUp();
+    }
+    Engine::Log::Info("NEW ID SAVED: " + *id);
+    ManagerSave::RaveloTimeID(*id);
+    hasRecievedID = true;
+}
+
+void ManagerRaveloTime::CallApi() {
+    ManagerRaveloTime* manager = Instance();
+    if (manager == nullptr || !partnerOn) {
+        return;
+    }
+    manager->Invoke("PostAPICall", timerBeforePopupUpdateBalance, [manager] { manager->PostAPICall(); });
+}
+
+void ManagerRaveloTime::PostAPICall() {
+    StartPing(true);
+}
+
+// --- Minutes and the waterfall ---------------------------------------------------------------------
+
+void ManagerRaveloTime::Init() {
+    InitRaveloTime();
+}
+
+void ManagerRaveloTime::InitRaveloTime() {
+    if (Settings::Current().gameName.empty()) {
+        Engine::Log::Info("RAVELO MANAGER GAMENAME IS EMPTY");
+    }
+    CheckResetTimer();
+    CheckRestrictWaterfall();
+    isInit = true;
+}
+
+void ManagerRaveloTime::CheckResetTimer() {
+    const std::int64_t now = Engine::WallClock::NowUtcSeconds();
+    const std::int64_t lastReset = ManagerSave::RaveloTime20Reset();
+    // A reset "in the future" means the clock was set back; waiting for it would never end.
+    if (now - lastReset > kResetSeconds || lastReset > now) {
+        ManagerSave::RaveloTime20Reset(now);
+        ManagerSave::RaveloTime20Timer(0);
+    }
+}
+
+void ManagerRaveloTime::CheckRestrictWaterfall() {
+    const auto& hook = ManagerSave::RaveloTime20Timer() >= baseT ? adsWaterfall.SetRestrictedWaterfall
+                                                                 : adsWaterfall.UnRestrictWaterFall;
+    if (hook) {
+        hook();
+    }
+}
+
+void ManagerRaveloTime::Update() {
+    CheckRaveloTimeTimer();
+}
+
+void ManagerRaveloTime::OnApplicationFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+}
+
+void ManagerRaveloTime::CheckRaveloTimeTimer() {
+    // Play time is time the game is in front of the player, not time it sits behind other windows.
+    if (!isInit || !_hasFocus) {
+        return;
+    }
+    currentTimer += Engine::Time::DeltaTime();
+    if (currentTimer < kMinuteSeconds) {
+        return;
+    }
+    currentTimer = 0.0f;
+    if (ManagerSave::RaveloTime20Timer() < baseT + 1) {
+        ManagerSave::RaveloTime20Timer(ManagerSave::RaveloTime20Timer() + 1);
+    }
+    if (ManagerSave::RaveloTime20Timer() >= baseT + 1) {
+        CheckResetTimer();
+    }
+    if (ManagerSave::RaveloTime20Timer() == baseT) {
+        CheckRestrictWaterfall();
+        Call20MinutesPopUp();
+    }
+}
+
+// --- Popups and the partner app --------------------------------------------------------------------
+
+void ManagerRaveloTime::CallBalancePopUp() {
+    if (ManagerRaveloTime* manager = Instance()) {
+        manager->SpawnPopUpBalance();
+    }
+}
+
+void ManagerRaveloTime::SpawnPopUpBalance() {
+    if (popUpBalance == nullptr) {
+        return;
+    }
+    if (!popUpBalance->ActiveSelf()) {
+        popUpBalance->SetActive(true);
+    } else if (auto* hide = popUpBalance->GetComponent<UIElement_PopUpBalance>()) {
+        hide->Restart();
+    }
+    PlayPopupAnimation(popUpBalance);
+}
+
+void ManagerRaveloTime::Call20MinutesPopUp() {
+    if (!ManagerAnalytics::ShouldDisplayPopUp()) {
+        return;
+    }
+    if (ManagerRaveloTime* manager = Instance()) {
+        manager->SpawnPopUp20Minutes();
+    }
+}
+
+void ManagerRaveloTime::SpawnPopUp20Minutes() {
+    ManagerAnalytics::RegisterPopup20();
+    if (popUp20Minutes == nullptr || popUp20Minutes->ActiveSelf()) {
+        return;
+    }
+    popUp20Minutes->SetActive(true);
+    PlayPopupAnimation(popUp20Minutes);
+}
+
+void ManagerRaveloTime::ClickDownload() {
+    ManagerAnalytics::RegisterPopup20Clicked();
+    TryOpenRaveloTime();
+}
+
+void ManagerRaveloTime::TryOpenRaveloTime() {
+    // A desktop has no partner app to start, so the player gets its store page instead.
+    const std::string& storeHost = Settings::Current().partnerStoreHost;
+    if (storeHost.empty()) {
+        Engine::Log::Info("Reward partner: no store host is configured, so no store page opens");
+        return;
+    }
+    Engine::Browser::Open("https://" + storeHost + "/store/apps/details?id=" + kPartnerPackage + "&hl=en_US");
+}
+
+void ManagerRaveloTime::ResetForTests() {
+    isInit = false;
+    partnerOn = false;
+    url.clear();
+    publicKey.clear();
+    slug.clear();
+    limits = Engine::HttpLimits{};
+    advId.clear();
+    encodedId.clear();
+    _requestResult.clear();
+    currentTimer = 0.0f;
+    hasRecievedID = false;
+    ping = Engine::RoutineHandle{};
+    pingWantsPopup = false;
+    adsWaterfall = AdsWaterfallHooks{};
+    timerBeforePopupUpdateBalance = 0.0f;
+    baseT = 20;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+class Node;
+struct HttpResponse;
+}  // namespace Engine
+
+// What the partner's play-time counter asks of the ads: the restricted units after 20 counted minutes,
+// the unrestricted ones below. The ad manager fills these in when it starts; until then the choice is
+// only remembered by the counter itself (the saved minutes), so nothing is lost.
+struct AdsWaterfallHooks {
+    std::function<void()> SetRestrictedWaterfall;
+    std::function<void()> UnRestrictWaterFall;
+};
+
+// The game's link to the reward partner, on the scene object "ManagerRaveloTime". At launch it
+// encrypts the advertising id with the partner's public key and pings the partner, whose answer holds
+// the player's partner id; it counts the minutes played in a 12-hour window, switches the ads to the
+// restricted units at 20 minutes and offers partner players the partner app; ads and user actions ping
+// again and show the balance popup.
+//
+// Off unless app_settings.json names the partner's host, a valid game slug and the partner's key file:
+// then no id is made, nothing is sent and nothing leaves the machine. At most one ping is in flight; a
+// ping asked for while one runs joins it (and its balance popup is shown when that one answers).
+class ManagerRaveloTime : public Engine::Component {
+public:
+    static constexpr const char* kObjectName = "ManagerRaveloTime";
+    static constexpr const char* kSlugPlaceholder = "##game-slug##";
+    static constexpr const char* kPingPath = "/games_api/##game-slug##/ping";
+    static constexpr const char* kPartnerPackage = "com.ravelo.time";
+    static constexpr const char* kNoId = "-1";
+    static constexpr const char* kRequestOk = "Request Ok";
+    static constexpr const char* kRequestError = "Request Error";
+    static constexpr std::int64_t kResetSeconds = 43200;
+    static constexpr float kMinuteSeconds = 60.0f;
+    // A partner id is short; an answer far larger than one is not a ping's answer.
+    static constexpr std::size_t kMaximumAnswerBytes = std::size_t{16} * 1024;
+    static constexpr std::size_t kMaximumIdLength = 64;
+    static constexpr std::size_t kLoggedAnswerCharacters = 200;
+    static constexpr std::size_t kMaximumKeyFileBytes = std::size_t{16} * 1024;
+
+    // The popups, set by the scene: panels that are shown and played, then hidden again.
+    Engine::Node* popUpBalance = nullptr;
+    Engine::Node* popUp20Minutes = nullptr;
+
+    static ManagerRaveloTime* Instance();
+    // True when the saved partner id is not "-1".
+    static bool IsRaveloTime();
+    static bool HasRecievedID() { return hasRecievedID; }
+    // Whether a ping is on its way; the boot need not wait for an id when none was sent.
+    static bool IsPingInFlight();
+    // Whether the partner is configured; when false nothing is ever sent.
+    static bool IsPartnerOn();
+
+    // Boot: reads and encrypts the advertising id and sends the first ping.
+    static void SetupAdvId();
+    // Boot: the 12-hour reset, the waterfall choice and the minute counting.
+    static void Init();
+    // A ping with the balance popup, after timerBeforePopupUpdateBalance seconds.
+    static void CallApi();
+    static void CallBalancePopUp();
+    static void Call20MinutesPopUp();
+    static const std::string& GetAdID() { return advId; }
+    static const std::string& GetRequestStatus() { return _requestResult; }
+
+    // The UTF-8 text encrypted with the PEM public key in one PKCS#1 v1.5 block, in standard Base64;
+    // empty (and logged) when the key or the text cannot be used.
+    static std::string RsaEncryptWithPublic(const std::string& clearText, const std::string& publicKey);
+    // Hex digits (':' between them ignored) as standard Base64; empty when the text is not hex.
+    static std::string HexToBase64(const std::string& hexString);
+
+    // The partner id in a ping's answer: a JSON object whose "id" is a string or a whole number,
+    // accepted when IsValidPartnerId; otherwise nothing and the reason.
+    static std::optional<std::string> PartnerIdFromAnswer(std::string_view answer, std::string& why);
+    // Letters, digits, '-' and '_', at most kMaximumIdLength, and never the "no id" marker.
+    static bool IsValidPartnerId(std::string_view id);
+    // A bounded excerpt of an answer for the log, with anything unprintable escaped.
+    static std::string LogExcerpt(std::string_view text);
+
+    void PostAPICall();
+    void SpawnPopUpBalance();
+    void SpawnPopUp20Minutes();
+    void ClickDownload();
+    void TryOpenRaveloTime();
+
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    static inline AdsWaterfallHooks adsWaterfall;
+    static inline float timerBeforePopupUpdateBalance = 0.0f;
+    static inline std::int32_t baseT = 20;
+
+    // Forgets every class-wide value, as a new process would (tests).
+    static void ResetForTests();
+
+private:
+    static void InitRaveloTime();
+    static void CheckResetTimer();
+    static void CheckRestrictWaterfall();
+    static std::string GetAndroidAdvertiserId();
+    // Reads the partner's settings into url, publicKey and the request limits; false when it is off.
+    static bool LoadPartnerSettings();
+    static void StartPing(bool displayPopup);
+    static void HandleAnswer(const Engine::HttpResponse& response);
+
+    Engine::Routine RequestRoutine(std::string autho, bool displayPopup);
+    void CheckRaveloTimeTimer();
+
+    bool _hasFocus = true;
+
+    static inline bool isInit = false;
+    static inline bool partnerOn = false;
+    static inline std::string url;
+    static inline std::string publicKey;
+    static inline std::string slug;
+    static inline Engine::HttpLimits limits;
+    static inline std::string advId;
+    static inline std::string encodedId;
+    static inline std::string _requestResult;
+    static inline float currentTimer = 0.0f;
+    static inline bool hasRecievedID = false;
+    // The ping on its way (ends with its host), and whether any caller that joined it wants the popup.
+    static inline Engine::RoutineHandle ping;
+    static inline bool pingWantsPopup = false;
+};
