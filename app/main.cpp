@@ -188,7 +188,9 @@ int main(int argc, char** argv) {
     Engine::Preferences::Install(PreferencesFor(*line));
     // The services keep their own files (the advertising id, analytics events) beside the player's
     // settings; runs that keep their settings in memory leave nothing behind either.
-    if (!line->headless && line->autoplay == 0) {
+    if (!line->dataDir.empty()) {
+        Engine::DataDirectory::Set(line->dataDir);
+    } else if (!line->headless && line->autoplay == 0) {
         Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory());
     }
     Scenes::GameResources::Register(Engine::Screen::Height());
