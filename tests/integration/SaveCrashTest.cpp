@@ -72,6 +72,16 @@ TEST(SaveCrashTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewTextNeverATornO
         if (child == 0) {
             SaveForever(file);
         }
+        // Once the child is saving (its counter moved on), it is killed at a random moment of its loop.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            std::string ignored;
+            const std::string text = fs::exists(file) ? SavedText(file, ignored) : std::string();
+            if (text.rfind("counter::", 0) == 0 && std::stoi(text.substr(9)) > last) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -91,7 +101,7 @@ TEST(SaveCrashTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewTextNeverATornO
         advanced += counter > last ? 1 : 0;
         last = counter;
     }
-    EXPECT_GT(advanced, kRounds / 2) << "the children got to save";
+    EXPECT_EQ(advanced, kRounds) << "every child got to save before it was killed";
     fs::remove_all(dir);
 }
 
