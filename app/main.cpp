@@ -25,13 +25,12 @@
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlEventPump.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
@@ -42,6 +41,10 @@
 #include "scenes/GameScene.h"
 
 namespace {
+
+constexpr const char* kWindowTitle = "Domino";
+// The player's folder under the desktop's data directory.
+constexpr const char* kDataFolder = "domino";
 
 namespace Controller = VornTemplates::Domino::Controller;
 
@@ -54,8 +57,8 @@ std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line
     if (line.headless || line.autoplay > 0) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
-    return std::make_unique<Engine::FilePreferenceStore>(Engine::FilePreferenceStore::DefaultDataDirectory() /
-                                                         "preferences.json");
+    return std::make_unique<Engine::FilePreferenceStore>(
+        Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder) / "preferences.json");
 }
 
 void PrintMatch(int index, const Controller::MatchSummary& match) {
@@ -94,11 +97,9 @@ void ReportFirstFrame(Engine::RenderSystem& renderer) {
 }
 
 // Writes the last frame as a PNG: the window's own pixels, or the headless picture.
-bool SaveScreenshot(const std::string& path, Engine::SdlWindow* window, Engine::RenderSystem& renderer) {
+bool SaveScreenshot(const std::string& path, Engine::IPlatformBackend& platform) {
     std::string error;
-    const bool saved = window != nullptr
-                           ? window->SaveScreenshot(path, error)
-                           : Engine::SdlRenderBackend::RenderToPng(renderer.BuildFrame(), path, error);
+    const bool saved = platform.SaveScreenshot(path, error);
     if (!saved) {
         std::fprintf(stderr, "domino: cannot write the screenshot %s: %s\n", path.c_str(), error.c_str());
     }
@@ -166,20 +167,18 @@ int main(int argc, char** argv) {
         options.maxFrames = 1;
     }
     // The window (unless headless) draws the frames and feeds the pointer and keys into the runtime.
-    std::unique_ptr<Engine::SdlWindow> window;
-    std::unique_ptr<Engine::SdlEventPump> pump;
     Engine::RenderSystem& renderer = runtime.Extension<Engine::RenderSystem>();
+    Engine::Platform& platform = runtime.Extension<Engine::Platform>();
     // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
-        window = Engine::SdlWindow::Open({}, error);
-        if (!window) {
+        auto desktop = Engine::SdlPlatformBackend::Open(runtime, {.title = kWindowTitle}, error);
+        if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
             return 1;
         }
-        renderer.SetBackend(&window->Backend());
-        pump = std::make_unique<Engine::SdlEventPump>(runtime, *window);
+        platform.Use(std::move(desktop));
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();
         // A gamepad that can rumble gives the vibration feedback a phone would.
@@ -191,7 +190,7 @@ int main(int argc, char** argv) {
     if (!line->dataDir.empty()) {
         Engine::DataDirectory::Set(line->dataDir);
     } else if (!line->headless && line->autoplay == 0) {
-        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory());
+        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder));
     }
     Scenes::GameResources::Register(Engine::Screen::Height());
 
@@ -220,16 +219,9 @@ int main(int argc, char** argv) {
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 
     Engine::MainLoop loop(runtime, options, manual ? &manualClock : nullptr);
-    if (window) {
-        loop.WaitWith([&window](double seconds) { return window->WaitForEvent(seconds); });
-    }
+    loop.WaitWith([&platform](double seconds) { return platform.Backend().WaitForEvent(seconds); });
     if (line->printStartupTime) {
-        if (window) {
-            std::printf("renderer %s (%s)\n", window->RendererName().c_str(),
-                        window->RendererReason().c_str());
-        } else {
-            std::printf("renderer none\n");
-        }
+        std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
         ReportFirstFrame(renderer);
     }
     const std::int64_t frames = loop.Run();
@@ -241,8 +233,5 @@ int main(int argc, char** argv) {
     if (bot != nullptr) {
         PrintTotals(bot->Result());
     }
-    const int status =
-        line->screenshot.empty() || SaveScreenshot(line->screenshot, window.get(), renderer) ? 0 : 1;
-    renderer.SetBackend(nullptr);
-    return status;
+    return line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
 }

@@ -19,12 +19,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SdlPlatformBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameResources.h"
@@ -43,15 +43,14 @@ GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::SetUp() {
     GameFixture::SetUp();
-    auto loaded = Controller::ContentLoader::Load(DOMINO_DEFAULT_ASSET_DIR);
+    auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     content = loaded.Value();
 }
 
 void GameSceneFixture::TearDown() {
-    runtime->Extension<Engine::RenderSystem>().SetBackend(nullptr);
-    pump.reset();
-    window.reset();
+    // The window closes with the runtime's platform back end.
+    window = nullptr;
     GameFixture::TearDown();
 }
 
@@ -64,13 +63,13 @@ bool GameSceneFixture::OpenWindow(int width, int height) {
     options.width = width;
     options.height = height;
     options.vsync = false;
-    window = Engine::SdlWindow::Open(options, error);
-    EXPECT_NE(window, nullptr) << error;
-    if (window == nullptr) {
+    auto desktop = Engine::SdlPlatformBackend::Open(*runtime, options, error);
+    EXPECT_NE(desktop, nullptr) << error;
+    if (desktop == nullptr) {
         return false;
     }
-    runtime->Extension<Engine::RenderSystem>().SetBackend(&window->Backend());
-    pump = std::make_unique<Engine::SdlEventPump>(*runtime, *window);
+    window = &desktop->Window();
+    runtime->Extension<Engine::Platform>().Use(std::move(desktop));
     return true;
 }
 

@@ -12,7 +12,6 @@
 namespace Engine {
 class Node;
 class SdlWindow;
-class SdlEventPump;
 }  // namespace Engine
 namespace VornTemplates::Domino::Controller {
 class DominoController;
@@ -75,6 +74,6 @@ protected:
 
     VornTemplates::Domino::Controller::GameContent content;
     std::string preferencesFile;
-    std::unique_ptr<Engine::SdlWindow> window;
-    std::unique_ptr<Engine::SdlEventPump> pump;
+    // The window of the platform back end, while there is one.
+    Engine::SdlWindow* window = nullptr;
 };

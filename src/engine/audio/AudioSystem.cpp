@@ -12,7 +12,7 @@ namespace Engine {
 AudioSystem::AudioSystem(Runtime& runtime) {
     _mixer.OnChanged([this] { ApplyGains(); });
     UseBackend(std::make_unique<RecordingAudioBackend>());
-    runtime.AddHook(FramePhase::PlatformEvents, [this] {
+    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] {
         if (_deferred != nullptr) {
             _deferred->Poll();
         }

@@ -46,6 +46,8 @@ private:
     std::unique_ptr<IAudioBackend> _backend;
     RecordingAudioBackend* _recorder = nullptr;
     DeferredAudioDevice* _deferred = nullptr;
+    // Last, so the hook is removed before the rest of this object goes.
+    HookHandle _frameHook;
 };
 
 }  // namespace Engine

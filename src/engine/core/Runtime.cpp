@@ -49,14 +49,21 @@ Runtime& Runtime::Current() {
     return *_current;
 }
 
-void Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
-    _hooks.emplace_back(phase, std::move(hook));
+HookHandle Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+    auto entry = std::make_shared<RuntimeHook>(RuntimeHook{phase, std::move(hook)});
+    _hooks.push_back(entry);
+    return HookHandle(entry);
 }
 
 void Runtime::RunHooks(FramePhase phase) {
+    // Removed hooks are dropped here, between calls, never while one of them runs.
+    std::erase_if(_hooks, [](const auto& hook) { return hook->removed; });
+    // A hook added during the pass (a module first used by an earlier hook) runs in the same pass; one
+    // removed during the pass is skipped.
     for (std::size_t i = 0; i < _hooks.size(); ++i) {
-        if (_hooks[i].first == phase) {
-            _hooks[i].second();
+        const std::shared_ptr<RuntimeHook> hook = _hooks[i];
+        if (hook->phase == phase && !hook->removed) {
+            hook->call();
         }
     }
 }

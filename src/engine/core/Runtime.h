@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/HookHandle.h"
 #include "engine/core/InputState.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
@@ -20,9 +21,6 @@ namespace Engine {
 
 class Node;
 class Component;
-
-// The parts of a frame that engine modules outside the core plug into.
-enum class FramePhase { PlatformEvents, Animations, Render };
 
 // Base of the per-runtime services of the engine modules (animations, interface events, renderer,
 // audio). Created on first use, destroyed with the runtime in reverse order of creation.
@@ -63,7 +61,9 @@ public:
     LogCapture& LogLines() { return _log; }
     const LogCapture& LogLines() const { return _log; }
 
-    void AddHook(FramePhase phase, std::function<void()> hook);
+    // Calls `hook` in `phase` of every frame, in the order hooks were added, until the handle is
+    // dropped.
+    [[nodiscard]] HookHandle AddHook(FramePhase phase, std::function<void()> hook);
 
     template <typename T>
     T& Extension() {
@@ -158,7 +158,7 @@ private:
     RoutineScheduler _routines;
     ScheduledCalls _scheduled;
     SceneManager _scenes;
-    std::vector<std::pair<FramePhase, std::function<void()>>> _hooks;
+    std::vector<std::shared_ptr<RuntimeHook>> _hooks;
     std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeExtension>>> _extensions;
 };
 

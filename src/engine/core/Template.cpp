@@ -22,12 +22,13 @@ namespace {
 class AsyncInstantiations final : public RuntimeExtension {
 public:
     explicit AsyncInstantiations(Runtime& runtime) {
-        runtime.AddHook(FramePhase::PlatformEvents, [this] { RunDue(); });
+        _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { RunDue(); });
     }
 
     void Add(Template source, Node* parent, Task<Node*> task) {
         std::weak_ptr<int> alive = parent != nullptr ? parent->AliveToken() : std::weak_ptr<int>();
-        _pending.push_back({std::move(source), parent, alive, parent != nullptr, std::move(task), Time::FrameCount()});
+        _pending.push_back(
+            {std::move(source), parent, alive, parent != nullptr, std::move(task), Time::FrameCount()});
     }
 
 private:
@@ -60,6 +61,7 @@ private:
     }
 
     std::vector<Request> _pending;
+    HookHandle _frameHook;
 };
 }  // namespace
 

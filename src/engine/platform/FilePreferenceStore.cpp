@@ -26,14 +26,14 @@ FilePreferenceStore::~FilePreferenceStore() {
     }
 }
 
-std::filesystem::path FilePreferenceStore::DefaultDataDirectory() {
+std::filesystem::path FilePreferenceStore::DefaultDataDirectory(std::string_view appFolder) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "domino";
+        return std::filesystem::path(xdg) / appFolder;
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "domino";
+        return std::filesystem::path(home) / ".local" / "share" / appFolder;
     }
-    return std::filesystem::current_path() / "domino-data";
+    return std::filesystem::current_path() / (std::string(appFolder) + "-data");
 }
 
 void FilePreferenceStore::Load() {

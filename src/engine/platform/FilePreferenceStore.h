@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/platform/MemoryPreferenceStore.h"
 
@@ -18,8 +19,9 @@ public:
     bool Save() override;
     const std::filesystem::path& File() const { return _file; }
 
-    // $XDG_DATA_HOME/domino, else ~/.local/share/domino, else the working directory.
-    static std::filesystem::path DefaultDataDirectory();
+    // The application's folder `appFolder` in $XDG_DATA_HOME, else in ~/.local/share, else
+    // <appFolder>-data in the working directory.
+    static std::filesystem::path DefaultDataDirectory(std::string_view appFolder);
 
 private:
     void Load();

@@ -3,7 +3,7 @@
 namespace Engine {
 
 HttpService::HttpService(Runtime& runtime) {
-    runtime.AddHook(FramePhase::PlatformEvents, [this] { _client.Poll(); });
+    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { _client.Poll(); });
 }
 
 HttpClient& HttpService::Current() {

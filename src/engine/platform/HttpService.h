@@ -17,6 +17,8 @@ public:
 
 private:
     HttpClient _client;
+    // Last, so the hook is removed before the rest of this object goes.
+    HookHandle _frameHook;
 };
 
 }  // namespace Engine

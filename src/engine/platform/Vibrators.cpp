@@ -16,9 +16,10 @@ public:
 
 struct VibratorState : RuntimeExtension {
     explicit VibratorState(Runtime& runtime) : vibrator(std::make_unique<NoVibrator>()) {
-        runtime.AddHook(FramePhase::PlatformEvents, [this] { vibrator->Update(); });
+        frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { vibrator->Update(); });
     }
     std::unique_ptr<IVibrator> vibrator;
+    HookHandle frameHook;
 };
 
 }  // namespace

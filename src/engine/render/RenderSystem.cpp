@@ -33,7 +33,7 @@ void CollectSprites(const Node& node, std::vector<WorldSprite>& out) {
 }  // namespace
 
 RenderSystem::RenderSystem(Runtime& runtime) : _runtime(runtime) {
-    runtime.AddHook(FramePhase::Render, [this] { RenderNow(); });
+    _frameHook = runtime.AddHook(FramePhase::Render, [this] { RenderNow(); });
 }
 
 void RenderSystem::RegisterCamera(Camera* camera) {

@@ -80,6 +80,8 @@ private:
     std::uint64_t _presentedRevision = 0;
     std::uint64_t _presented = 0;
     std::function<void(std::uint64_t)> _onPresented;
+    // Last, so the hook is removed before the rest of this object goes.
+    HookHandle _frameHook;
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 namespace Engine {
 
 TweenRunner::TweenRunner(Runtime& runtime) {
-    runtime.AddHook(FramePhase::Animations, [this] { Evaluate(); });
+    _frameHook = runtime.AddHook(FramePhase::Animations, [this] { Evaluate(); });
 }
 
 TweenRunner::~TweenRunner() {

@@ -27,6 +27,8 @@ private:
     void Evaluate();
 
     std::vector<std::shared_ptr<TweenInstance>> _tweens;
+    // Last, so the hook is removed before the rest of this object goes.
+    HookHandle _frameHook;
 };
 
 }  // namespace Engine

@@ -70,7 +70,7 @@ void Send(Node* node, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime) {
-    runtime.AddHook(FramePhase::PlatformEvents, [this] { Dispatch(); });
+    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { Dispatch(); });
 }
 
 EventSystem& EventSystem::Current() {

@@ -84,6 +84,8 @@ private:
     Target _clickTarget;
     Target _dragTarget;
     std::vector<Target> _hoverChain;
+    // Last, so the hook is removed before the rest of this object goes.
+    HookHandle _frameHook;
 };
 
 }  // namespace Engine

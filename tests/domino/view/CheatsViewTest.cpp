@@ -31,7 +31,7 @@ protected:
         Model::ServiceLocator::Instance().Set<Controller::ITimer>(&timer);
         Model::ServiceLocator::Instance().Set<View::IBoneyardView>(&boneyard);
         Model::ServiceLocator::Instance().Set<View::ITilesUICollectionsView>(&tilesUI);
-        runtime->AddHook(Engine::FramePhase::PlatformEvents, [this] {
+        keyHook = runtime->AddHook(Engine::FramePhase::PlatformEvents, [this] {
             if (pressC) {
                 Engine::Input::PressKey('c');
                 Engine::Input::ReleaseKey('c');
@@ -76,6 +76,7 @@ protected:
     CheatsView* cheats = nullptr;
     std::vector<std::pair<Owner, int>> points;
     bool pressC = false;
+    Engine::HookHandle keyHook;
 };
 
 TEST_F(CheatsViewTest, ButtonsAreLabelledWithTheirAmounts) {

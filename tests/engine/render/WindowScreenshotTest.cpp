@@ -5,12 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlPlatformBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSettings.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
@@ -69,14 +70,14 @@ TEST_F(WindowScreenshotTest, TheWindowShowsTheTileTheTextAndTheButton) {
         GTEST_SKIP() << "no display";
     }
     std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, error);
-    ASSERT_NE(window, nullptr) << error;
-    runtime->Extension<RenderSystem>().SetBackend(&window->Backend());
+    std::unique_ptr<SdlPlatformBackend> desktop = SdlPlatformBackend::Open(*runtime, {}, error);
+    ASSERT_NE(desktop, nullptr) << error;
+    Platform& platform = runtime->Extension<Platform>();
+    platform.Use(std::move(desktop));
     BuildScene();
     StepFrames(3);
     const std::string path = ::testing::TempDir() + "domino_window_test.png";
-    ASSERT_TRUE(window->SaveScreenshot(path, error)) << error;
-    runtime->Extension<RenderSystem>().SetBackend(nullptr);
+    ASSERT_TRUE(platform.Backend().SaveScreenshot(path, error)) << error;
 
     PixelBuffer shot;
     ASSERT_TRUE(PixelBuffer::LoadPng(path, shot, error)) << error;

@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindow.h"
+#include "engine/platform/SdlWindow.h"
 
 #include <SDL.h>
 

@@ -1,19 +1,15 @@
-#include "engine/render/SdlEventPump.h"
+#include "engine/platform/SdlEventPump.h"
 
 #include <SDL.h>
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
-
-SdlEventPump::SdlEventPump(Runtime& runtime, SdlWindow& window) : _runtime(runtime), _window(window) {
-    runtime.AddHook(FramePhase::PlatformEvents, [this] { Pump(); });
-}
 
 void SdlEventPump::Pump() {
     EventSystem& events = _runtime.Extension<EventSystem>();

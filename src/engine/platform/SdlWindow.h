@@ -14,11 +14,11 @@ class SdlRenderBackend;
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Domino";
+    std::string title;
     bool vsync = true;
 };
 
-// The game's window: resizable, drawn by the renderer `RendererChoice` picks (a graphics card's, or
+// A window on the desktop: resizable, drawn by the renderer `RendererChoice` picks (a graphics card's, or
 // SDL's software renderer where there is none). It keeps `Screen` at the size of its drawing surface.
 class SdlWindow {
 public:
