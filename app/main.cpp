@@ -30,6 +30,7 @@
 #include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
@@ -178,6 +179,8 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
+        // The window's renderer keeps the only copy of each picture it has uploaded.
+        desktop->Window().Backend().ReleasePixelsAfterUpload(true);
         platform.Use(std::move(desktop));
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();

@@ -104,7 +104,9 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
         UiFactory::Panel(dragLayer, "MoveHint", Placement::At(0.5f, 0.5f, {-3000.0f, 0.0f}, {70.0f, 70.0f}),
                          Palette::kGold, "dot");
     marker->RaycastTarget(false);
-    canvas->AddComponent<View::MovementAssistantView>(content.Settings, marker->Rect());
+    // Just above the hinted tile's top edge.
+    canvas->AddComponent<View::MovementAssistantView>(content.Settings, marker->Rect())->_offset = {
+        0.0f, kTileHeight / 2.0f + 50.0f, 0.0f};
 }
 
 }  // namespace Scenes

@@ -58,10 +58,11 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
     made->clip = clip;
     const auto& samples = clip->Samples();
     const auto size = samples.size() * sizeof(std::int16_t);
-    if (clip->SampleRate() == AudioClip::kSampleRate && clip->Channels() == AudioClip::kChannels) {
-        made->bytes.resize(size);
-        std::memcpy(made->bytes.data(), samples.data(), size);
-    } else {
+    // A clip already in the device's format is played from its own samples (the mixer only reads
+    // them, and the chunk holds the clip alive); any other is converted into a buffer of the chunk's.
+    const Uint8* data = reinterpret_cast<const Uint8*>(samples.data());
+    std::size_t length = size;
+    if (clip->SampleRate() != AudioClip::kSampleRate || clip->Channels() != AudioClip::kChannels) {
         SDL_AudioCVT convert;
         if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()),
                               clip->SampleRate(), AUDIO_S16SYS, AudioClip::kChannels,
@@ -76,11 +77,14 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
             return nullptr;
         }
         made->bytes.resize(static_cast<std::size_t>(convert.needed != 0 ? convert.len_cvt : convert.len));
+        data = made->bytes.data();
+        length = made->bytes.size();
     }
-    if (made->bytes.empty()) {
+    if (length == 0) {
         return nullptr;
     }
-    made->chunk = Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size()));
+    // The mixer's call takes a writable buffer but never writes to a quick-loaded one.
+    made->chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(length));  // NOLINT
     if (made->chunk == nullptr) {
         return nullptr;
     }

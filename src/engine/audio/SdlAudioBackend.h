@@ -45,7 +45,7 @@ private:
 
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;  // keeps the clip alive while a channel may play it
-        std::vector<std::uint8_t> bytes;        // the samples in the device's format
+        std::vector<std::uint8_t> bytes;        // converted samples, for a clip not in the device's format
         Mix_Chunk* chunk = nullptr;
     };
     struct Channel {

@@ -42,6 +42,11 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
+    if (sprite != nullptr) {
+        if (const auto it = _textures.find(sprite->Id()); it != _textures.end()) {
+            return it->second;
+        }
+    }
     if (sprite == nullptr || sprite->Pixels().Empty()) {
         if (_white == nullptr) {
             _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -51,14 +56,14 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
         }
         return _white;
     }
-    if (const auto it = _textures.find(sprite->Id()); it != _textures.end()) {
-        return it->second;
-    }
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              sprite->Width(), sprite->Height());
     if (texture != nullptr) {
         SDL_UpdateTexture(texture, nullptr, sprite->Pixels().Bytes().data(), sprite->Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (_releasePixels) {
+            sprite->ReleasePixels();
+        }
     }
     _textures[sprite->Id()] = texture;
     return texture;

@@ -26,6 +26,9 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     void Submit(const DrawList& frame) override;
+    // Lets each sprite's pixels go once they are uploaded (a window keeps only the renderer's copy).
+    // Off by default: an off-screen picture is drawn once and the sprites stay readable.
+    void ReleasePixelsAfterUpload(bool release) { _releasePixels = release; }
     // Draws the last frame again and writes it as a PNG; false with a reason when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
@@ -42,6 +45,7 @@ private:
 
     SDL_Renderer* _renderer;
     bool _present;
+    bool _releasePixels = false;
     DrawList _last;
     SDL_Texture* _white = nullptr;
     std::unordered_map<std::uint32_t, SDL_Texture*> _textures;

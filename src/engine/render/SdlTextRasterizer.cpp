@@ -80,10 +80,8 @@ SdlTextRasterizer::~SdlTextRasterizer() {
             SDL_DestroyTexture(entry.texture);
         }
     }
-    for (auto& [key, font] : _fonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
-        }
+    for (auto& [key, open] : _fonts) {
+        TTF_CloseFont(open.font);
     }
     if (_ownsTtf) {
         TTF_Quit();
@@ -97,7 +95,8 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixels) {
     pixels = std::clamp(pixels, 4, 400);
     const auto key = std::make_pair(bold, pixels);
     if (const auto it = _fonts.find(key); it != _fonts.end()) {
-        return it->second;
+        it->second.lastUsed = _frame;
+        return it->second.font;
     }
     const std::string& path = bold ? FontSettings::BoldPath() : FontSettings::RegularPath();
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
@@ -106,7 +105,7 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixels) {
         _failed = true;
         return nullptr;
     }
-    _fonts[key] = font;
+    _fonts[key] = OpenFont{font, _frame};
     return font;
 }
 
@@ -268,7 +267,22 @@ SDL_Texture* SdlTextRasterizer::Texture(const DrawCommand& command, int& width, 
     return entry.texture;
 }
 
+void SdlTextRasterizer::CloseUnusedFonts() {
+    // Only between frames: a text being rendered holds its fonts.
+    while (_fonts.size() > kOpenFonts) {
+        auto oldest = _fonts.begin();
+        for (auto it = _fonts.begin(); it != _fonts.end(); ++it) {
+            if (it->second.lastUsed < oldest->second.lastUsed) {
+                oldest = it;
+            }
+        }
+        TTF_CloseFont(oldest->second.font);
+        _fonts.erase(oldest);
+    }
+}
+
 void SdlTextRasterizer::EndFrame(int frames) {
+    CloseUnusedFonts();
     ++_frame;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(frames)) {

@@ -27,8 +27,13 @@ public:
 
     // The texture of a text command (null when nothing can be drawn) and its size in pixels.
     SDL_Texture* Texture(const DrawCommand& command, int& width, int& height);
-    // Forgets textures that no label asked for in the last `frames` frames.
+    // Forgets textures that no label asked for in the last `frames` frames, and closes the least
+    // recently used font sizes beyond kOpenFonts.
     void EndFrame(int frames = 240);
+    // Each open size of a face keeps its own glyph cache; labels that grow and shrink in an animation
+    // would otherwise open one per pixel size and keep them all.
+    static constexpr std::size_t kOpenFonts = 12;
+    std::size_t OpenFonts() const { return _fonts.size(); }
     bool Available() const { return !_failed; }
 
 private:
@@ -53,7 +58,13 @@ private:
     bool _failed = false;
     bool _ownsTtf = false;
     std::uint64_t _frame = 0;
-    std::map<std::pair<bool, int>, TTF_Font*> _fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    void CloseUnusedFonts();
+
+    std::map<std::pair<bool, int>, OpenFont> _fonts;
     std::unordered_map<std::uint64_t, Entry> _entries;
 };
 

@@ -11,6 +11,8 @@ std::atomic<std::uint32_t> nextSpriteId{1};
 Sprite::Sprite(std::string name, PixelBuffer pixels, float pixelsPerUnit, SpriteBorder border)
     : _name(std::move(name)),
       _pixels(std::move(pixels)),
+      _width(_pixels.Width()),
+      _height(_pixels.Height()),
       _pixelsPerUnit(std::max(pixelsPerUnit, 0.0001f)),
       _border(border),
       _id(nextSpriteId++),

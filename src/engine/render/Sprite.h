@@ -19,16 +19,21 @@ struct SpriteBorder {
 };
 
 // A named picture. Its pixels live in memory, so the headless renderer and the tests can read them;
-// the window renderer uploads them to the graphics card the first time they are drawn.
+// the window renderer uploads them to the graphics card the first time they are drawn and then
+// lets them go (ReleasePixels): the renderer's copy is the only one a window needs.
 // Size in world units = pixels / PixelsPerUnit; the pivot is the centre.
 class Sprite {
 public:
     Sprite(std::string name, PixelBuffer pixels, float pixelsPerUnit, SpriteBorder border = {});
 
     const std::string& Name() const { return _name; }
+    // Empty once released.
     const PixelBuffer& Pixels() const { return _pixels; }
-    int Width() const { return _pixels.Width(); }
-    int Height() const { return _pixels.Height(); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // Frees the pixels once a renderer holds its own copy; size, border and opacity stay.
+    void ReleasePixels() const { _pixels = PixelBuffer(); }
+    bool PixelsReleased() const { return _pixels.Empty() && _width > 0 && _height > 0; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     float WorldWidth() const { return static_cast<float>(Width()) / _pixelsPerUnit; }
     float WorldHeight() const { return static_cast<float>(Height()) / _pixelsPerUnit; }
@@ -40,7 +45,9 @@ public:
 
 private:
     std::string _name;
-    PixelBuffer _pixels;
+    mutable PixelBuffer _pixels;
+    int _width;
+    int _height;
     float _pixelsPerUnit;
     SpriteBorder _border;
     std::uint32_t _id;

@@ -29,9 +29,11 @@ protected:
     }
 
     Engine::Vector3 Marker() const { return markerRect->GetNode()->Position(); }
+    // The default offset is 100 interface units above the tile: the canvas's scale makes world units.
     bool ShowsOver(const DominoTileWorld* tile) const {
+        const float unit = markerRect->GetNode()->Parent()->LossyScale().y;
         const Engine::Vector3 expected = ViewOf(const_cast<DominoTileWorld*>(tile))->GetNode()->Position() +
-                                         Engine::Vector3{0.0f, 100.0f, 0.0f};
+                                         Engine::Vector3{0.0f, 100.0f * unit, 0.0f};
         return (Marker() - expected).SqrMagnitude() < 1e-6f;
     }
 

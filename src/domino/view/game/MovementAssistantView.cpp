@@ -23,7 +23,13 @@ void MovementAssistantView::Start() {
 
 void MovementAssistantView::Update() {
     if (_helpIsActive && _targetTile != nullptr) {
-        PlaceMarker(_targetTile->Position() + _offset);
+        // The offset is in interface units; the canvas's scale turns it into world units.
+        Engine::Vector3 scale = Engine::Vector3::One();
+        if (_predictMovementHelper != nullptr && _predictMovementHelper->GetNode()->Parent() != nullptr) {
+            scale = _predictMovementHelper->GetNode()->Parent()->LossyScale();
+        }
+        PlaceMarker(_targetTile->Position() +
+                    Engine::Vector3{_offset.x * scale.x, _offset.y * scale.y, _offset.z * scale.z});
     }
 }
 

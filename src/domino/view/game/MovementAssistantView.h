@@ -35,7 +35,8 @@ public:
     bool HelpIsActive() const { return _helpIsActive; }
     Engine::Node* TargetTile() const { return _targetTile; }
 
-    // Set by the scene.
+    // Set by the scene: where the marker sits from the hinted tile, in the marker's own interface units
+    // (reference pixels of the canvas), so it stays beside the tile at every screen size.
     Engine::Vector3 _offset{0.0f, 100.0f, 0.0f};
 
 private:

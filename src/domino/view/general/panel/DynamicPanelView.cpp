@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -38,6 +39,22 @@ void DynamicPanelView::Start() {
         const Engine::Vector3 outside = CalculateOutsidePosition();
         _rect->AnchoredPosition({outside.x, outside.y});
     }
+}
+
+void DynamicPanelView::LateUpdate() {
+    if (_screenWidth == Engine::Screen::Width() && _screenHeight == Engine::Screen::Height()) {
+        return;
+    }
+    const bool firstLook = _screenWidth == 0;
+    _screenWidth = Engine::Screen::Width();
+    _screenHeight = Engine::Screen::Height();
+    if (firstLook || _isOpen) {
+        return;
+    }
+    // Closed, or closing: it goes straight to the new place outside.
+    _tween.Cancel();
+    const Engine::Vector3 outside = CalculateOutsidePosition();
+    _rect->AnchoredPosition({outside.x, outside.y});
 }
 
 void DynamicPanelView::RememberRestingPlace() {

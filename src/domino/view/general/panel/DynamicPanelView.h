@@ -32,6 +32,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A hidden panel follows the window: when the screen changes size its place past the edge is
+    // measured again, so it never peeks into a taller or wider window.
+    void LateUpdate() override;
 
     bool IsOpen() const { return _isOpen; }
     // `OnComplete` runs when the slide ends and also when a later slide cuts it short.
@@ -47,6 +50,8 @@ private:
 
     bool _isOpen = false;
     bool _slid = false;
+    int _screenWidth = 0;
+    int _screenHeight = 0;
     Engine::RectTransform* _rect = nullptr;
     Engine::TweenHandle _tween;
     Engine::Vector3 _initPos;
