@@ -24,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The child: saves the counter again and again, each save a new whole file, until it is killed.
-[[noreturn]] void SaveForever(const fs::path& file) {
+// After its first save it says so on `ready`, so that every kill lands among saves however busy
+// the machine is.
+[[noreturn]] void SaveForever(const fs::path& file, int ready) {
     // Should the test die first, the child must not outlive it for long.
     ::alarm(20);
     Engine::ManualClock clock;
@@ -33,6 +35,12 @@ namespace fs = std::filesystem;
     ManagerSave::ResetForTests();
     for (int i = ManagerSave::GetInt("counter", 0) + 1;; ++i) {
         ManagerSave::SetInt("counter", i, true);
+        if (ready >= 0) {
+            const char saved = 1;
+            (void)!::write(ready, &saved, 1);
+            ::close(ready);
+            ready = -1;
+        }
     }
 }
 
@@ -62,46 +70,37 @@ TEST(SaveCrashTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewTextNeverATornO
     const fs::path file = dir / "preferences.json";
 
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> delayMs(1, 25);
+    std::uniform_int_distribution<int> delayMs(0, 10);
     int last = 0;
-    int advanced = 0;
     constexpr int kRounds = 25;
     for (int round = 0; round < kRounds; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveForever(file);
+            ::close(pipeEnds[0]);
+            SaveForever(file, pipeEnds[1]);
         }
-        // Once the child is saving (its counter moved on), it is killed at a random moment of its loop.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < giveUp) {
-            std::string ignored;
-            const std::string text = fs::exists(file) ? SavedText(file, ignored) : std::string();
-            if (text.rfind("counter::", 0) == 0 && std::stoi(text.substr(9)) > last) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ::close(pipeEnds[1]);
+        char saved = 0;
+        ASSERT_EQ(::read(pipeEnds[0], &saved, 1), 1) << "the child saved once, round " << round;
+        ::close(pipeEnds[0]);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child was killed, round " << round;
 
-        if (!fs::exists(file)) {
-            ASSERT_EQ(last, 0) << "once written the file never disappears";
-            continue;
-        }
+        ASSERT_TRUE(fs::exists(file)) << "once written the file never disappears";
         std::string problem;
         const std::string text = SavedText(file, problem);
         ASSERT_TRUE(problem.empty()) << "round " << round << ": " << problem;
         ASSERT_EQ(text.rfind("counter::", 0), 0u) << text;
         const int counter = std::stoi(text.substr(9));
-        EXPECT_GE(counter, last) << "a save never goes back to an older text";
-        advanced += counter > last ? 1 : 0;
+        EXPECT_GT(counter, last) << "each child's saves come after the last one's, never older";
         last = counter;
     }
-    EXPECT_EQ(advanced, kRounds) << "every child got to save before it was killed";
     fs::remove_all(dir);
 }
 

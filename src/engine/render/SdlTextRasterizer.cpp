@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontSettings.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/render/TextMarkup.h"
 
 namespace Engine {
 namespace {

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// Easing curves by the numbers the game's settings and tile records store. The numbering is part of
+// Easing curves by the numbers that content data stores. The numbering is part of
 // the content data format: never renumber an entry.
 enum class Ease : std::int32_t {
     Linear = 0,
