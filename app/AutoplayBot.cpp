@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/sdk/HouseAdNetwork.h"
+#include "engine/sdk/HouseAdScreen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "integration/ConsentDialog.h"
@@ -87,6 +89,9 @@ void AutoplayBot::Update() {
         StepGesture();
         return;
     }
+    if (HandleAd()) {
+        return;
+    }
     _cooldown -= Engine::Time::DeltaTime();
     if (Finished()) {
         // The run ends on the last match's end-of-match window, so a screenshot at exit shows it.
@@ -140,6 +145,22 @@ void AutoplayBot::StepGesture() {
     Engine::EventSystem::Current().PointerUp(_gesture.release);
     _gesture.active = false;
     _cooldown = kPause;
+}
+
+bool AutoplayBot::HandleAd() {
+    const auto* network = Engine::Runtime::Current().FindExtension<Engine::HouseAdNetwork>();
+    if (network == nullptr || !network->IsShowingFullScreenAd()) {
+        _adWait = 0.0f;
+        return false;
+    }
+    // Game time stands still under the ad, so the bot waits in real time.
+    Engine::Node* close = Engine::Node::Find(Engine::HouseAdScreen::kCloseName);
+    _adWait = close != nullptr ? _adWait + Engine::Time::UnscaledDeltaTime() : 0.0f;
+    if (close != nullptr && _adWait >= kPause) {
+        Tap(ScreenOf(close->Position()));
+        _adWait = 0.0f;
+    }
+    return true;
 }
 
 bool AutoplayBot::PressVisibleButton(const char* name) {

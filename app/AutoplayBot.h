@@ -23,7 +23,8 @@ class TilesCollectionsView;
 // Plays the human's side for a number of matches through the same pointer events a person makes:
 // it presses Play on the main menu, drags hand tiles onto board tiles that accept them and lets go
 // above the bottom band, taps boneyard tiles while the panel is open, and closes the end-of-match
-// window. The computer plays as usual. After each match it prints one summary line.
+// window; a full-screen ad is closed with its Close button once its countdown is over. The computer
+// plays as usual. After each match it prints one summary line.
 class AutoplayBot : public Engine::Component {
 public:
     struct Totals {
@@ -59,6 +60,8 @@ private:
     bool FindGame();
     // Taps Accept while the consent dialog is up.
     bool AnswerConsent();
+    // A full-screen ad is up: wait for its Close button as a person would, then press it.
+    bool HandleAd();
     bool PressVisibleButton(const char* name);
     static VornTemplates::Domino::View::PopupView* OpenPopup();
     bool CloseEndPopup();
@@ -74,6 +77,7 @@ private:
     Gesture _gesture;
     float _cooldown = 0.0f;
     float _quitWait = 0.0f;
+    float _adWait = 0.0f;
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
     std::weak_ptr<int> _matchAlive;

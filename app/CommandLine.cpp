@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Time.h"
 
@@ -25,7 +26,8 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time]\n"
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]
+           "
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
 }
 
@@ -98,6 +100,35 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.fixedDt = dt;
+        } else if (flag == "--ad-fill") {
+            float fill = 0.0f;
+            if (!value(text) || !ParseNumber(text, fill) || !(fill >= 0.0f && fill <= 1.0f)) {
+                error =
+                    error.empty() ? "--ad-fill takes the share of ad requests that fill, from 0 to 1" : error;
+                return std::nullopt;
+            }
+            line.adFill = fill;
+        } else if (flag == "--ad-latency") {
+            float latency = 0.0f;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (text == "never") {
+                latency = std::numeric_limits<float>::infinity();
+            } else if (!ParseNumber(text, latency) || !(latency >= 0.0f) || !std::isfinite(latency)) {
+                error = "--ad-latency takes the seconds an ad request takes to answer, or never";
+                return std::nullopt;
+            }
+            line.adLatency = latency;
+        } else if (flag == "--ad-countdown") {
+            float seconds = 0.0f;
+            if (!value(text) || !ParseNumber(text, seconds) || !(seconds >= 0.0f) ||
+                !std::isfinite(seconds)) {
+                error =
+                    error.empty() ? "--ad-countdown takes the seconds a full-screen ad counts down" : error;
+                return std::nullopt;
+            }
+            line.adCountdown = seconds;
         } else if (flag == "--screenshot") {
             if (!value(line.screenshot) || line.screenshot.empty()) {
                 error = error.empty() ? "--screenshot takes a file name" : error;

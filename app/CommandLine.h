@@ -22,6 +22,11 @@ struct CommandLine {
     // Straight into the game scene without the boot (benchmarks and tools).
     bool skipBoot = false;
     bool printStartupTime = false;
+    // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
+    std::optional<float> adFill;
+    std::optional<float> adLatency;
+    // Seconds a full-screen ad counts down before it can be closed.
+    std::optional<float> adCountdown;
     bool help = false;
     // Matches of computer against computer on the rules alone; no window, no scene.
     int simulate = 0;

@@ -30,13 +30,15 @@
 #include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdk/HouseAdNetwork.h"
 #include "integration/AppSettingsLoader.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
+#include "scenes/AdsSection.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
@@ -203,18 +205,28 @@ int main(int argc, char** argv) {
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
         return 1;
     }
-    Scenes::BootScene::Register(appSettings.Value());
+    AppSettings settings = appSettings.Value();
+    settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
+    settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
+    if (line->adCountdown) {
+        auto& ads = Engine::HouseAdNetwork::Current();
+        Engine::HouseAdParameters parameters = ads.Parameters();
+        parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
+        ads.Parameters(parameters);
+    }
+    Scenes::ConnectAdsAndPartner();
+    Scenes::BootScene::Register(settings);
     if (line->skipBoot) {
         // What the boot would bring up, at once: saved data, the reward partner (off unless
-        // configured), analytics, the play-time window and the vibrator. No consent is asked, so no
-        // ads start.
-        Scenes::BootScene::CreateServiceObjects(appSettings.Value());
+        // configured), analytics, the play-time window and the vibrator. No consent is asked: the
+        // game scene starts the ads without it.
+        Scenes::BootScene::CreateServiceObjects(settings);
         ManagerSave::Init();
         ManagerRaveloTime::SetupAdvId();
         ManagerAnalytics::Init();
         ManagerRaveloTime::Init();
         ManagerHaptics::Init();
-        runtime.Scenes().Load(appSettings.Value().sceneName);
+        runtime.Scenes().Load(settings.sceneName);
     } else {
         runtime.Scenes().Load(Scenes::BootScene::kName);
     }

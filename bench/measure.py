@@ -87,9 +87,10 @@ class Run:
     """One program run. A thread drains its output as it comes, so a long run can never block on a full
     pipe; the run is reaped only through wait4, which also gives its CPU time and peak memory."""
 
-    def __init__(self, argv, marks=("first-frame",)):
+    def __init__(self, argv, marks=("first-frame",), env=None):
         self.started = time.monotonic()
-        self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        env=None if env is None else {**os.environ, **env})
         self.pid = self.process.pid
         self.lines = []
         # For each marked line: seconds from start and CPU seconds used when it arrived.
@@ -196,11 +197,33 @@ def alternate(runs, floor_once, game_once):
     return floor_results, game_results
 
 
-def startup_once(argv):
-    run = Run(argv)
+def startup_once(argv, env=None):
+    run = Run(argv, env=env)
     mark = run.wait_for_mark("first-frame", 30)
     run.finish(stop=True, timeout=30)
-    return (mark[0] if mark else None), run.renderer()
+    return (mark[0] if mark else None), run.renderer(), run.peak_rss_kb
+
+
+# What the game may load besides SDL: the cost of each is measured on the floor, which loads it
+# without using it, so the figure is what the loader alone costs at start.
+LIBRARIES = [("SDL_ttf with FreeType", "libSDL2_ttf-2.0.so.0"), ("SDL_mixer and its decoders", "libSDL2_mixer-2.0.so.0"),
+             ("SDL_image and its codecs", "libSDL2_image-2.0.so.0"), ("curl", "libcurl.so.4"),
+             ("OpenSSL (libssl, libcrypto)", "libssl.so.3")]
+
+
+def library_costs(game, floor, runs):
+    """For each library: median extra start-up time and extra peak memory it gives the floor, and
+    whether the game loads it at start."""
+    listed = subprocess.run(["ldd", game], capture_output=True, text=True).stdout if shutil.which("ldd") else ""
+    argv = [floor, "--print-startup-time", "--seconds", "30"]
+    for name, soname in LIBRARIES:
+        plain, loaded = alternate(runs, lambda: startup_once(argv), lambda: startup_once(argv, {"LD_PRELOAD": soname}))
+        extra_ms = median([b[0] - a[0] for a, b in zip(plain, loaded) if a[0] is not None and b[0] is not None])
+        extra_mb = median([(b[2] - a[2]) / 1024 for a, b in zip(plain, loaded) if a[2] and b[2]])
+        at_start = "loaded at start" if soname.split(".so")[0] in listed else "not loaded at start"
+        shown = "n/a" if extra_ms is None else f"{extra_ms * 1000:+.1f} ms"
+        mem = "n/a" if extra_mb is None else f"{extra_mb:+.1f} MB"
+        print(f"#   {name:<30} {shown:>10} start, {mem:>9} peak memory; the game: {at_start}")
 
 
 def frame_cpu_once(argv):
@@ -284,8 +307,9 @@ def main():
     args = parser.parse_args()
 
     game, floor = build(args.build_dir)
-    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores; seed {args.seed}; "
-          f"medians of alternating floor/game runs")
+    load = os.getloadavg()[0]
+    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
+          f"seed {args.seed}; medians of alternating floor/game runs")
     has_autoplay = autoplay_available(game, args.seed)
     if not has_autoplay:
         print("# --autoplay does not play a match in this build: the play figures are n/a")
@@ -294,15 +318,17 @@ def main():
         floor_starts, game_starts = alternate(
             args.runs, lambda: startup_once([floor, "--print-startup-time", "--seconds", "30"]),
             lambda: startup_once([game, "--print-startup-time"]))
-        game_start = median([seconds for seconds, _ in game_starts])
-        floor_start = median([seconds for seconds, _ in floor_starts])
+        game_start = median([seconds for seconds, _, _ in game_starts])
+        floor_start = median([seconds for seconds, _, _ in floor_starts])
         print(f"#   renderer: game {game_starts[0][1]}, floor {floor_starts[0][1]}")
         ratio = game_start / floor_start if game_start and floor_start else None
         line("start to first presented frame (ms)", game_start and game_start * 1000,
              floor_start and floor_start * 1000, digits=1,
              goal=verdict(ratio and ratio <= 1.3, "<= 1.3 x floor"))
-        print(f"#   {args.runs} runs each: game {spread([s for s, _ in game_starts], 1000)} ms, "
-              f"floor {spread([s for s, _ in floor_starts], 1000)} ms")
+        print(f"#   {args.runs} runs each: game {spread([s for s, _, _ in game_starts], 1000)} ms, "
+              f"floor {spread([s for s, _, _ in floor_starts], 1000)} ms")
+        print("#   what each library costs the floor when it is loaded at start (median difference):")
+        library_costs(game, floor, args.runs)
 
         frames = str(args.cpu_frames)
         game_cpu, floor_cpu, counted = None, None, None

@@ -47,6 +47,9 @@ struct AppSettings {
     std::string remoteConfigFile;
     std::string remoteConfigUrl;
 
+    // Whether the house ads run at all; false switches every ad format off (the unit ids are then not
+    // used).
+    bool houseAds = true;
     // The house ads that stand in for an ad network: the share of requests that fill (0 to 1) and the
     // seconds a request takes to answer.
     float houseAdFillRate = 1.0f;

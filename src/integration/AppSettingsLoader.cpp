@@ -104,6 +104,18 @@ public:
         return static_cast<float>(number);
     }
 
+    bool Flag(const char* name) {
+        const Json* value = Find(name);
+        if (value == nullptr) {
+            return false;
+        }
+        if (!value->is_boolean()) {
+            Fail(name, "true or false");
+            return false;
+        }
+        return value->get<bool>();
+    }
+
     std::vector<std::string> Regions(const char* name) {
         const Json* value = Find(name);
         if (value == nullptr) {
@@ -203,6 +215,7 @@ Result AppSettingsLoader::Load(const std::string& path) {
                                           "empty or a server name with an optional port (host:443)");
     settings.remoteConfigFile = read.File("remoteConfigFile");
     settings.remoteConfigUrl = read.Text("remoteConfigUrl", IsHttpsOrEmpty, kHttpsText);
+    settings.houseAds = read.Flag("houseAds");
     settings.houseAdFillRate = read.Number("houseAdFillRate", 0.0, 1.0, false, "a number from 0 to 1");
     settings.houseAdLatency =
         read.Number("houseAdLatency", 0.0, 60.0, false, "a number of seconds from 0 to 60");

@@ -1,5 +1,6 @@
 #include "integration/BootServices.h"
 
+#include "integration/ManagerAds.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerConsent.h"
 #include "integration/ManagerRaveloTime.h"
@@ -14,6 +15,6 @@ BootServices BootServices::Real() {
     services.initConsent = [](const ConsentReady& onReady, const ConsentError& onError) {
         return ManagerConsent::Initialize(onReady, onError);
     };
-    services.startAds = [](bool) {};
+    services.startAds = [](bool userConsent) { ManagerAds::Init(userConsent); };
     return services;
 }

@@ -43,6 +43,7 @@ public:
     const std::string& PartnerStoreHost() const { return values.partnerStoreHost; }
     const std::string& RemoteConfigFile() const { return values.remoteConfigFile; }
     const std::string& RemoteConfigUrl() const { return values.remoteConfigUrl; }
+    bool HouseAds() const { return values.houseAds; }
     float HouseAdFillRate() const { return values.houseAdFillRate; }
     float HouseAdLatency() const { return values.houseAdLatency; }
     const std::vector<std::string>& ConsentRegions() const { return values.consentRegions; }

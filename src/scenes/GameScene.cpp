@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/AdsSection.h"
 #include "scenes/ControllersSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HandSection.h"
@@ -27,6 +28,7 @@ void Build(const Controller::GameContent& content) {
     BuildHud(parts);
     BuildHands(parts, content);
     BuildMenus(parts, match);
+    BuildAds(parts);
 }
 }  // namespace
 

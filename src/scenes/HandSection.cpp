@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HandSpacingFit.h"
 #include "scenes/KeepChildrenUnscaled.h"
@@ -44,6 +45,7 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     Engine::Node* handRow = UiFactory::Empty(
         canvas, "RootPlayer", Placement::At(0.5f, 0.0f, {0.0f, 190.0f}, {1000.0f, kTileHeight}));
     handRow->AddComponent<KeepChildrenUnscaled>();
+    handRow->AddComponent<BannerClearance>();
     Engine::Node* aiRow = UiFactory::Empty(
         canvas, "RootAI", Placement::At(0.5f, 1.0f, {0.0f, -300.0f}, {1000.0f, kTileHeight}));
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});

@@ -10,6 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/ScoreBurst.h"
 #include "scenes/UiFactory.h"
@@ -107,6 +108,8 @@ void BuildHud(GameSceneParts& parts) {
     // The board counters, small, just above the player's hand.
     Engine::Node* counters = UiFactory::Empty(parts.canvas, "Statistics",
                                               Placement::At(0.5f, 0.0f, {0.0f, 380.0f}, {1000.0f, 50.0f}));
+    // The counters sit just above the hand row and rise with it over an ad banner.
+    counters->AddComponent<BannerClearance>();
     auto* statistics = counters->AddComponent<View::DominoStatisticsView>();
     const Engine::Color dim = Palette::kIvory.WithAlpha(0.75f);
     statistics->textBoard = UiFactory::Label(

@@ -111,6 +111,17 @@ TEST_F(GameSceneTest, TheMenuStartsAMatchAndTheInGameSettingsLeadBackToIt) {
     ASSERT_NE(back, nullptr);
 
     Tap(back);
+    // The match is not thrown away without a question.
+    View::PopupView* question = OpenPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->_textTitle->GetText(), "Leave the match?");
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_EQ(tiles->GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).size(), 7u);
+    ASSERT_NE(Button(question, "Keep playing"), nullptr);
+    const Engine::Node* leave = Button(question, "Leave");
+    ASSERT_NE(leave, nullptr);
+
+    Tap(leave);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_TRUE(menu->ActiveSelf());
     EXPECT_EQ(tiles->MovementsDoneCount(), 0);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "domino/controller/DominoController.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/general/popup/PopupView.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
 
@@ -33,6 +36,11 @@ TEST_F(MatchEndPlayTest, NothingMovesBehindTheVictoryPopup) {
     VornTemplates::Domino::View::PopupView* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_textTitle->GetText(), "Victory!");
+    // In the HUD's words, on a window the board does not show through.
+    EXPECT_EQ(popup->_textDescription->GetText().rfind("You: ", 0), 0u) << popup->_textDescription->GetText();
+    EXPECT_NE(popup->_textDescription->GetText().find("<br>Computer: 0<br>Time played: 0:0"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(popup->_popupRoot->GetComponent<Engine::Image>()->GetColor().a, 1.0f);
 
     StepSeconds(8.0, kFrame);
     EXPECT_EQ(BoardCount(), 1u) << "the computer played behind the popup";

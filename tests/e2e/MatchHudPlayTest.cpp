@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "domino/controller/DominoController.h"
 #include "domino/view/general/AnimatedTextView.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/GameSceneFixture.h"
@@ -104,6 +107,29 @@ TEST_F(MatchHudPlayTest, TheCountdownReadsMinutesAndSecondsAndStandsInTheSetting
     EXPECT_LT(ShownSeconds(TimerText()), ShownSeconds(before)) << "and runs again once they are closed";
 }
 
+// "Main Menu" asks first; keeping on playing returns to the match as it was, its countdown running.
+TEST_F(MatchHudPlayTest, MainMenuAsksBeforeAMatchIsThrownAway) {
+    Engine::Node* menu = Engine::Node::Find("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    StartMatch();
+    Tap(Engine::Node::Find("MenuButton"));
+    Tap(PopupButton(OpenPopup(), "Main Menu"), 1.5);
+    View::PopupView* question = OpenPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->_textTitle->GetText(), "Leave the match?");
+    const std::string before = TimerText();
+    StepSeconds(5.0, kFrame);
+    EXPECT_EQ(TimerText(), before) << "the countdown stands while the question is open";
+
+    Tap(PopupButton(question, "Keep playing"));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_EQ(Match()->tilesCollections.GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).size(),
+              7u);
+    StepSeconds(3.0, kFrame);
+    EXPECT_LT(ShownSeconds(TimerText()), ShownSeconds(before));
+}
+
 // A mute set in the menu's settings is what the in-game settings show, and it is still there after
 // the game is started again.
 TEST_F(MatchHudPlayTest, AMuteSetInTheMenuHoldsInTheGameAndAcrossARestart) {
@@ -126,6 +152,32 @@ TEST_F(MatchHudPlayTest, AMuteSetInTheMenuHoldsInTheGameAndAcrossARestart) {
         Tap(PopupButton(OpenPopup(), "Close"));
         EXPECT_EQ(Engine::Preferences::Store().GetInt(Settings::K_MUTE_MUSIC_PREFS_KEY), 1);
         RestartGame();
+    }
+}
+
+// A switch reads on or off at a glance, and a slider at full volume keeps clear of its switch.
+TEST_F(MatchHudPlayTest, TheSettingsSwitchesShowTheirStateAndTheSlidersKeepClearOfThem) {
+    Tap(Engine::Node::Find("Settings"));
+    Settings* settings = SettingsIn(OpenPopup());
+    ASSERT_NE(settings, nullptr);
+    const std::pair<Engine::Slider*, Engine::Toggle*> rows[] = {
+        {settings->_volumeMusic, settings->_muteMusic}, {settings->_volumeFX, settings->_muteFX}};
+    for (const auto& [slider, mute] : rows) {
+        slider->Value(1.0f);
+        StepFrame(kFrame);
+        Engine::Vector3 knob[4];
+        Engine::Vector3 body[4];
+        slider->HandleRect()->GetWorldCorners(knob);
+        mute->GetNode()->GetComponent<Engine::RectTransform>()->GetWorldCorners(body);
+        EXPECT_LT(knob[2].x, body[0].x) << "the full slider's knob ends before the switch begins";
+
+        ASSERT_NE(mute->GraphicNode(), nullptr) << "the switch shows something more when on";
+        EXPECT_FALSE(mute->GraphicNode()->ActiveInHierarchy());
+        Tap(mute->GetNode());
+        EXPECT_TRUE(mute->IsOn());
+        EXPECT_TRUE(mute->GraphicNode()->ActiveInHierarchy());
+        Tap(mute->GetNode());
+        EXPECT_FALSE(mute->GraphicNode()->ActiveInHierarchy());
     }
 }
 

@@ -52,11 +52,15 @@ TEST_F(AppSettingsTest, TheShippedFileLoadsWithEveryOutsideServiceOff) {
     EXPECT_EQ(s.sceneName, "Game");
     EXPECT_EQ(s.adsTimer, 45);
     for (const std::string* empty :
-         {&s.urlPrivacy, &s.maxSdkKey, &s.maxBANNER_ID, &s.maxINTER_ID, &s.maxRW_ID, &s.gameName,
-          &s.partnerHost, &s.partnerKeyFile, &s.partnerCaFile, &s.urlReview, &s.partnerStoreHost,
-          &s.remoteConfigFile, &s.remoteConfigUrl}) {
+         {&s.urlPrivacy, &s.maxSdkKey, &s.gameName, &s.partnerHost, &s.partnerKeyFile, &s.partnerCaFile,
+          &s.urlReview, &s.partnerStoreHost, &s.remoteConfigFile, &s.remoteConfigUrl}) {
         EXPECT_TRUE(empty->empty()) << *empty;
     }
+    // The ad units are the game's own house ads, drawn on this machine; nothing is asked of the outside.
+    EXPECT_TRUE(s.houseAds);
+    EXPECT_EQ(s.maxBANNER_ID, "house-banner");
+    EXPECT_EQ(s.maxINTER_ID, "house-inter");
+    EXPECT_EQ(s.maxRW_ID, "house-rewarded");
     EXPECT_EQ(s.consentRegions, std::vector<std::string>{"*"});
     EXPECT_GT(s.partnerConnectTimeout, 0.0f);
     EXPECT_GE(s.partnerTotalTimeout, s.partnerConnectTimeout);
@@ -104,6 +108,8 @@ TEST_F(AppSettingsTest, EachBadFieldStopsLoadingWithOneMessageNamingTheFileAndTh
         {"partnerTotalTimeout", "10"},
         {"houseAdFillRate", 1.5},
         {"houseAdLatency", -0.1},
+        {"houseAds", "false"},
+        {"houseAds", 0},
         {"adsTimer", -5},
         {"adsTimer", 2.5},
         {"sceneName", ""},

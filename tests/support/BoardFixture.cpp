@@ -5,6 +5,7 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
+#include "domino/controller/tile/TileMove.h"
 #include "domino/view/art/GameArt.h"
 #include "engine/core/Node.h"
 #include "engine/render/BoxCollider2D.h"
@@ -100,10 +101,9 @@ void BoardFixture::PutOnBoard(DominoTileWorld* tile, Engine::Vector3 localPositi
 }
 
 void BoardFixture::LayFirst(DominoTileWorld* tile) {
-    tile->MovementValidation =
-        Validation(true, TileFacing::Up, Model::DirTileUsed::none, Model::DirTileUsed::none, {}, tile, tile);
+    tile->MovementValidation = Controller::TileMove::Opening(tile);
     PutOnBoard(tile, {}, TileFacing::Up);
-    tile->SetAvailableValue(tile);
+    Controller::TileMove::ApplyRules(*tile->MovementValidation);
     tile->doubleSpinnerAvailable = tile->Model.IsEqualValue();
 }
 
@@ -115,8 +115,6 @@ BoardFixture::Validation BoardFixture::Lay(DominoTileWorld* tile, DominoTileWorl
     }
     tile->MovementValidation = validation;
     PutOnBoard(tile, validation.Position, validation.Direction);
-    tile->SetUses(validation.InteractTileUsed);
-    tile->SetAvailableValue(boardTile);
-    boardTile->SetUses(validation.BoardTileUsed);
+    Controller::TileMove::ApplyRules(validation);
     return validation;
 }

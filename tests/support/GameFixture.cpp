@@ -1,9 +1,11 @@
 #include "support/GameFixture.h"
 
 #include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/view/art/GameArt.h"
+#include "integration/ManagerAds.h"
 #include "scenes/GameResources.h"
 
 namespace {
@@ -11,6 +13,8 @@ void ForgetServices() {
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
     VornTemplates::Domino::Model::Debug::ResetForTests();
+    VornTemplates::Domino::Controller::DominoController::InterstitialRequest = nullptr;
+    ManagerAds::ResetForTests();
 }
 }  // namespace
 

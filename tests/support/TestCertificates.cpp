@@ -1,6 +1,7 @@
 #include "support/TestCertificates.h"
 
 #include <openssl/bio.h>
+#include <openssl/ec.h>
 #include <openssl/encoder.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -24,6 +25,13 @@ void Check(bool ok, const char* what) {
     if (!ok) {
         throw std::runtime_error(std::string("test certificates: ") + what);
     }
+}
+
+// Certificates use P-256 keys: made in no time, so each test process can make its own.
+Key NewEcKey() {
+    Key key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    Check(key != nullptr, "EC key generation");
+    return key;
 }
 
 Key NewRsaKey(int bits) {
@@ -96,7 +104,7 @@ Certificate MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer,
         AddExtension(cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(cert, signer, NID_key_usage, "critical,digitalSignature,keyEncipherment");
+        AddExtension(cert, signer, NID_key_usage, "critical,digitalSignature");
         AddExtension(cert, signer, NID_ext_key_usage, "serverAuth");
         AddExtension(cert, signer, NID_subject_alt_name, "IP:127.0.0.1");
     }
@@ -144,14 +152,14 @@ TestCertificates::TestCertificates() {
     fs::create_directories(_dir);
     fs::permissions(_dir, fs::perms::owner_all, fs::perm_options::replace);
 
-    const Key caKey = NewRsaKey(2048);
+    const Key caKey = NewEcKey();
     const Certificate ca = MakeCertificate(caKey.get(), "Domino Test CA", nullptr, caKey.get(), 1);
-    const Key serverKey = NewRsaKey(2048);
+    const Key serverKey = NewEcKey();
     const Certificate server = MakeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), 2);
-    const Key otherCaKey = NewRsaKey(2048);
+    const Key otherCaKey = NewEcKey();
     const Certificate otherCa =
         MakeCertificate(otherCaKey.get(), "Untrusted CA", nullptr, otherCaKey.get(), 1);
-    const Key otherKey = NewRsaKey(2048);
+    const Key otherKey = NewEcKey();
     const Certificate other =
         MakeCertificate(otherKey.get(), "127.0.0.1", otherCa.get(), otherCaKey.get(), 2);
     const Key partnerKey = NewRsaKey(2048);

@@ -1,11 +1,16 @@
 #include "domino/controller/AIController.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IDominoTileView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/tile/TileMove.h"
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/ComputerPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -15,9 +20,17 @@ namespace VornTemplates::Domino::Controller {
 using Model::Owner;
 
 namespace {
-bool IsMultipleOfFive(int value) {
-    return value % 5 == 0;
+Model::Pips PipsOf(const DominoTileWorld& tile) {
+    return {tile.Model.UpValue, tile.Model.DownValue};
 }
+
+// The computer's chance comes from the game's generator, which --seed fixes.
+class GameRandom final : public Model::IRandomSource {
+public:
+    std::int32_t Below(std::int32_t count) override {
+        return count < 2 ? 0 : Engine::Random::Range(0, count);
+    }
+};
 }  // namespace
 
 void AIController::Awake() {
@@ -45,23 +58,21 @@ void AIController::MakeMove() {
         return;
     }
     const std::vector<DominoTileWorld*> open = tiles->GetOpenTiles();
-    int sum = 0;
-    for (const DominoTileWorld* tile : open) {
-        sum += tile->Model.LastFreeValue;
-    }
-    // The hand changes as soon as a tile is laid, so the passes walk a copy.
+    // The hand changes as soon as a tile is laid, so the choice is played from a copy.
     const std::vector<DominoTileWorld*> hand = tiles->GetPlayerDeck(Owner::Player2);
-    // A cheap hunch rather than a count: the tile's own pips against the current total.
-    for (DominoTileWorld* tile : hand) {
-        if (IsMultipleOfFive(sum + tile->Model.UpValue) && TrySetPiece(open, tile)) {
+    const Model::ComputerChoice choice = ChooseMove(*tiles, open, hand);
+    if (choice.Plays()) {
+        DominoTileWorld* tile = hand[static_cast<std::size_t>(choice.handIndex)];
+        if (choice.openIndex < 0) {
+            SetPiece(TileMove::Opening(tile), tile);
             return;
         }
-        if (IsMultipleOfFive(sum + tile->Model.DownValue) && TrySetPiece(open, tile)) {
+        const TileMovementValidation result = MovementValidatorController::GetValidatedPosition(
+            tile, open[static_cast<std::size_t>(choice.openIndex)]);
+        if (result.IsValidated) {
+            SetPiece(result, tile);
             return;
         }
-    }
-    if (TrySetAnyPossibleMove(open)) {
-        return;
     }
     if (tiles->BoneyardCount() < 1) {
         Engine::Log::Info("No more pieces");
@@ -75,6 +86,41 @@ void AIController::MakeMove() {
         label->Set("Taking token from boneyard..");
     }
     StartMoveLogic();
+}
+
+Model::ComputerChoice AIController::ChooseMove(ITileCollection& tiles,
+                                               const std::vector<DominoTileWorld*>& open,
+                                               const std::vector<DominoTileWorld*>& hand) {
+    const DominoTileWorld* first = tiles.FirstDominoInBoard();
+    std::vector<Model::Pips> handPips;
+    handPips.reserve(hand.size());
+    for (const DominoTileWorld* tile : hand) {
+        handPips.push_back(PipsOf(*tile));
+    }
+    std::vector<Model::LaidTile> openTiles;
+    openTiles.reserve(open.size());
+    for (const DominoTileWorld* tile : open) {
+        openTiles.push_back(tile->AsLaidTile(tile == first && tile->doubleSpinnerAvailable));
+    }
+    // What the computer has not seen: the human's hand and the boneyard, mixed and sorted, so that it
+    // cannot tell which tile is where.
+    std::vector<Model::Pips> unseen;
+    for (const std::vector<DominoTileWorld*>* pile :
+         {&tiles.GetPlayerDeck(Owner::Player1), &tiles.Boneyard()}) {
+        for (const DominoTileWorld* tile : *pile) {
+            unseen.push_back(PipsOf(*tile));
+        }
+    }
+    std::sort(unseen.begin(), unseen.end(),
+              [](Model::Pips a, Model::Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
+    Model::TableView table;
+    table.hand = handPips;
+    table.open = openTiles;
+    table.boardEmpty = tiles.MovementsDoneCount() == 0;
+    table.unseen = unseen;
+    table.opponentHandSize = static_cast<int>(tiles.GetPlayerDeck(Owner::Player1).size());
+    GameRandom random;
+    return Model::ComputerPlayer::Choose(Level, table, random);
 }
 
 bool AIController::TrySetPiece(const std::vector<DominoTileWorld*>& openTokensOnBoard,
@@ -128,23 +174,17 @@ void AIController::SetPiece(const TileMovementValidation& movementValidation,
             }
         }
     }
-    tokenInteract->SetOnBoard(movementValidation, false, Model::TilePlace::Board);
-    tokenInteract->SetRotation(movementValidation.Direction);
-    SetUses(movementValidation, tokenInteract);
     tokenInteract->SetValueSprite();
+    // Reported at once: the match goes on while the tile is still on its way.
+    TileMove::Play(movementValidation, Owner::Player2, false);
 }
 
 void AIController::SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract) {
-    DominoTileWorld* boardTile = movementValidation.TileOnBoard;
-    tokenInteract->SetAvailableValue(boardTile);
-    tokenInteract->SetUses(movementValidation.InteractTileUsed);
-    if (boardTile != nullptr) {
-        boardTile->SetUses(movementValidation.BoardTileUsed);
-    }
+    TileMove::ApplyRules(movementValidation);
     tokenInteract->Model.Place = Model::TilePlace::Board;
     if (IDominoController* match = DependencyCache::DominoController()) {
         match->RemoveTile(Owner::Player2, tokenInteract);
-        match->AddMovement(boardTile, tokenInteract, Owner::Player2);
+        match->AddMovement(movementValidation.TileOnBoard, tokenInteract, Owner::Player2);
     }
 }
 

@@ -3,18 +3,21 @@
 #include <vector>
 
 #include "domino/controller/interfaces/IAIController.h"
+#include "domino/model/match/Difficulty.h"
+#include "domino/model/match/TableView.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
 namespace VornTemplates::Domino::Controller {
 
 class DominoTileWorld;
+class ITileCollection;
 class TileMovementValidation;
 
-// Plays for the computer. It thinks for a random moment, prefers a tile whose pips make the open
-// total a multiple of 5, otherwise lays the first tile that fits anywhere, and draws one tile at a
-// time while nothing fits. With nothing to lay and nothing to draw it ends the game. Its move is
-// reported at once, while the tile is still on its way to the board.
+// Plays for the computer. It thinks for a random moment, lets the match model's computer player choose
+// (at Normal: a tile whose pips make the open total a multiple of 5, otherwise the first tile that fits
+// anywhere), and draws one tile at a time while nothing fits. With nothing to lay and nothing to draw it ends
+// the game. Its move is reported at once, while the tile is still on its way to the board.
 class AIController final : public Engine::Component, public IAIController {
 public:
     static constexpr float kMinThinkSeconds = 1.3f;
@@ -30,6 +33,13 @@ public:
     bool TrySetAnyPossibleMove(const std::vector<DominoTileWorld*>& openTokensOnBoard);
     void SetPiece(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract);
     void SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract);
+
+    // The choice of the match model's computer player at this level, from what the computer may see.
+    Model::ComputerChoice ChooseMove(ITileCollection& tiles, const std::vector<DominoTileWorld*>& open,
+                                     const std::vector<DominoTileWorld*>& hand);
+
+    // How well it plays; Normal is the opponent the game always had.
+    Model::Difficulty Level = Model::Difficulty::Normal;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -9,6 +9,7 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -62,6 +63,7 @@ void DominoController::StartDominoGame() {
     _gameRunning = true;
     if (_matchOver) {
         _matchOver = false;
+        _matchStartedAt = Engine::Time::GameTime();
         _gamesInMatch = 0;
         _movesInMatch = 0;
     }
@@ -265,7 +267,7 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
         timer->Pause(true);
     }
     // The text shows the match as it ended, before play that goes on under the popup changes it.
-    StartRoutine(ShowEndPopup(std::move(title), GetEndString()));
+    StartRoutine(ShowEndPopup(std::move(title), GetEndString(!winner.has_value())));
 }
 
 Engine::Routine DominoController::ShowEndPopup(std::string title, std::string description) {
@@ -286,11 +288,15 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
     _score.ResetPoints();
 }
 
-std::string DominoController::GetEndString() const {
-    ITimer* timer = DependencyCache::Timer();
-    return "Player1 Score: " + _score.GetScoreString(Owner::Player1) + "<br>" +
-           "Computer Score: " + _score.GetScoreString(Owner::Player2) + "<br>" +
-           "Match Time: " + (timer != nullptr ? timer->GetStringTime() : std::string("0:00"));
+// In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a
+// match lost on time, why.
+std::string DominoController::GetEndString(bool timedOut) const {
+    const auto played = static_cast<long long>(std::max(0.0, Engine::Time::GameTime() - _matchStartedAt));
+    const long long seconds = played % 60;
+    const std::string time =
+        std::to_string(played / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    return std::string(timedOut ? "Time is up<br>" : "") + "You: " + _score.GetScoreString(Owner::Player1) +
+           "<br>Computer: " + _score.GetScoreString(Owner::Player2) + "<br>Time played: " + time;
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -44,7 +44,7 @@ public:
     // The end-of-match popup for the player who passed the target; the human reads "Victory!" only
     // when the human is that player.
     void WinMatch(Model::Owner winner = Model::Owner::Player1);
-    std::string GetEndString() const;
+    std::string GetEndString(bool timedOut) const;
 
     bool IsFirstMovement() const { return _isFirstMovement; }
     void IsFirstMovement(bool value) { _isFirstMovement = value; }
@@ -81,7 +81,8 @@ private:
     // False before the first game and after leaving for the menu: a late request for a new deal
     // (an opponent still thinking, a bonus still counting) then deals nothing.
     bool _gameRunning = false;
-    bool _matchOver = true;  // the next deal starts a new match
+    bool _matchOver = true;        // the next deal starts a new match
+    double _matchStartedAt = 0.0;  // game time
     int _gamesInMatch = 0;
     int _movesInMatch = 0;
 };

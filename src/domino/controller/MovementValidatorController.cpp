@@ -121,4 +121,16 @@ TileMovementValidation MovementValidatorController::NotEqualInteractRules(Domino
         tokenOnBoard);
 }
 
+DominoTileWorld* MovementValidatorController::FirstPlayableTile(const std::vector<DominoTileWorld*>& hand,
+                                                                const std::vector<DominoTileWorld*>& board) {
+    for (DominoTileWorld* boardTile : board) {
+        for (DominoTileWorld* handTile : hand) {
+            if (GetValidatedPosition(handTile, boardTile).IsValidated) {
+                return handTile;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace VornTemplates::Domino::Controller

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "domino/controller/tile/TileMovementValidation.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -25,6 +27,10 @@ public:
                                                          DominoTileWorld* tokenOnBoard);
     static TileMovementValidation NotEqualInteractRules(DominoTileWorld* tokenInteract,
                                                         DominoTileWorld* tokenOnBoard);
+
+    // The hand tile the earliest laid tile that takes anything takes first, or null when nothing fits.
+    static DominoTileWorld* FirstPlayableTile(const std::vector<DominoTileWorld*>& hand,
+                                              const std::vector<DominoTileWorld*>& board);
 
     static inline IDominoController* dc = nullptr;
     static inline ITileCollection* _collections = nullptr;

@@ -1,11 +1,12 @@
 #include "engine/render/PixelBuffer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "engine/render/PngFiles.h"
 
 namespace Engine {
 namespace {
@@ -84,9 +85,8 @@ void PixelBuffer::Copy(const PixelBuffer& source, int x, int y) {
 }
 
 bool PixelBuffer::LoadPng(const std::string& path, PixelBuffer& out, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = PngFiles::Load(path, error);
     if (loaded == nullptr) {
-        error = IMG_GetError();
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,11 +1,11 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PngFiles.h"
 #include "engine/render/SdlTextRasterizer.h"
 #include "engine/render/Sprite.h"
 
@@ -284,8 +284,7 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path, std::string& erro
                                    surface->pitch) == 0;
     if (!ok) {
         error = SDL_GetError();
-    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        error = IMG_GetError();
+    } else if (!PngFiles::Save(surface, path, error)) {
         ok = false;
     }
     SDL_FreeSurface(surface);

@@ -234,9 +234,9 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
     // double's 5 open: 5 points.
     const Case cases[] = {
         {"human", Owner::Player1, "Victory!",
-         "Player1 Score: 105<br>Computer Score: 0<br>Match Time: ", 0.0f},
+         "You: 105<br>Computer: 0<br>Time played: 0:0", 0.0f},
         {"computer", Owner::Player2, "Defeat!",
-         "Player1 Score: 5<br>Computer Score: 105<br>Match Time: ", AIController::kMaxThinkSeconds + 0.2f},
+         "You: 5<br>Computer: 105<br>Time played: 0:0", AIController::kMaxThinkSeconds + 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,7 +329,7 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     StepSeconds(3.5f);
 
     EXPECT_EQ(popups.popup.tittle, "Lose Game!");
-    EXPECT_EQ(popups.popup.description, "Player1 Score: 40<br>Computer Score: 20<br>Match Time: 0:00");
+    EXPECT_EQ(popups.popup.description, "Time is up<br>You: 40<br>Computer: 20<br>Time played: 0:03");
     EXPECT_EQ(Points(Owner::Player1), 0);
     EXPECT_EQ(Points(Owner::Player2), 0);
     popups.popup.Click(0);
@@ -471,7 +471,7 @@ TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {
     StepSeconds(10.0f);
 
     EXPECT_EQ(popups.popup.tittle, "Victory!");
-    EXPECT_EQ(popups.popup.description.rfind("Player1 Score: 130<br>Computer Score: 0<br>", 0), 0u);
+    EXPECT_EQ(popups.popup.description.rfind("You: 130<br>Computer: 0<br>", 0), 0u);
     EXPECT_EQ(Points(Owner::Player1), 0);
     EXPECT_EQ(LogCount("ResetGame"), 0);
     popups.popup.Click(0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -9,8 +12,10 @@
 #include "domino/view/mainmenu/HowToPlayPages.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/TextMarkup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -102,6 +107,41 @@ TEST_F(HowToPlayTest, ReopeningShowsThePageLastViewed) {
 }
 
 // The pages quote the match's own target and countdown, and every pictured tile is a real picture.
+// The text wraps between styled runs: a run that opens with punctuation would start a line with it.
+TEST_F(HowToPlayTest, NoLineCanStartWithPunctuation) {
+    for (const auto& page : HowToPlayPages::Pages({})) {
+        for (const Engine::TextRun& run : Engine::TextMarkup::Parse(page.text)) {
+            ASSERT_FALSE(run.text.empty() && !run.lineBreak) << page.title;
+            if (!run.lineBreak) {
+                EXPECT_EQ(std::string(":;,.!?)").find(run.text.front()), std::string::npos)
+                    << page.title << ": \"" << run.text << "\"";
+            }
+        }
+    }
+}
+
+// The open ends are shown on a line of play: the two tiles lie on their sides, end to end, with the 5s
+// touching and the 3 and the 2 at the ends.
+TEST_F(HowToPlayTest, TheOpenEndsPictureIsALineOfPlay) {
+    const auto pages = HowToPlayPages::Pages({});
+    const auto& page = pages.at(1);
+    ASSERT_TRUE(page.line);
+    Node* built = HowToPlayPages::BuildPage(page, panel);
+    StepFrame();
+    const auto images = built->FindChild("Tiles")->GetComponentsInChildren<Engine::Image>();
+    ASSERT_EQ(images.size(), 2u);
+    Engine::Vector3 left[4];
+    Engine::Vector3 right[4];
+    images[0]->GetNode()->GetComponent<Engine::RectTransform>()->GetWorldCorners(left);
+    images[1]->GetNode()->GetComponent<Engine::RectTransform>()->GetWorldCorners(right);
+    const float leftWidth = std::fabs(left[2].x - left[0].x);
+    const float leftHeight = std::fabs(left[2].y - left[0].y);
+    EXPECT_GT(leftWidth, 1.5f * leftHeight) << "on its side";
+    const float leftEnd = std::max({left[0].x, left[1].x, left[2].x, left[3].x});
+    const float rightStart = std::min({right[0].x, right[1].x, right[2].x, right[3].x});
+    EXPECT_NEAR(leftEnd, rightStart, 0.01f * leftWidth) << "end to end";
+}
+
 TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
     struct Case {
         int target;
@@ -127,6 +167,7 @@ TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
         EXPECT_NE(all.find(c.targetText), std::string::npos) << c.targetText;
         EXPECT_NE(all.find(c.countdownText), std::string::npos) << c.countdownText;
         EXPECT_NE(all.find("multiple of 5"), std::string::npos);
+        EXPECT_NE(all.find("spinner counts once for every side still free"), std::string::npos);
     }
 
     const auto page = HowToPlayPages::Pages({}).front();

@@ -131,10 +131,26 @@ TEST_F(MainMenuViewTest, TheInGameSettingsLeadBackToTheMenu) {
     EXPECT_FLOAT_EQ(BodyHeight(popup), 300.0f);
     ASSERT_EQ(ButtonLabels(popup), (std::vector<std::string>{"Close", "Main Menu"}));
 
-    Press(popup->_buttons[1]);
+    // The match is not thrown away on one tap: the player is asked, and staying changes nothing.
+    for (const char* answer : {"Keep playing", "Leave"}) {
+        SCOPED_TRACE(answer);
+        if (std::string(answer) == "Leave") {
+            menu->OpenSettingsInGame();
+            ASSERT_EQ(Opened(MainMenuView::K_ID_POPUP_GAME), popup);
+        }
+        Press(popup->_buttons[1]);
+        EXPECT_FALSE(popup->GetNode()->ActiveSelf());
+        PopupView* question = Opened(MainMenuView::K_ID_POPUP_LEAVE);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->_textTitle->GetText(), "Leave the match?");
+        ASSERT_EQ(ButtonLabels(question), (std::vector<std::string>{"Leave", "Keep playing"}));
+        EXPECT_FALSE(menu->mainMenuPanel->ActiveSelf());
+        EXPECT_EQ(match->stoppedEarly, 0);
+        Press(question->_buttons[std::string(answer) == "Leave" ? 0 : 1]);
+        EXPECT_FALSE(question->GetNode()->ActiveSelf());
+    }
     EXPECT_TRUE(menu->mainMenuPanel->ActiveSelf());
     EXPECT_GE(match->stoppedEarly, 1);
-    EXPECT_FALSE(popup->GetNode()->ActiveSelf());
 }
 
 }  // namespace

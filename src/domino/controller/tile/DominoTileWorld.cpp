@@ -68,11 +68,10 @@ void DominoTileWorld::SetRotation(Model::TileFacing facing) {
 }
 
 void DominoTileWorld::SetUses(Model::DirTileUsed value) {
-    usesModel.SetUse(value);
-    // With both ends covered the tile is closed; it keeps the value its last neighbour joined.
-    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
-        Model.LastFreeValue = *open;
-    }
+    Model::LaidTile laid = AsLaidTile(doubleSpinnerAvailable);
+    Model::RuleBook::MarkSide(laid, value);
+    usesModel = laid.uses;
+    Model.LastFreeValue = laid.openValue;
 }
 
 void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {

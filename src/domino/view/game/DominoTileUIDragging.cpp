@@ -6,6 +6,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/tile/TileMove.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -163,11 +164,8 @@ void DominoTileUIDragging::OnEndDrag() {
     if (y > ReleaseLimit(Engine::Screen::Height())) {
         Controller::ITileCollection* collections = DependencyCache::TilesCollections();
         if (collections == nullptr || collections->MovementsDone().empty()) {
-            // Any tile may open the board; it lies at the origin, upright.
-            const TileMovementValidation opening(true, Model::TileFacing::Up, Model::DirTileUsed::none,
-                                                 Model::DirTileUsed::none, {}, Tile(), Tile());
-            Tile()->MovementValidation = opening;
-            SetTokenMovementPlayOnBoard(opening);
+            // Any tile may open the board.
+            SetTokenMovementPlayOnBoard(Controller::TileMove::Opening(Tile()));
         } else if (_movementValidation.has_value() && _movementValidation->IsValidated) {
             SetTokenMovementPlayOnBoard(*_movementValidation);
         } else {
@@ -185,16 +183,8 @@ void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidat
     const TileMovementValidation join = movement;
     DominoTileWorld* tile = Tile();
     tile->GetNode()->Position(_targetPos);
-    tile->SetRotation(join.Direction);
-    tile->SetOnBoard(join, true, Model::TilePlace::Board);
-    tile->SetUses(join.InteractTileUsed);
-    tile->SetAvailableValue(join.TileOnBoard);
-    if (join.TileOnBoard != nullptr) {
-        join.TileOnBoard->SetUses(join.BoardTileUsed);
-    }
-    if (Controller::IDominoController* match = DependencyCache::DominoController()) {
-        match->RemoveTile(Model::Owner::Player1, tile);
-    }
+    // The match hears of the move when the tile has arrived.
+    Controller::TileMove::Play(join, Model::Owner::Player1, true);
     if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
         preview->Hide();
     }

@@ -72,20 +72,15 @@ void MovementAssistantView::HelperPredictionMovement() {
     if (collections == nullptr) {
         return;
     }
-    const std::vector<Controller::DominoTileWorld*> hand = collections->GetPlayerDeck(Model::Owner::Player1);
-    const std::vector<Controller::DominoTileWorld*> board = collections->MovementsDone();
     // The earliest laid tile that takes anything decides; then the first such tile of the hand.
-    for (Controller::DominoTileWorld* boardTile : board) {
-        for (Controller::DominoTileWorld* handTile : hand) {
-            if (Controller::MovementValidatorController::GetValidatedPosition(handTile, boardTile)
-                    .IsValidated) {
-                ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
-                _targetTile = hands != nullptr ? hands->GetPlayerUITile(handTile) : nullptr;
-                _helpIsActive = true;
-                return;
-            }
-        }
+    Controller::DominoTileWorld* playable = Controller::MovementValidatorController::FirstPlayableTile(
+        collections->GetPlayerDeck(Model::Owner::Player1), collections->MovementsDone());
+    if (playable == nullptr) {
+        return;
     }
+    ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
+    _targetTile = hands != nullptr ? hands->GetPlayerUITile(playable) : nullptr;
+    _helpIsActive = true;
 }
 
 }  // namespace VornTemplates::Domino::View

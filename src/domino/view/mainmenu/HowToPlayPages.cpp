@@ -36,26 +36,36 @@ constexpr float kTileGap = 40.0f;
 
 std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::DominoSettings& settings) {
     const std::string target = std::to_string(settings.PointsEndMatch);
+    // No punctuation right after a styled word: the text would wrap between the two and start a line
+    // with it.
     return {
         {"Lay your tiles",
-         "You and the computer get seven tiles each; the rest are the <b>boneyard</b>.<br>"
-         "You always open a game, with any tile you like. A double laid first is the <b>spinner</b>: "
-         "tiles can join it on all four sides.<br>"
-         "Then drag a tile from your hand onto a free end that shows the same number of pips. "
-         "No tile fits? Draw from the boneyard until one does.",
-         {"tile_6_6", "tile_3_6", "tile_1_3"}},
+         "You and the computer get seven tiles each. The rest go to the <b>boneyard</b> to draw from.<br>"
+         "You always open a game, with any tile you like. A double laid first is the <b>spinner</b> "
+         "and tiles can join it on all four sides.<br>"
+         "Then drag a tile from your hand onto a free end that shows the same number of pips, or tap it to "
+         "lay it where it fits. No tile fits? Draw from the boneyard until one does.",
+         {"tile_6_6", "tile_3_6", "tile_1_3"},
+         false,
+         {}},
         {"Score in fives",
          "After every move the pips on all the open ends of the line are added up. When the total is a "
          "multiple of 5 (5, 10, 15 and so on), the player who just moved scores it.<br>"
-         "Here the ends show 3 and 2: 3 + 2 = 5, five points.",
-         {"tile_3_5", "tile_2_5"}},
+         "Here the open ends show 3 and 2, and 3 + 2 = 5 scores five points.<br>"
+         "A spinner counts once for every side still free, so a 5|5 spinner with one tile against it adds "
+         "15 to the total.",
+         {"tile_3_5", "tile_2_5"},
+         true,
+         {90.0f, -90.0f}},
         {"Win the match",
-         "Play out all your tiles first and you have a <b>domino</b>: you score 5 points for every tile "
+         "Play out all your tiles first and you have a <b>domino</b> and score 5 points for every tile "
          "left in the other hand, and a new game is dealt. Scores carry from game to game.<br>"
          "The first player to pass <b>" +
-             target + " points</b> wins the match. Be quick: each game has a countdown of " +
-             CountdownText(settings.TimerSecsEndMatch) + ", and when it runs out the match is lost.",
-         {"tile_0_0", "tile_4_4", "tile_5_5"}},
+             target + " points</b> wins the match. Be quick, because each game has a countdown of " +
+             CountdownText(settings.TimerSecsEndMatch) + " and when it runs out the match is lost.",
+         {"tile_0_0", "tile_4_4", "tile_5_5"},
+         false,
+         {}},
     };
 }
 
@@ -80,10 +90,15 @@ Engine::Node* HowToPlayPages::BuildPage(const Page& page, Engine::Node* parent) 
     Engine::Node* row = Engine::Node::Create("Tiles", root);
     Rect(row, {0.0f, 0.0f}, {1.0f, 0.35f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     const float count = static_cast<float>(page.tiles.size());
+    // A line of play lies on its side, each tile touching the next end to end.
+    const float step = page.line ? 2.0f * kTileWidth : kTileWidth + kTileGap;
     for (std::size_t i = 0; i < page.tiles.size(); ++i) {
         Engine::Node* tile = Engine::Node::Create(page.tiles[i], row);
-        const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * (kTileWidth + kTileGap);
+        const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * step;
         Rect(tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {kTileWidth, 2.0f * kTileWidth}, {x, 0.0f});
+        if (i < page.angles.size()) {
+            tile->LocalEulerAngles({0.0f, 0.0f, page.angles[i]});
+        }
         auto* image = tile->AddComponent<Engine::Image>(Engine::Sprites::Get(page.tiles[i]));
         image->RaycastTarget(false);
     }

@@ -21,6 +21,10 @@ public:
         std::string text;
         // Sprite names of the tiles pictured under the text, left to right.
         std::vector<std::string> tiles;
+        // Laid end to end on their sides, as a line of play, instead of standing side by side. Each
+        // tile's turn in degrees (counter-clockwise) goes with it.
+        bool line = false;
+        std::vector<float> angles;
     };
 
     static std::vector<Page> Pages(const Controller::DominoSettings& settings);

@@ -21,6 +21,10 @@ void Show(Engine::Node* node, bool value) {
 
 constexpr const char* kSettingsTitle = "Settings";
 constexpr const char* kMainMenuLabel = "Main Menu";
+constexpr const char* kLeaveTitle = "Leave the match?";
+constexpr const char* kLeaveDescription = "The match in progress<br>will be lost.";
+constexpr const char* kLeaveLabel = "Leave";
+constexpr const char* kStayLabel = "Keep playing";
 constexpr float kSettingsHeightMenu = 250.0f;
 constexpr float kSettingsHeightGame = 300.0f;
 }  // namespace
@@ -111,12 +115,43 @@ Engine::Routine MainMenuView::ShowSettingsInGame() {
             }
         })
         .AddButtonFunction(
+            [this, popup, wasPaused, alive = AliveToken()] {
+                if (!alive.expired()) {
+                    // The match is not thrown away on one tap: the player is asked first.
+                    popup->Close(false);
+                    StartRoutine(ConfirmLeaving(wasPaused));
+                }
+            },
+            kMainMenuLabel)
+        .Open();
+}
+
+Engine::Routine MainMenuView::ConfirmLeaving(bool wasPaused) {
+    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
+    if (handler == nullptr) {
+        co_return;
+    }
+    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_LEAVE);
+    if (popup == nullptr) {
+        co_return;
+    }
+    popup->SetTitle(kLeaveTitle)
+        .SetDescription(kLeaveDescription)
+        .AddButtonFunction(
             [this, popup, alive = AliveToken()] {
                 if (!alive.expired()) {
                     BackToMenu(popup);
                 }
             },
-            kMainMenuLabel)
+            kLeaveLabel)
+        .AddButtonFunction(
+            [popup, wasPaused] {
+                popup->Close(false);
+                if (Controller::ITimer* countdown = Controller::DependencyCache::Timer()) {
+                    countdown->Pause(wasPaused);
+                }
+            },
+            kStayLabel)
         .Open();
 }
 

@@ -26,6 +26,8 @@ class MainMenuView final : public Engine::Component {
 public:
     static constexpr int K_ID_POPUP_MAIN = 1;
     static constexpr int K_ID_POPUP_GAME = 2;
+    // The question before a match in progress is thrown away for the menu.
+    static constexpr int K_ID_POPUP_LEAVE = 4;
 
     void PlayButton();
     void ExitButton();
@@ -50,6 +52,7 @@ private:
     Engine::Routine ShowSettings();
     Engine::Routine ShowSettingsInGame();
     void BackToMenu(IPopup* popup);
+    Engine::Routine ConfirmLeaving(bool wasPaused);
     bool WarnIfInactive() const;
 };
 

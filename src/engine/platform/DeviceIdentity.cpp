@@ -1,0 +1,38 @@
+#include "engine/platform/DeviceIdentity.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+namespace Engine {
+
+namespace {
+// FNV-1a: a stable mix, not a secret; the id only has to be the same on every run.
+std::uint64_t Mix(std::uint64_t hash, const std::string& text) {
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+}  // namespace
+
+std::string DeviceIdentity::UniqueIdentifier() {
+    if (_override) {
+        return *_override;
+    }
+    static const std::string identifier = [] {
+        std::ifstream file("/etc/machine-id");
+        std::string machine;
+        if (!(file >> machine) || machine.empty()) {
+            return std::string("unknown-device");
+        }
+        const std::uint64_t hash = Mix(Mix(14695981039346656037ULL, "domino-all-fives:"), machine);
+        char text[17];
+        std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash));
+        return std::string(text);
+    }();
+    return identifier;
+}
+
+}  // namespace Engine

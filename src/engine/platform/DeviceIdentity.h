@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The identifier of this device as the services see it. On a desktop it is derived from the machine's
+// own id (so it stays the same from run to run) mixed with the game's name, so it is not the machine
+// id itself; without one it is "unknown-device". Tests set it.
+class DeviceIdentity {
+public:
+    static std::string UniqueIdentifier();
+    static void Set(std::string identifier) { _override = std::move(identifier); }
+    static void Reset() { _override.reset(); }
+
+private:
+    static inline std::optional<std::string> _override;
+};
+
+}  // namespace Engine

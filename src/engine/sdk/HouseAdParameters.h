@@ -1,0 +1,24 @@
+#pragma once
+
+#include <limits>
+
+namespace Engine {
+
+// How the house ads behave, so that every answer an ad network can give can be had on purpose.
+struct HouseAdParameters {
+    // A load that never answers (a network that has gone quiet).
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+
+    // Share of load requests that fill, 0 to 1. Draws come from the game's seeded generator, and only
+    // when the rate is strictly between 0 and 1, so full or empty fill changes no other random draw.
+    float fillRate = 1.0f;
+    // Seconds of real time from a load request to its answer (kNever: no answer at all).
+    float latency = 0.5f;
+    // How long a full-screen ad shows its countdown before it can be closed.
+    float interstitialSeconds = 5.0f;
+    float rewardedSeconds = 10.0f;
+    // Height of a banner band in reference pixels of the 1080 x 1920 interface.
+    float bannerHeight = 150.0f;
+};
+
+}  // namespace Engine

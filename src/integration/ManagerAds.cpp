@@ -1,0 +1,476 @@
+#include "integration/ManagerAds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DeviceIdentity.h"
+#include "engine/sdk/HouseAdNetwork.h"
+#include "integration/CoffeeBreak.h"
+#include "integration/ManagerSave.h"
+#include "integration/Settings.h"
+
+namespace {
+constexpr const char* kCoffeeBeforeGameStart = "Coffee Break Appelé avant le Game Start";
+constexpr const char* kRetryInterstitial = "LoadInterstitial";
+constexpr const char* kRetryRewarded = "LoadRewardedAd";
+constexpr int kMaximumRetryExponent = 6;
+constexpr std::int32_t kCoffeeBreakActions = 7;
+constexpr std::int32_t kPopupActions = 2;
+constexpr float kPopupPingSeconds = 30.0f;
+constexpr Engine::Color kRestrictedBannerColor{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Engine::Color kUnrestrictedBannerColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The ad units of the configuration; all empty (every format off) when house ads are switched off.
+struct Units {
+    std::string banner, inter, rewarded, bannerLimit, interLimit, rewardedLimit;
+};
+Units ConfiguredUnits() {
+    const Settings* settings = Settings::Instance();
+    if (settings == nullptr || !settings->HouseAds()) {
+        return {};
+    }
+    return {settings->MaxBANNER_ID(),       settings->MaxINTER_ID(),       settings->MaxRW_ID(),
+            settings->MaxBANNER_LIMIT_ID(), settings->MaxINTER_LIMIT_ID(), settings->MaxRW_LIMIT_ID()};
+}
+}  // namespace
+
+ManagerAds* ManagerAds::Instance() {
+    if (instance != nullptr && (instanceAlive.expired() || instance->GetNode()->IsDestroyed())) {
+        instance = nullptr;
+    }
+    return instance;
+}
+
+Engine::IAdNetwork& ManagerAds::Network() {
+    return Engine::HouseAdNetwork::Current();
+}
+
+bool ManagerAds::NetworkReady() {
+    return sdkInitialized && Instance() != nullptr;
+}
+
+std::string ManagerAds::BannerUnit() {
+    const Units units = ConfiguredUnits();
+    return isLimit ? units.bannerLimit : units.banner;
+}
+
+std::string ManagerAds::InterstitialUnit() {
+    const Units units = ConfiguredUnits();
+    return isLimit ? units.interLimit : units.inter;
+}
+
+std::string ManagerAds::RewardedUnit() {
+    const Units units = ConfiguredUnits();
+    return isLimit ? units.rewardedLimit : units.rewarded;
+}
+
+int ManagerAds::AdsTimer() {
+    return Settings::Current().adsTimer;
+}
+
+bool ManagerAds::IsPartnerPlayer() {
+    return partnerIsRaveloTime && partnerIsRaveloTime();
+}
+
+void ManagerAds::PingPartner() {
+    if (partnerCallApi) {
+        partnerCallApi();
+    }
+}
+
+// --- Start ------------------------------------------------------------------------------------------
+
+void ManagerAds::Init(bool _userConsent) {
+    if (ManagerAds* old = Instance()) {
+        // Its retries die with it: the new manager loads everything again once the network answers.
+        old->CancelInvoke();
+        Engine::Node::Destroy(old->GetNode());
+    }
+    instance = nullptr;
+    Engine::Node* managers = Engine::Node::Find(kParentName);
+    if (managers == nullptr) {
+        managers = Engine::Node::Create(kParentName);
+        managers->DontDestroyOnLoad();
+    }
+    Engine::Node* node = Engine::Node::Create(kObjectName, managers);
+    instance = node->AddComponent<ManagerAds>();
+    instanceAlive = instance->AliveToken();
+
+    ActionCount = 0;
+    interTimer = 0.0f;
+
+    const AppSettings& values = Settings::Current();
+    auto& house = Engine::HouseAdNetwork::Current();
+    Engine::HouseAdParameters parameters = house.Parameters();
+    parameters.fillRate = values.houseAdFillRate;
+    parameters.latency = values.houseAdLatency;
+    house.Parameters(parameters);
+
+    Engine::IAdNetwork& network = Network();
+    network.SetSdkKey(values.maxSdkKey);
+    const std::string partnerId = ManagerSave::RaveloTimeID();
+    const std::string userId = partnerId != "-1" ? partnerId : Engine::DeviceIdentity::UniqueIdentifier();
+    Engine::Log::Info("USER ID: " + userId);
+    network.SetUserId(userId);
+    network.SetHasUserConsent(_userConsent);
+    RegisterHandlers(network);
+    const Units units = ConfiguredUnits();
+    network.InitializeSdk({units.banner, units.inter, units.rewarded, units.bannerLimit, units.interLimit,
+                           units.rewardedLimit});
+}
+
+void ManagerAds::RegisterHandlers(Engine::IAdNetwork& network) {
+    Engine::AdNetworkEvents& events = network.Events();
+    const auto registered = handlersRegisteredOn.lock();
+    if (registered != nullptr && registered == events.lifetime) {
+        return;  // a repeated Init keeps the handlers already registered with this network
+    }
+    if (registered != events.lifetime) {
+        sdkInitialized = false;  // a network we have not heard from yet
+    }
+    handlersRegisteredOn = events.lifetime;
+    using Engine::AdErrorInfo;
+    using Engine::AdInfo;
+    using Engine::AdReward;
+    using Unit = std::string;
+
+    events.OnSdkInitialized.Add([] { OnSdkInitialized(); });
+
+    events.OnBannerLoaded.Add([](const Unit&, const AdInfo&) { ShowBanner(); });
+    events.OnBannerLoadFailed.Add([](const Unit&, const AdErrorInfo&) {});
+    events.OnBannerClicked.Add([](const Unit&, const AdInfo&) {});
+    events.OnBannerRevenuePaid.Add([](const Unit&, const AdInfo&) {});
+    events.OnBannerExpanded.Add([](const Unit&, const AdInfo&) {});
+    events.OnBannerCollapsed.Add([](const Unit&, const AdInfo&) {});
+
+    events.OnInterstitialLoaded.Add([](const Unit&, const AdInfo&) { retryAttempt = 0; });
+    events.OnInterstitialLoadFailed.Add(
+        [](const Unit&, const AdErrorInfo&) { OnLoadFailed(Format::Interstitial); });
+    events.OnInterstitialDisplayed.Add([](const Unit&, const AdInfo&) { PingPartner(); });
+    events.OnInterstitialClicked.Add([](const Unit&, const AdInfo&) {});
+    events.OnInterstitialHidden.Add([](const Unit&, const AdInfo&) { LoadInterstitial(); });
+    events.OnInterstitialDisplayFailed.Add(
+        [](const Unit&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); });
+
+    events.OnRewardedLoaded.Add([](const Unit&, const AdInfo&) { retryAttempt = 0; });
+    events.OnRewardedLoadFailed.Add([](const Unit&, const AdErrorInfo&) { OnLoadFailed(Format::Rewarded); });
+    events.OnRewardedDisplayed.Add([](const Unit&, const AdInfo&) {});
+    events.OnRewardedClicked.Add([](const Unit&, const AdInfo&) {});
+    events.OnRewardedRevenuePaid.Add([](const Unit&, const AdInfo&) {});
+    // The ad that was to pay the pending action is gone: the action must not run on a later one.
+    events.OnRewardedHidden.Add([](const Unit&, const AdInfo&) {
+        rewardedAction = nullptr;
+        LoadRewardedAd();
+    });
+    events.OnRewardedDisplayFailed.Add([](const Unit&, const AdErrorInfo&, const AdInfo&) {
+        rewardedAction = nullptr;
+        LoadRewardedAd();
+    });
+    events.OnRewardedReceivedReward.Add([](const Unit&, const AdReward&, const AdInfo&) {
+        if (rewardedAction) {
+            auto action = std::move(rewardedAction);
+            rewardedAction = nullptr;
+            action();
+        }
+        PingPartner();
+    });
+}
+
+void ManagerAds::OnSdkInitialized() {
+    sdkInitialized = true;
+    if (Instance() == nullptr) {
+        return;
+    }
+    LoadBanner();
+    LoadInterstitial();
+    LoadRewardedAd();
+}
+
+void ManagerAds::OnLoadFailed(Format format) {
+    ++retryAttempt;
+    ManagerAds* live = Instance();
+    if (live == nullptr) {
+        return;
+    }
+    const char* name = format == Format::Interstitial ? kRetryInterstitial : kRetryRewarded;
+    // One retry waiting per format: a failure while one waits must not start a second chain.
+    if (live->IsInvoking(name)) {
+        return;
+    }
+    const float delay = std::pow(2.0f, static_cast<float>(std::min(kMaximumRetryExponent, retryAttempt)));
+    if (format == Format::Interstitial) {
+        live->Invoke(name, delay, [] { LoadInterstitial(); });
+    } else {
+        live->Invoke(name, delay, [] { LoadRewardedAd(); });
+    }
+}
+
+bool ManagerAds::UnitIsOn(Format format, const std::string& unit) {
+    if (!unit.empty()) {
+        return true;
+    }
+    bool& logged = format == Format::Banner         ? bannerOffLogged
+                   : format == Format::Interstitial ? interOffLogged
+                                                    : rewardedOffLogged;
+    if (!logged) {
+        logged = true;
+        Engine::Log::Info(format == Format::Banner         ? "WATERFALL: NO BANNER AD UNIT, BANNERS OFF"
+                          : format == Format::Interstitial ? "WATERFALL: NO INTER AD UNIT, INTERSTITIALS OFF"
+                                                           : "WATERFALL: NO RW AD UNIT, REWARDED ADS OFF");
+    }
+    return false;
+}
+
+// --- Formats ----------------------------------------------------------------------------------------
+
+void ManagerAds::LoadBanner() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const std::string unit = BannerUnit();
+    if (!UnitIsOn(Format::Banner, unit)) {
+        return;
+    }
+    Engine::IAdNetwork& network = Network();
+    if (isLimit) {
+        Engine::Log::Info("WATERFALL: LOADING RESTRICTED BANNER");
+        network.CreateBanner(unit, Engine::BannerPosition::BottomCenter);
+        network.SetBannerBackgroundColor(unit, kRestrictedBannerColor);
+    } else {
+        Engine::Log::Info("WATERFALL: LOADING UNRESTRICTED BANNER");
+        network.CreateBanner(unit, Engine::BannerPosition::BottomCenter);
+        network.SetBannerBackgroundColor(unit, kUnrestrictedBannerColor);
+    }
+}
+
+void ManagerAds::ShowBanner() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const std::string unit = BannerUnit();
+    if (unit.empty()) {
+        return;
+    }
+    Engine::Log::Info(isLimit ? "WATERFALL: SHOWING RESTRICTED BANNER"
+                              : "WATERFALL: SHOWING UNRESTRICTED BANNER");
+    Network().ShowBanner(unit);
+}
+
+void ManagerAds::DestroyBanner() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const Units units = ConfiguredUnits();
+    Engine::IAdNetwork& network = Network();
+    // Both go, whichever waterfall is in force; a banner that is not there is no error worth a word.
+    for (const std::string* unit : {&units.bannerLimit, &units.banner}) {
+        if (!unit->empty()) {
+            (void)network.HideBanner(*unit);
+            (void)network.DestroyBanner(*unit);
+        }
+    }
+}
+
+void ManagerAds::LoadInterstitial() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const std::string unit = InterstitialUnit();
+    if (!UnitIsOn(Format::Interstitial, unit)) {
+        return;
+    }
+    Engine::Log::Info(isLimit ? "WATERFALL: LOADING RESTRICTED INTER AD"
+                              : "WATERFALL: LOADING UNRESTRICTED INTER AD");
+    Network().LoadInterstitial(unit);
+}
+
+void ManagerAds::LoadRewardedAd() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const std::string unit = RewardedUnit();
+    if (!UnitIsOn(Format::Rewarded, unit)) {
+        return;
+    }
+    Engine::Log::Info(isLimit ? "WATERFALL: LOADING RESTRICTED RW AD"
+                              : "WATERFALL: LOADING UNRESTRICTED RW AD");
+    Network().LoadRewardedAd(unit);
+}
+
+void ManagerAds::ShowInterstitial() {
+    if (!NetworkReady()) {
+        return;
+    }
+    const std::string unit = InterstitialUnit();
+    if (unit.empty() || !Network().IsInterstitialReady(unit)) {
+        return;  // the timers keep running; the next call tries again
+    }
+    Engine::Log::Info(isLimit ? "WATERFALL: DISPLAY RESTRICTED INTER AD"
+                              : "WATERFALL: DISPLAY UNRESTRICTED INTER AD");
+    ResetAdValues();
+    Network().ShowInterstitial(unit);
+}
+
+bool ManagerAds::ShowRewardedAd(std::function<void()> _onSucceedAction) {
+    if (!NetworkReady()) {
+        return false;
+    }
+    const std::string unit = RewardedUnit();
+    if (unit.empty() || !Network().IsRewardedAdReady(unit)) {
+        return false;
+    }
+    rewardedAction = std::move(_onSucceedAction);
+    Engine::Log::Info(isLimit ? "WATERFALL: DISPLAY RESTRICTED RW AD"
+                              : "WATERFALL: DISPLAY UNRESTRICTED RW AD");
+    ResetAdValues();
+    Network().ShowRewardedAd(unit);
+    return true;
+}
+
+// --- Waterfall --------------------------------------------------------------------------------------
+
+void ManagerAds::SetRestrictedWaterfall() {
+    Engine::Log::Info("WATERFALL : RESTRICTED = TRUE");
+    isLimit = true;
+    SwitchWaterfall();
+}
+
+void ManagerAds::UnRestrictWaterFall() {
+    Engine::Log::Info("WATERFALL : RESTRICTED = FALSE");
+    isLimit = false;
+    SwitchWaterfall();
+}
+
+void ManagerAds::SwitchWaterfall() {
+    // During the boot the switch comes before the network is started: the flag is all it sets, and the
+    // first loads after initialisation already use the right units.
+    if (!NetworkReady()) {
+        return;
+    }
+    DestroyBanner();
+    LoadBanner();
+    LoadInterstitial();
+    LoadRewardedAd();
+}
+
+// --- Timers and gates -------------------------------------------------------------------------------
+
+void ManagerAds::UpdateTimer() {
+    const float delta = Engine::Time::DeltaTime();
+    apiTimer += delta;
+    if (isGameStarted) {
+        interTimer += delta;
+    }
+}
+
+void ManagerAds::ResetAdValues() {
+    interTimer = 0.0f;
+    ActionCount = 0;
+}
+
+void ManagerAds::GameStart() {
+    if (!isGameStarted) {
+        interTimer = 0.0f;
+    }
+    isGameStarted = true;
+    ActionCount = 0;
+    interTimer = std::max(interTimer - delayGameStart, 0.0f);
+}
+
+void ManagerAds::TryShowInterstitial() {
+    if (!isGameStarted) {
+        Engine::Log::Info(kCoffeeBeforeGameStart);
+        GameStart();
+        return;
+    }
+    if (interTimer >= static_cast<float>(AdsTimer())) {
+        ShowInterstitial();
+    }
+}
+
+void ManagerAds::TryShowCoffeeBreak() {
+    TryShowPopup();
+    if (!IsPartnerPlayer()) {
+        return;
+    }
+    if (!isGameStarted) {
+        Engine::Log::Info(kCoffeeBeforeGameStart);
+        GameStart();
+        return;
+    }
+    ++ActionCount;
+    if (ActionCount < kCoffeeBreakActions) {
+        return;
+    }
+    if (interTimer < static_cast<float>(AdsTimer()) || !NetworkReady()) {
+        return;
+    }
+    const std::string unit = InterstitialUnit();
+    if (unit.empty() || !Network().IsInterstitialReady(unit)) {
+        return;
+    }
+    Engine::Log::Info(isLimit ? "WATERFALL: CALL COFFEE RESTRICTED" : "WATERFALL: CALL COFFEE UNRESTRICTED");
+    CoffeeBreak::CallCoffeeBreak();
+}
+
+void ManagerAds::TryShowPopup() {
+    if (!IsPartnerPlayer()) {
+        return;
+    }
+    ++popupActionCount;
+    if (popupActionCount >= kPopupActions && apiTimer >= kPopupPingSeconds) {
+        PingPartner();
+        popupActionCount = 0;
+        apiTimer = 0.0f;
+    }
+}
+
+// --- Frames -----------------------------------------------------------------------------------------
+
+void ManagerAds::Update() {
+    if (this == Instance()) {
+        UpdateTimer();
+    }
+}
+
+void ManagerAds::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus || this != Instance()) {
+        return;
+    }
+    if (!isFirstFocus) {
+        isFirstFocus = true;
+        return;
+    }
+    Engine::Log::Info("Ads On App Resume: False");
+}
+
+void ManagerAds::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void ManagerAds::ResetForTests() {
+    rewardedAction = nullptr;
+    delayGameStart = 10.0f;
+    interTimer = 0.0f;
+    apiTimer = 0.0f;
+    ActionCount = 0;
+    retryAttempt = 0;
+    isLimit = false;
+    isGameStarted = false;
+    popupActionCount = 0;
+    isFirstFocus = false;
+    instance = nullptr;
+    instanceAlive.reset();
+    partnerCallApi = nullptr;
+    partnerIsRaveloTime = nullptr;
+    sdkInitialized = false;
+    handlersRegisteredOn.reset();
+    bannerOffLogged = false;
+    interOffLogged = false;
+    rewardedOffLogged = false;
+}
