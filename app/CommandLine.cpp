@@ -26,8 +26,7 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]
-           "
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
 }
 
