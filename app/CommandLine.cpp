@@ -70,7 +70,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const auto level =
                 value(text) ? VornTemplates::Domino::Model::ParseDifficulty(text) : std::nullopt;
             if (!level) {
-                error = error.empty() ? flag + " takes a level: easy, normal or hard" : error;
+                if (error.empty()) {
+                    error = flag;
+                    error += " takes a level: easy, normal or hard";
+                }
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;

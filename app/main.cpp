@@ -46,6 +46,8 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Domino";
+// "software" or "gpu" in this environment variable picks the window's renderer.
+constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // The player's folder under the desktop's data directory.
 constexpr const char* kDataFolder = "domino";
 
@@ -175,7 +177,8 @@ int main(int argc, char** argv) {
     // Without a window nothing shows a frame, so none is listed; a screenshot builds its own.
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
-        auto desktop = Engine::SdlPlatformBackend::Open(runtime, {.title = kWindowTitle}, error);
+        auto desktop = Engine::SdlPlatformBackend::Open(
+            runtime, {.title = kWindowTitle, .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());

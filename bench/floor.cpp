@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
                                           540, 960, SDL_WINDOW_RESIZABLE);
     // The same renderer the game would pick, so the two are compared like for like.
     std::string why;
-    SDL_Renderer* renderer = Engine::RendererChoice::Create(window, true, why);
+    SDL_Renderer* renderer = Engine::RendererChoice::Create(window, true, "DOMINO_RENDERER", why);
     if (renderer == nullptr) {
         std::fprintf(stderr, "domino_floor: %s\n", SDL_GetError());
         return 1;

@@ -13,6 +13,8 @@
 #include "integration/Settings.h"
 
 namespace {
+// Keeps the device id this game reports apart from any other program's on the same machine.
+constexpr const char* kDeviceIdSalt = "domino-all-fives:";
 constexpr const char* kCoffeeBeforeGameStart = "Coffee Break Appelé avant le Game Start";
 constexpr const char* kRetryInterstitial = "LoadInterstitial";
 constexpr const char* kRetryRewarded = "LoadRewardedAd";
@@ -107,12 +109,20 @@ void ManagerAds::Init(bool _userConsent) {
     Engine::HouseAdParameters parameters = house.Parameters();
     parameters.fillRate = values.houseAdFillRate;
     parameters.latency = values.houseAdLatency;
+    parameters.bannerText = "<b>Domino</b>  All Fives, one more game?";
+    parameters.interstitialText =
+        "<b>Domino</b><br><br>Enjoying All Fives?<br><size=48>Play another game and "
+        "chase a domino to clear your hand.</size>";
+    parameters.rewardedText =
+        "<b>Domino</b><br><br>Thanks for watching!<br><size=48>Your reward arrives when "
+        "the countdown ends.</size>";
     house.Parameters(parameters);
 
     Engine::IAdNetwork& network = Network();
     network.SetSdkKey(values.maxSdkKey);
     const std::string partnerId = ManagerSave::RaveloTimeID();
-    const std::string userId = partnerId != "-1" ? partnerId : Engine::DeviceIdentity::UniqueIdentifier();
+    const std::string userId =
+        partnerId != "-1" ? partnerId : Engine::DeviceIdentity::UniqueIdentifier(kDeviceIdSalt);
     Engine::Log::Info("USER ID: " + userId);
     network.SetUserId(userId);
     network.SetHasUserConsent(_userConsent);

@@ -5,7 +5,9 @@
 #include "domino/controller/GameContent.h"
 #include "domino/view/game/BoneyardView.h"
 #include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/LastMoveView.h"
 #include "domino/view/game/MovementAssistantView.h"
+#include "domino/view/game/PlayFeedbackView.h"
 #include "domino/view/game/PreviewTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/general/panel/DynamicPanelView.h"
@@ -36,10 +38,55 @@ constexpr float kTileGap = 14.0f;
 // The computer's face-down row is a smaller copy at the top.
 constexpr float kComputerRowScale = 0.5f;
 constexpr float kBoneyardCell = 0.8f;
+// A tile joins at most four places at once (the spinner's sides).
+constexpr int kChoiceMarks = 4;
+
+// An outline over a board place, among the board pieces; hidden until used.
+Engine::Node* BoardMark(Engine::Node* board, const char* name, Engine::Color color, int order) {
+    Engine::Node* mark = Engine::Node::Create(name, board);
+    auto* outline = mark->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"));
+    outline->SetColor(color);
+    outline->SortingOrder(order);
+    mark->SetActive(false);
+    return mark;
+}
 }  // namespace
 
 void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     Engine::Node* canvas = parts.canvas;
+
+    // The bottom fifth of the screen, where a release puts a lifted tile back; shown while one is lifted,
+    // under the hand.
+    Placement bandPlace;
+    bandPlace.anchorMin = {0.0f, 0.0f};
+    bandPlace.anchorMax = {1.0f, 0.2f};
+    bandPlace.size = {0.0f, 0.0f};
+    Engine::Image* band = UiFactory::Panel(canvas, "ReleaseBand", bandPlace, Palette::kShade, "white");
+    band->RaycastTarget(false);
+    UiFactory::Label(band->GetNode(), "Text", Placement::At(0.5f, 1.0f, {0.0f, -40.0f}, {1000.0f, 60.0f}),
+                     "release here to keep the tile", 36.0f, Palette::kIvory.WithAlpha(0.8f),
+                     Engine::FontStyle::Italic);
+    band->GetNode()->SetActive(false);
+
+    // What the hand tells the player: the open-end total, a line when a drop is refused, the places a
+    // tapped tile could go. Under the hand and the boneyard panel.
+    Engine::Node* feedbackNode = UiFactory::Empty(canvas, "PlayFeedback", Placement::Fill());
+    auto* feedback = feedbackNode->AddComponent<View::PlayFeedbackView>();
+    feedback->_band = band->GetNode();
+    feedback->_endsText = UiFactory::Label(feedbackNode, "OpenEnds",
+                                           Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {1000.0f, 60.0f}), "",
+                                           44.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // Both lines sit above the counters and rise with them over an ad banner.
+    feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
+    Engine::Image* message =
+        UiFactory::Panel(feedbackNode, "PlayMessage",
+                         Placement::At(0.5f, 0.0f, {0.0f, 540.0f}, {900.0f, 80.0f}), Palette::kShade);
+    message->RaycastTarget(false);
+    feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
+                                              Palette::kIvory, Engine::FontStyle::Italic);
+    feedback->_messageRoot = message->GetNode();
+    message->GetNode()->AddComponent<BannerClearance>();
+    message->GetNode()->SetActive(false);
 
     // Rows first, then the pool and the drag layer, so a lifted tile draws over both hands.
     Engine::Node* handRow = UiFactory::Empty(
@@ -96,11 +143,23 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     auto* fit = poolNode->AddComponent<HandSpacingFit>();
     fit->tileWidth = kTileWidth;
     fit->preferredGap = kTileGap;
+    fit->humanRow = handRow;
+    fit->computerRow = aiRow;
+    fit->computerRowScale = kComputerRowScale;
 
     // The highlight lives among the board pieces, so a board tile's position is also its position.
     Engine::Node* highlight = Engine::Node::Create("PreviewTile", parts.board);
     highlight->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"))->SortingOrder(5);
     highlight->AddComponent<View::PreviewTileView>()->Hide();
+
+    // The last tile each side laid, outlined in that side's colour.
+    auto* lastMoves = parts.board->AddComponent<View::LastMoveView>();
+    lastMoves->_playerMark = BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4);
+    lastMoves->_computerMark = BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4);
+
+    for (int i = 0; i < kChoiceMarks; ++i) {
+        feedback->_choiceMarks.push_back(BoardMark(parts.board, "PlaceChoice", Palette::kGold, 5));
+    }
 
     Engine::Image* marker =
         UiFactory::Panel(dragLayer, "MoveHint", Placement::At(0.5f, 0.5f, {-3000.0f, 0.0f}, {70.0f, 70.0f}),

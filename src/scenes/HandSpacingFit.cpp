@@ -4,6 +4,7 @@
 
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Vector3.h"
 
 namespace Scenes {
 
@@ -11,17 +12,31 @@ void HandSpacingFit::Awake() {
     _hands = GetNode()->GetComponent<VornTemplates::Domino::View::TilesCollectionsView>();
 }
 
+namespace {
+void FitRow(Engine::Node* row, float fullScale, int tiles, float tileWidth, float gap, float available) {
+    if (row == nullptr) {
+        return;
+    }
+    // One tile of headroom: the row is laid out again right after a draw adds a tile.
+    const int count = std::max(tiles + 1, 1);
+    const float width = (static_cast<float>(count) * (tileWidth + gap) - gap) * fullScale;
+    const float scale = width > available ? fullScale * available / width : fullScale;
+    const Engine::Vector3 target{scale, scale, 1.0f};
+    if (!(row->LocalScale() == target)) {
+        row->LocalScale(target);
+    }
+}
+}  // namespace
+
 void HandSpacingFit::LateUpdate() {
     if (_hands == nullptr) {
         return;
     }
-    const auto human = static_cast<int>(_hands->TilesUIPlayer1Views().size());
-    const auto computer = static_cast<int>(_hands->TilesUIPlayer2Views().size());
-    // One tile of headroom: the row is laid out again right after a draw adds a tile.
-    const int tiles = std::max(human, (computer + 1) / 2) + 1;
-    const float fitting =
-        (availableWidth - tileWidth) / static_cast<float>(std::max(tiles - 1, 1)) - tileWidth;
-    _hands->_spacing = std::min(preferredGap, fitting);
+    _hands->_spacing = preferredGap;
+    FitRow(humanRow, humanRowScale, static_cast<int>(_hands->TilesUIPlayer1Views().size()), tileWidth,
+           preferredGap, availableWidth);
+    FitRow(computerRow, computerRowScale, static_cast<int>(_hands->TilesUIPlayer2Views().size()), tileWidth,
+           preferredGap, availableWidth);
 }
 
 }  // namespace Scenes

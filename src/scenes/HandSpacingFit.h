@@ -5,12 +5,15 @@
 namespace VornTemplates::Domino::View {
 class TilesCollectionsView;
 }
+namespace Engine {
+class Node;
+}
 
 namespace Scenes {
 
-// A hand can grow well past seven tiles after draws from the boneyard. Before the rows are laid out
-// again, the gap between tiles shrinks (down to an overlap, like a fanned hand) so that the longest row
-// still fits across the screen. The computer's row is drawn at half size, so it fits twice as many.
+// A hand can grow well past seven tiles after draws from the boneyard. The tiles keep their gaps and a
+// row that would not fit across the screen is drawn smaller instead, so that with 13 tiles every tile
+// still shows its pips and can be grabbed. The computer's row is drawn at half size to begin with.
 class HandSpacingFit : public Engine::Component {
 public:
     void Awake() override;
@@ -19,6 +22,11 @@ public:
     float tileWidth = 120.0f;
     float availableWidth = 1040.0f;
     float preferredGap = 14.0f;
+    // The two rows, scaled down from their own size when their tiles would not fit.
+    Engine::Node* humanRow = nullptr;
+    Engine::Node* computerRow = nullptr;
+    float humanRowScale = 1.0f;
+    float computerRowScale = 0.5f;
 
 private:
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/HudSection.h"
 
+#include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/game/DominoStatisticsView.h"
 #include "domino/view/game/Player2InfoView.h"
 #include "domino/view/game/ScoreView.h"
@@ -90,6 +91,11 @@ void BuildHud(GameSceneParts& parts) {
                          Palette::kGold, "white");
     fill->Type(Engine::ImageType::Simple);
     fill->RaycastTarget(false);
+    // The computer's level for this match, along the top edge above the countdown.
+    Engine::Text* levelText =
+        UiFactory::Label(barNode, "HudLevel", Placement::At(0.5f, 0.5f, {0.0f, 106.0f}, {300.0f, 34.0f}),
+                         "Level: Normal", 26.0f, Palette::kIvory.WithAlpha(0.8f));
+    barNode->AddComponent<View::DifficultyLabelView>()->text = levelText;
     auto* timer = barNode->AddComponent<View::TimerView>();
     timer->fillTimer = fill;
     timer->timerAnimatedText = Animated(timerText);

@@ -2,6 +2,7 @@
 
 #include "domino/controller/DominoController.h"
 #include "domino/view/art/GameArt.h"
+#include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupsViewHandler.h"
@@ -79,6 +80,13 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
                       Palette::kOrange, 72.0f)
         ->OnClick()
         .AddListener([menu] { menu->PlayButton(); });
+    // The computer's level, stepped round Easy, Normal, Hard with each press and kept with the settings.
+    View::AnimatedButtonView* level =
+        UiFactory::Button(buttons, "Level", Placement::At(0.5f, 0.5f, {0.0f, 390.0f}, {560.0f, 110.0f}),
+                          "Level: Normal", Palette::kIvory, 52.0f);
+    auto* levelLabel = level->GetNode()->AddComponent<View::DifficultyLabelView>();
+    levelLabel->text = level->_text;
+    level->OnClick().AddListener([levelLabel] { levelLabel->StepLevel(); });
     UiFactory::Button(buttons, "HowToPlay", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {560.0f, 130.0f}),
                       "How to play", Palette::kGold)
         ->OnClick()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupView.h"
@@ -76,6 +77,13 @@ Engine::Template SettingsContentTemplate() {
                 auto* settings = content->AddComponent<View::SettingsPrefabContentView>();
                 VolumeRow(content, "Music", 70.0f, settings->_volumeMusic, settings->_muteMusic);
                 VolumeRow(content, "Effects", -80.0f, settings->_volumeFX, settings->_muteFX);
+                // The computer's level, the same button as on the main menu.
+                View::AnimatedButtonView* level = UiFactory::Button(
+                    content, "SettingsLevel", Placement::At(0.5f, 0.5f, {0.0f, -205.0f}, {460.0f, 90.0f}),
+                    "Level: Normal", Palette::kIvory, 44.0f);
+                auto* levelLabel = level->GetNode()->AddComponent<View::DifficultyLabelView>();
+                levelLabel->text = level->_text;
+                level->OnClick().AddListener([levelLabel] { levelLabel->StepLevel(); });
                 return content;
             }};
 }
@@ -89,9 +97,9 @@ Engine::Template PopupWindowTemplate() {
             // A shade over the table keeps the eye on the window and the fingers off the board.
             UiFactory::Panel(root, "Shade", Placement::Fill(-200.0f), Palette::kShade, "white");
 
-            Engine::Image* window = UiFactory::Panel(
-                root, "Window", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {920.0f, 1160.0f}),
-                Palette::kPanel.WithAlpha(1.0f));
+            Engine::Image* window =
+                UiFactory::Panel(root, "Window", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {920.0f, 1160.0f}),
+                                 Palette::kPanel.WithAlpha(1.0f));
             window->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -16.0f});
             Node* windowNode = window->GetNode();
             windowNode->LocalScale(Engine::Vector3::Zero());

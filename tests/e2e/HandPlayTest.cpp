@@ -1,16 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/MovementAssistantView.h"
+#include "domino/view/game/PlayFeedbackView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
 
 namespace View = VornTemplates::Domino::View;
+namespace Controller = VornTemplates::Domino::Controller;
 using VornTemplates::Domino::Model::Owner;
 
 // The human's hand in play: what it shows, and how it helps a player who hesitates.
@@ -21,6 +37,11 @@ protected:
         LoadScene();
         StartMatch();
     }
+
+    using Validation = Controller::TileMovementValidation;
+    static std::vector<Validation> Places(const View::DominoTileView* view);
+    static View::DominoTileView* TileWithPlaces(std::size_t count);
+    static bool InHand(const View::DominoTileView* view, Controller::DominoTileWorld* tile);
 
     static bool OnScreen(Engine::Vector2 p) {
         return p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(Engine::Screen::Width()) &&
@@ -44,6 +65,158 @@ TEST_F(HandPlayTest, AnIdlePlayerIsShownATileThatCanBePlayed) {
     EXPECT_NEAR(at.x, tile.x, 2.0f) << "over the hinted tile";
     EXPECT_GT(at.y, tile.y) << "above it";
     EXPECT_LT(at.y - tile.y, 0.2f * static_cast<float>(Engine::Screen::Height())) << "and close to it";
+}
+
+// The places the rules let `view`'s tile join, one per place.
+std::vector<HandPlayTest::Validation> HandPlayTest::Places(const View::DominoTileView* view) {
+    std::vector<Validation> places;
+    for (Controller::DominoTileWorld* boardTile : Match()->tilesCollections.MovementsDone()) {
+        const Validation join =
+            Controller::MovementValidatorController::GetValidatedPosition(view->TileWorld, boardTile);
+        if (!join.IsValidated) {
+            continue;
+        }
+        const bool known = std::any_of(places.begin(), places.end(), [&join](const Validation& p) {
+            return (p.Position - join.Position).SqrMagnitude() < 1e-10f;
+        });
+        if (!known) {
+            places.push_back(join);
+        }
+    }
+    return places;
+}
+
+View::DominoTileView* HandPlayTest::TileWithPlaces(std::size_t count) {
+    for (View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+        if (Places(view).size() == count) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool HandPlayTest::InHand(const View::DominoTileView* view, Controller::DominoTileWorld* tile) {
+    const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
+    return view != nullptr && std::find(hand.begin(), hand.end(), tile) != hand.end();
+}
+
+TEST_F(HandPlayTest, ATapLaysATileAtItsOnlyPlace) {
+    View::DominoTileView* opening = Hands()->TilesUIPlayer1Views().front();
+    Controller::DominoTileWorld* first = opening->TileWorld;
+    Tap(ScreenOf(opening->GetNode()));
+    ASSERT_EQ(Match()->tilesCollections.MovementsDone().size(), 1u) << "a tap opens the board";
+    EXPECT_EQ(Match()->tilesCollections.MovementsDone().front(), first);
+
+    ASSERT_TRUE(WaitForHumanTurn());
+    View::DominoTileView* single = TileWithPlaces(1);
+    ASSERT_NE(single, nullptr) << "this deal leaves a tile with a single place";
+    Controller::DominoTileWorld* tile = single->TileWorld;
+    const std::size_t laid = Match()->tilesCollections.MovementsDone().size();
+    Tap(ScreenOf(single->GetNode()));
+    EXPECT_FALSE(InHand(single, tile));
+    EXPECT_EQ(Match()->tilesCollections.MovementsDone().size(), laid + 1);
+}
+
+TEST_F(HandPlayTest, WhatAHandTileShowsWhileItIsHandled) {
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
+    ASSERT_TRUE(WaitForHumanTurn());
+    auto* feedback = Engine::Node::Find("PlayFeedback")->GetComponent<View::PlayFeedbackView>();
+    const Engine::Node* band = Engine::Node::Find("ReleaseBand");
+    EXPECT_EQ(band, nullptr) << "the release band shows only while a tile is lifted";
+    EXPECT_EQ(feedback->EndsText().rfind("Open ends ", 0), 0u) << feedback->EndsText();
+
+    // Lifted over a place it joins: the band at the bottom and what the move would score.
+    View::DominoTileView* playable = PlayableHandTile();
+    ASSERT_NE(playable, nullptr);
+    const Validation join = Places(playable).front();
+    Engine::EventSystem& events = Engine::EventSystem::Current();
+    const Engine::Vector2 from = ScreenOf(playable->GetNode());
+    const Engine::Vector2 to = ScreenOf(join.TileOnBoard->GetNode());
+    events.PointerDown(from);
+    StepFrame(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+        events.PointerMove(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / 4.0f));
+        StepFrame(kFrame);
+    }
+    band = Engine::Node::Find("ReleaseBand");
+    ASSERT_NE(band, nullptr);
+    Engine::Vector3 corners[4];
+    band->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+    EXPECT_NEAR(ScreenOf(corners[0]).y, 0.0f, 1.0f);
+    EXPECT_NEAR(ScreenOf(corners[1]).y, 0.2f * static_cast<float>(Engine::Screen::Height()), 2.0f);
+    EXPECT_NE(feedback->EndsText().find(" > "), std::string::npos) << feedback->EndsText();
+    events.PointerUp(to);
+    StepSeconds(1.0, kFrame);
+    EXPECT_EQ(Engine::Node::Find("ReleaseBand"), nullptr);
+}
+
+TEST_F(HandPlayTest, ARefusedDropSaysWhy) {
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
+    ASSERT_TRUE(WaitForHumanTurn());
+    View::DominoTileView* stuck = TileWithPlaces(0);
+    ASSERT_NE(stuck, nullptr) << "this deal leaves a tile that fits nowhere";
+    Controller::DominoTileWorld* tile = stuck->TileWorld;
+    ASSERT_FALSE(PlayToBoard(stuck));
+    EXPECT_TRUE(InHand(stuck, tile));
+    const Engine::Node* line = Engine::Node::Find("PlayMessage");
+    ASSERT_NE(line, nullptr) << "a short line says why";
+    const std::string text = line->FindChild("Text")->GetComponent<Engine::Text>()->GetText();
+    EXPECT_EQ(text.rfind("No open end shows a " + std::to_string(tile->Model.UpValue), 0), 0u) << text;
+}
+
+TEST_F(HandPlayTest, TheLastTileOfEachSideIsMarked) {
+    View::DominoTileView* opening = PlayableHandTile();
+    Controller::DominoTileWorld* mine = opening->TileWorld;
+    ASSERT_TRUE(PlayToBoard(opening));
+    ASSERT_TRUE(WaitForHumanTurn());
+    const auto& laid = Match()->tilesCollections.MovementsDone();
+    ASSERT_GE(laid.size(), 2u) << "the computer laid a tile";
+    Controller::DominoTileWorld* theirs = laid.back();
+    for (const auto& [name, tile] :
+         {std::pair{"LastPlayerMove", mine}, std::pair{"LastComputerMove", theirs}}) {
+        const Engine::Node* mark = Engine::Node::Find(name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_NEAR(mark->Position().x, tile->GetNode()->Position().x, 1e-3f) << name;
+        EXPECT_NEAR(mark->Position().y, tile->GetNode()->Position().y, 1e-3f) << name;
+    }
+}
+
+// Screen box of an interface node: left, bottom, right, top.
+std::array<float, 4> BoxOf(const Engine::Node* node) {
+    Engine::Vector3 corners[4];
+    node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+    std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Engine::Vector3& corner : corners) {
+        const Engine::Vector3 p =
+            Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView().WorldToScreen(corner);
+        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+    }
+    return box;
+}
+
+TEST_F(HandPlayTest, ABigHandStaysReadable) {
+    auto& boneyard = Match()->tilesCollections.Boneyard();
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_FALSE(boneyard.empty());
+        Match()->AddTileFromBoneyard(Owner::Player1, boneyard.front());
+    }
+    StepSeconds(2.0, kFrame);
+    std::vector<std::array<float, 4>> boxes;
+    for (const View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+        boxes.push_back(BoxOf(view->GetNode()));
+    }
+    ASSERT_EQ(boxes.size(), 13u);
+    std::sort(boxes.begin(), boxes.end());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(OnScreen({boxes[i][0] + 0.5f, boxes[i][1] + 0.5f}) &&
+                    OnScreen({boxes[i][2] - 0.5f, boxes[i][3] - 0.5f}))
+            << "tile " << i;
+        EXPECT_GT(boxes[i][2] - boxes[i][0], 0.045f * static_cast<float>(Engine::Screen::Width()))
+            << "big enough to read";
+        if (i + 1 < boxes.size()) {
+            EXPECT_LE(boxes[i][2], boxes[i + 1][0] + 0.5f) << "tile " << i << " is not covered by the next";
+        }
+    }
 }
 
 }  // namespace

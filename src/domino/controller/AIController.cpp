@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "domino/controller/DependencyCache.h"
+#include "domino/controller/DifficultySetting.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IDominoTileView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
@@ -120,7 +121,7 @@ Model::ComputerChoice AIController::ChooseMove(ITileCollection& tiles,
     table.unseen = unseen;
     table.opponentHandSize = static_cast<int>(tiles.GetPlayerDeck(Owner::Player1).size());
     GameRandom random;
-    return Model::ComputerPlayer::Choose(Level, table, random);
+    return Model::ComputerPlayer::Choose(Level.value_or(DifficultySetting::Load()), table, random);
 }
 
 bool AIController::TrySetPiece(const std::vector<DominoTileWorld*>& openTokensOnBoard,

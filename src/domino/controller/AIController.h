@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "domino/controller/interfaces/IAIController.h"
@@ -38,8 +39,9 @@ public:
     Model::ComputerChoice ChooseMove(ITileCollection& tiles, const std::vector<DominoTileWorld*>& open,
                                      const std::vector<DominoTileWorld*>& hand);
 
-    // How well it plays; Normal is the opponent the game always had.
-    Model::Difficulty Level = Model::Difficulty::Normal;
+    // How well it plays; empty plays at the level the player chose (Normal, the opponent the game
+    // always had, until one is chosen).
+    std::optional<Model::Difficulty> Level;
 };
 
 }  // namespace VornTemplates::Domino::Controller

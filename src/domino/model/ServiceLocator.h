@@ -38,6 +38,13 @@ public:
         return static_cast<T*>(it->second);
     }
 
+    // The same without the log line, for services a scene may go without.
+    template <typename T>
+    T* Find() {
+        const auto it = _interfaceDependency.find(std::type_index(typeid(T)));
+        return it != _interfaceDependency.end() ? static_cast<T*>(it->second) : nullptr;
+    }
+
     template <typename T>
     void Remove() {
         _interfaceDependency.erase(std::type_index(typeid(T)));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHost.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ class Node;
 // the first frame the component runs, Update every frame, LateUpdate after the routines and scheduled
 // calls, FixedUpdate every fixed step, OnEnable/OnDisable when it starts or stops being active,
 // OnApplicationFocus when the window gains or loses focus, OnDestroy when it is destroyed.
-class Component {
+class Component : public RoutineHost {
 public:
     Component() = default;
     virtual ~Component();
@@ -25,6 +26,7 @@ public:
     bool Enabled() const { return _enabled; }
     void Enabled(bool value);
     bool IsActiveAndEnabled() const;
+    bool RoutinesMayRun() const override { return IsActiveAndEnabled(); }
     std::weak_ptr<int> AliveToken() const { return _alive; }
 
     virtual void Awake() {}

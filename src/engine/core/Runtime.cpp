@@ -19,7 +19,8 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(IClock& clock) : _clock(clock), _random(Random::ClockSeed()) {
+Runtime::Runtime(IClock& clock)
+    : _clock(clock), _random(Random::ClockSeed()), _routines(*this), _scheduled(*this) {
     assert(_current == nullptr && "one runtime at a time");
     _current = this;
     _lastNow = _clock.Now();

@@ -14,6 +14,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
+#include "engine/routine/RoutineClock.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/ScheduledCalls.h"
 
@@ -36,7 +37,7 @@ public:
 // runtime, so a new runtime is a fresh engine. It runs one frame at a time in the house order:
 // events, fixed steps, Start, Update, routines, scheduled calls, LateUpdate, animations, render and
 // end-of-frame waits, deferred destroys and scene loads.
-class Runtime {
+class Runtime final : private RoutineClock {
 public:
     explicit Runtime(IClock& clock);
     ~Runtime();
@@ -123,6 +124,12 @@ public:
 
 private:
     friend class Node;
+
+    // The clocks the routines and scheduled calls wait on: this runtime's frame timing.
+    std::int64_t FrameCount() const override { return _time.frameCount; }
+    double GameTime() const override { return _time.gameTime; }
+    double RealTime() const override { return _time.realTime; }
+
     friend class Component;
 
     void AddRoot(std::unique_ptr<Node> node);

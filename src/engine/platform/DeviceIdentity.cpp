@@ -17,17 +17,18 @@ std::uint64_t Mix(std::uint64_t hash, const std::string& text) {
 }
 }  // namespace
 
-std::string DeviceIdentity::UniqueIdentifier() {
+std::string DeviceIdentity::UniqueIdentifier(std::string_view salt) {
     if (_override) {
         return *_override;
     }
-    static const std::string identifier = [] {
+    // The machine id is read once; every salt gives its own id.
+    const std::string identifier = [salt] {
         std::ifstream file("/etc/machine-id");
         std::string machine;
         if (!(file >> machine) || machine.empty()) {
             return std::string("unknown-device");
         }
-        const std::uint64_t hash = Mix(Mix(14695981039346656037ULL, "domino-all-fives:"), machine);
+        const std::uint64_t hash = Mix(Mix(14695981039346656037ULL, std::string(salt)), machine);
         char text[17];
         std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash));
         return std::string(text);

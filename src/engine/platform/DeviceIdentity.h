@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -10,7 +11,8 @@ namespace Engine {
 // id itself; without one it is "unknown-device". Tests set it.
 class DeviceIdentity {
 public:
-    static std::string UniqueIdentifier();
+    // `salt` keeps one application's id apart from another's on the same machine.
+    static std::string UniqueIdentifier(std::string_view salt);
     static void Set(std::string identifier) { _override = std::move(identifier); }
     static void Reset() { _override.reset(); }
 

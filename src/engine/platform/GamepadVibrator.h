@@ -7,7 +7,7 @@
 #include "engine/platform/IVibrator.h"
 #include "engine/platform/VibrationPattern.h"
 
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name for the type
 
 namespace Engine {
 

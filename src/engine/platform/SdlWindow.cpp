@@ -26,7 +26,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    window->_renderer = RendererChoice::Create(window->_window, options.vsync, window->_rendererReason);
+    window->_renderer = RendererChoice::Create(window->_window, options.vsync, options.rendererVariable,
+                                               window->_rendererReason);
     if (window->_renderer == nullptr) {
         error = SDL_GetError();
         return nullptr;

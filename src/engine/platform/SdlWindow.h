@@ -15,6 +15,9 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string title;
+    // The environment variable that may ask for the software or the graphics card's renderer (see
+    // `RendererChoice`); none when empty.
+    std::string rendererVariable;
     bool vsync = true;
 };
 

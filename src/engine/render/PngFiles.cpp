@@ -17,7 +17,7 @@ struct ImageLibrary {
 
 ImageLibrary Open() {
     ImageLibrary library;
-    for (const char* name : {DOMINO_SDL_IMAGE_LIBRARY, "libSDL2_image.so"}) {
+    for (const char* name : {ENGINE_SDL_IMAGE_LIBRARY, "libSDL2_image.so"}) {
         library.handle = SDL_LoadObject(name);
         if (library.handle != nullptr) {
             break;

@@ -41,8 +41,8 @@ SDL_Renderer* Software(SDL_Window* window) {
 
 }  // namespace
 
-RendererChoice::Request RendererChoice::Requested() {
-    const char* value = std::getenv(kVariable);
+RendererChoice::Request RendererChoice::Requested(const std::string& variable) {
+    const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
     const std::string wanted = value != nullptr ? Lower(value) : std::string();
     if (wanted == "software") {
         return Request::Software;
@@ -89,20 +89,21 @@ bool RendererChoice::HasGraphicsDevice() {
 #endif
 }
 
-SDL_Renderer* RendererChoice::Create(SDL_Window* window, bool vsync, std::string& why) {
+SDL_Renderer* RendererChoice::Create(SDL_Window* window, bool vsync, const std::string& variable,
+                                     std::string& why) {
     const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
         why = "as SDL_RENDER_DRIVER asks";
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
         return renderer != nullptr ? renderer : Software(window);
     }
-    const Request request = Requested();
+    const Request request = Requested(variable);
     switch (PlanFor(request, request == Request::Auto && HasGraphicsDevice())) {
         case Plan::Software:
-            why = request == Request::Software ? "as DOMINO_RENDERER asks" : "no graphics device";
+            why = request == Request::Software ? "as " + variable + " asks" : "no graphics device";
             return Software(window);
         case Plan::Gpu: {
-            why = "as DOMINO_RENDERER asks";
+            why = "as " + variable + " asks";
             SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
             return renderer != nullptr ? renderer : Software(window);
         }

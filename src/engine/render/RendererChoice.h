@@ -13,17 +13,16 @@ namespace Engine {
 // memory and start-up time than SDL's own software renderer drawing the same picture, so then the
 // software renderer is used.
 //
-// DOMINO_RENDERER=software or DOMINO_RENDERER=gpu in the environment overrides the choice; SDL's own
-// SDL_RENDER_DRIVER, when set, is left to SDL. The benchmark floor program uses the same choice.
+// The application names an environment variable whose value "software" or "gpu" overrides the choice; SDL's
+// own SDL_RENDER_DRIVER, when set, is left to SDL. The benchmark floor program uses the same choice.
 class RendererChoice {
 public:
-    static constexpr const char* kVariable = "DOMINO_RENDERER";
-
     enum class Request { Auto, Software, Gpu };
     enum class Plan { Software, GpuChecked, Gpu };
 
-    // Reads DOMINO_RENDERER; anything but "software" or "gpu" means auto.
-    static Request Requested();
+    // Reads the environment variable `variable` (none when empty); anything but "software" or "gpu"
+    // means auto.
+    static Request Requested(const std::string& variable);
     // What to try for a request on a machine with or without a graphics device.
     static Plan PlanFor(Request request, bool hasGraphicsDevice);
     // Whether an OpenGL renderer string names a software rasteriser.
@@ -33,7 +32,8 @@ public:
 
     // Creates the window's renderer as chosen; null when none can be made. `why` says what was picked
     // and on what grounds.
-    static SDL_Renderer* Create(SDL_Window* window, bool vsync, std::string& why);
+    static SDL_Renderer* Create(SDL_Window* window, bool vsync, const std::string& variable,
+                                std::string& why);
 };
 
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #include "engine/routine/Routine.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace Engine {
@@ -14,11 +12,15 @@ RoutineState& StateOf(Routine::Handle caller) {
     return *caller.promise().state;
 }
 
+const RoutineClock& ClockOf(Routine::Handle caller) {
+    return StateOf(caller).scheduler->Clock();
+}
+
 void SetWait(Routine::Handle caller, RoutineWait wait, double until = 0.0) {
     RoutineState& state = StateOf(caller);
     state.wait = wait;
     state.until = until;
-    state.waitFrame = Time::FrameCount();
+    state.waitFrame = state.scheduler->Clock().FrameCount();
     state.predicate = nullptr;
 }
 }  // namespace
@@ -41,8 +43,8 @@ Routine::~Routine() {
 }
 
 bool Routine::await_suspend(Handle caller) {
-    Component* host = StateOf(caller).host;
-    RoutineHandle inner = Runtime::Current().Routines().Start(host, std::move(*this));
+    RoutineState& outer = StateOf(caller);
+    RoutineHandle inner = outer.scheduler->Start(outer.host, std::move(*this));
     if (!inner.IsRunning()) {
         return false;  // finished without waiting: carry on at once
     }
@@ -71,11 +73,11 @@ void NextFrame::await_suspend(Routine::Handle caller) const {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle caller) const {
-    SetWait(caller, RoutineWait::GameSeconds, Time::GameTime() + seconds - kTimeEpsilon);
+    SetWait(caller, RoutineWait::GameSeconds, ClockOf(caller).GameTime() + seconds - kTimeEpsilon);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle caller) const {
-    SetWait(caller, RoutineWait::RealSeconds, Time::RealTimeSinceStartup() + seconds - kTimeEpsilon);
+    SetWait(caller, RoutineWait::RealSeconds, ClockOf(caller).RealTime() + seconds - kTimeEpsilon);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle caller) const {

@@ -8,14 +8,16 @@
 
 namespace Engine {
 
-class Component;
+class RoutineHost;
+class RoutineScheduler;
 
 enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, FixedStep, EndOfFrame, Until };
 
 // Book-keeping of one running routine, shared between the scheduler and the handles given out.
 struct RoutineState {
     std::coroutine_handle<> handle;
-    Component* host = nullptr;
+    RoutineHost* host = nullptr;
+    RoutineScheduler* scheduler = nullptr;
     std::weak_ptr<int> hostAlive;
     RoutineWait wait = RoutineWait::None;
     double until = 0.0;

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
-#include "engine/core/Time.h"
-
 namespace Engine {
 
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
 }
 
-RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(RoutineHost* host, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) {
         return {};
@@ -19,6 +16,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     std::shared_ptr<RoutineState> state = handle.promise().state;
     state->handle = handle;
     state->host = host;
+    state->scheduler = this;
     _routines.push_back(state);
     RoutineHandle result{state};
     Resume(*state);
@@ -28,7 +26,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     return result;
 }
 
-void RoutineScheduler::StopAllOf(const Component* host) {
+void RoutineScheduler::StopAllOf(const RoutineHost* host) {
     for (auto& state : _routines) {
         if (state->host == host) {
             state->stopped = true;
@@ -72,13 +70,14 @@ void RoutineScheduler::Destroy(RoutineState& state) {
 
 namespace {
 bool IsDue(const RoutineState& state) {
+    const RoutineClock& clock = state.scheduler->Clock();
     switch (state.wait) {
         case RoutineWait::NextFrame:
-            return Time::FrameCount() > state.waitFrame;
+            return clock.FrameCount() > state.waitFrame;
         case RoutineWait::GameSeconds:
-            return Time::GameTime() >= state.until;
+            return clock.GameTime() >= state.until;
         case RoutineWait::RealSeconds:
-            return Time::RealTimeSinceStartup() >= state.until;
+            return clock.RealTime() >= state.until;
         case RoutineWait::Until:
             return state.predicate && state.predicate();
         default:
@@ -98,7 +97,7 @@ void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& res
         if (!state->handle || state->finished || state->stopped) {
             continue;
         }
-        const bool hostRuns = state->host == nullptr || state->host->IsActiveAndEnabled();
+        const bool hostRuns = state->host == nullptr || state->host->RoutinesMayRun();
         if (hostRuns && due(*state)) {
             RoutineScheduler::Resume(*state);
         }

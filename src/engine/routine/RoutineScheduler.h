@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineClock.h"
+#include "engine/routine/RoutineHost.h"
 
 namespace Engine {
 
@@ -11,14 +13,14 @@ namespace Engine {
 // belongs to it and is due.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    explicit RoutineScheduler(const RoutineClock& clock) : _clock(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the routine at once up to its first wait.
-    RoutineHandle Start(Component* host, Routine routine);
-    void StopAllOf(const Component* host);
+    RoutineHandle Start(RoutineHost* host, Routine routine);
+    void StopAllOf(const RoutineHost* host);
     void StopAll();
 
     void ResumeFixedStepWaits();
@@ -26,6 +28,7 @@ public:
     void ResumeEndOfFrameWaits();
 
     std::size_t RunningCount() const;
+    const RoutineClock& Clock() const { return _clock; }
 
     static void Resume(RoutineState& state);
 
@@ -33,6 +36,7 @@ private:
     void Sweep();
     static void Destroy(RoutineState& state);
 
+    const RoutineClock& _clock;
     std::vector<std::shared_ptr<RoutineState>> _routines;
     bool _resuming = false;
 };

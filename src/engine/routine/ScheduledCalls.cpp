@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
-
 namespace Engine {
 
-void ScheduledCalls::Schedule(const Component* host, std::weak_ptr<int> hostAlive, std::string name,
+void ScheduledCalls::Schedule(const RoutineHost* host, std::weak_ptr<int> hostAlive, std::string name,
                               float delaySeconds, std::function<void()> call) {
-    _calls.push_back({host, std::move(hostAlive), std::move(name), Time::GameTime() + delaySeconds - 1e-6,
+    _calls.push_back({host, std::move(hostAlive), std::move(name), _clock.GameTime() + delaySeconds - 1e-6,
                       std::move(call)});
 }
 
-void ScheduledCalls::Cancel(const Component* host, const std::string& name) {
+void ScheduledCalls::Cancel(const RoutineHost* host, const std::string& name) {
     for (auto& call : _calls) {
         if (call.host == host && call.name == name) {
             call.cancelled = true;
@@ -20,7 +18,7 @@ void ScheduledCalls::Cancel(const Component* host, const std::string& name) {
     }
 }
 
-void ScheduledCalls::CancelAll(const Component* host) {
+void ScheduledCalls::CancelAll(const RoutineHost* host) {
     for (auto& call : _calls) {
         if (call.host == host) {
             call.cancelled = true;
@@ -28,14 +26,14 @@ void ScheduledCalls::CancelAll(const Component* host) {
     }
 }
 
-bool ScheduledCalls::IsScheduled(const Component* host, const std::string& name) const {
+bool ScheduledCalls::IsScheduled(const RoutineHost* host, const std::string& name) const {
     return std::any_of(_calls.begin(), _calls.end(), [&](const Call& call) {
         return !call.cancelled && call.host == host && call.name == name;
     });
 }
 
 void ScheduledCalls::RunDue() {
-    const double now = Time::GameTime();
+    const double now = _clock.GameTime();
     // A call may schedule more calls; those wait for a later frame.
     const std::size_t count = _calls.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -5,31 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/RoutineClock.h"
+#include "engine/routine/RoutineHost.h"
+
 namespace Engine {
 
-class Component;
-
-// Calls scheduled by name on a component, due after a delay in game time.
+// Calls scheduled by name on a host, due after a delay in game time.
 class ScheduledCalls {
 public:
-    void Schedule(const Component* host, std::weak_ptr<int> hostAlive, std::string name, float delaySeconds,
+    explicit ScheduledCalls(const RoutineClock& clock) : _clock(clock) {}
+
+    void Schedule(const RoutineHost* host, std::weak_ptr<int> hostAlive, std::string name, float delaySeconds,
                   std::function<void()> call);
-    void Cancel(const Component* host, const std::string& name);
-    void CancelAll(const Component* host);
-    bool IsScheduled(const Component* host, const std::string& name) const;
+    void Cancel(const RoutineHost* host, const std::string& name);
+    void CancelAll(const RoutineHost* host);
+    bool IsScheduled(const RoutineHost* host, const std::string& name) const;
     // Runs every call that is due, in the order they were scheduled.
     void RunDue();
     void Clear() { _calls.clear(); }
 
 private:
     struct Call {
-        const Component* host;
+        const RoutineHost* host;
         std::weak_ptr<int> hostAlive;
         std::string name;
         double due;
         std::function<void()> call;
         bool cancelled = false;
     };
+    const RoutineClock& _clock;
     std::vector<Call> _calls;
 };
 

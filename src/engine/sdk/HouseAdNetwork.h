@@ -29,7 +29,10 @@ public:
     static HouseAdNetwork& Current();
 
     const HouseAdParameters& Parameters() const { return _parameters; }
-    void Parameters(const HouseAdParameters& parameters) { _parameters = parameters; }
+    void Parameters(const HouseAdParameters& parameters) {
+        _parameters = parameters;
+        _screen.SetTexts(parameters);
+    }
 
     void SetSdkKey(const std::string& sdkKey) override { _sdkKey = sdkKey; }
     void SetUserId(const std::string& userId) override { _userId = userId; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +20,10 @@ struct HouseAdParameters {
     float rewardedSeconds = 10.0f;
     // Height of a banner band in reference pixels of the 1080 x 1920 interface.
     float bannerHeight = 150.0f;
+    // What the ads say, in the interface's text markup; the game puts in its own words.
+    std::string bannerText = "<b>House ad</b>";
+    std::string interstitialText = "<b>House ad</b>";
+    std::string rewardedText = "<b>House ad</b><br><br>Thanks for watching!";
 };
 
 }  // namespace Engine

@@ -53,14 +53,6 @@ Text* Label(Node* parent, const char* name, const std::string& text, float size,
     return label;
 }
 
-std::string MessageFor(HouseAdScreen::FullScreenKind kind) {
-    if (kind == HouseAdScreen::FullScreenKind::Rewarded) {
-        return "<b>Domino</b><br><br>Thanks for watching!<br><size=48>Your reward arrives when the "
-               "countdown ends.</size>";
-    }
-    return "<b>Domino</b><br><br>Enjoying All Fives?<br><size=48>Play another game and chase a domino "
-           "to clear your hand.</size>";
-}
 }  // namespace
 
 Node* HouseAdScreen::Root() {
@@ -127,13 +119,17 @@ void HouseAdScreen::Build() {
     _overlay->SetActive(false);
 }
 
+void HouseAdScreen::SetTexts(const HouseAdParameters& parameters) {
+    _texts = parameters;
+}
+
 HouseAdScreen::Band& HouseAdScreen::BandFor(const std::string& adUnitId) {
     Root();
     Band& band = _bands[adUnitId];
     if (band.node == nullptr) {
         band.node = Node::Create("HouseAdBanner", _bannerLayer);
         band.image = band.node->AddComponent<Image>();
-        Label(band.node, "Label", "<b>Domino</b>  All Fives, one more game?", 48.0f, kBannerInk);
+        Label(band.node, "Label", _texts.bannerText, 48.0f, kBannerInk);
     }
     return band;
 }
@@ -179,7 +175,7 @@ void HouseAdScreen::OpenFullScreen(FullScreenKind kind, float seconds, std::func
     _onClose = std::move(onClose);
     _remaining = std::max(seconds, 0.0f);
     _counting = true;
-    _message->SetText(MessageFor(kind));
+    _message->SetText(kind == FullScreenKind::Rewarded ? _texts.rewardedText : _texts.interstitialText);
     _close->SetActive(false);
     _overlay->SetActive(true);
     ShowCountdown();

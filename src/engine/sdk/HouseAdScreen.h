@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/sdk/HouseAdParameters.h"
 
 namespace Engine {
 
@@ -27,6 +28,9 @@ public:
     static constexpr int kSortingOrder = 1000;
 
     enum class FullScreenKind { Interstitial, Rewarded };
+
+    // The words of the banner and of both kinds of full-screen ad, in text markup.
+    void SetTexts(const HouseAdParameters& parameters);
 
     // A banner band of `height` reference pixels with the background colour, shown or hidden.
     void SetBanner(const std::string& adUnitId, bool visible, Color background, float height);
@@ -57,6 +61,7 @@ private:
     bool Alive() const { return _root != nullptr && !_alive.expired(); }
     void Build();
     Band& BandFor(const std::string& adUnitId);
+    HouseAdParameters _texts;
     void ShowCountdown();
 
     Node* _root = nullptr;

@@ -143,9 +143,10 @@ TEST_F(TileDragTest, TheFirstTileOfTheGameOpensTheBoardAtTheOriginUnasked) {
     EXPECT_EQ(match->movementsAdded, 1);
 }
 
-// A press released where it began still ends the drag: the tile goes back instead of hanging in the
-// drag layer, even on the first move of a game.
-TEST_F(TileDragTest, ATapPutsTheTileBackInItsSlot) {
+// A press released where it began still ends the drag: a tile that fits nowhere goes back instead of
+// hanging in the drag layer.
+TEST_F(TileDragTest, ATapPutsATileThatFitsNowhereBackInItsSlot) {
+    LayFirst(MakeTile(6, 6));
     const Tiles tiles = DealToHuman({MakeModel(3, 5, 20), MakeModel(0, 1, 2)});
     Engine::Node* view = ViewOf(tiles[0])->GetNode();
     const Engine::Vector3 slot = view->LocalPosition();

@@ -81,10 +81,12 @@ TEST_F(MovementAssistantViewTest, NothingIsHintedBeforeTheFirstTileIsLaid) {
 
 TEST_F(MovementAssistantViewTest, APressStopsTheWaitAndTheReleaseStartsItAfresh) {
     LayFirst(MakeTile(1, 2));
-    DominoTileWorld* tile = DealToHuman({MakeModel(2, 5, 20)})[0];
+    const Tiles hand = DealToHuman({MakeModel(2, 5, 20), MakeModel(3, 6, 21)});
+    DominoTileWorld* tile = hand[0];
     hint->StartAssistantTimer();
     StepSeconds(5.0);
-    const Engine::Vector2 at = ScreenOf(ViewOf(tile)->GetNode());
+    // A tap on the tile that fits nowhere: it goes back to the hand.
+    const Engine::Vector2 at = ScreenOf(ViewOf(hand[1])->GetNode());
     Press(at);
     StepSeconds(6.0);
     EXPECT_EQ(Marker(), kAway) << "no hint while the tile is held";

@@ -9,6 +9,9 @@ using Engine::RendererChoice;
 using Plan = RendererChoice::Plan;
 using Request = RendererChoice::Request;
 
+// The application names its own variable; the tests use one nobody else sets.
+constexpr const char* kVariable = "ENGINE_TEST_RENDERER";
+
 TEST(RendererChoiceTest, SoftwareWithoutAGraphicsDeviceAndACheckedGpuWithOneUnlessAsked) {
     struct Case {
         Request request;
@@ -55,11 +58,11 @@ TEST(RendererChoiceTest, TheEnvironmentVariableOverridesInAnyCase) {
                           {"", Request::Auto},
                           {"vulkan", Request::Auto}};
     for (const Case& c : cases) {
-        setenv(RendererChoice::kVariable, c.value, 1);
-        EXPECT_EQ(RendererChoice::Requested(), c.request) << c.value;
+        setenv(kVariable, c.value, 1);
+        EXPECT_EQ(RendererChoice::Requested(kVariable), c.request) << c.value;
     }
-    unsetenv(RendererChoice::kVariable);
-    EXPECT_EQ(RendererChoice::Requested(), Request::Auto);
+    unsetenv(kVariable);
+    EXPECT_EQ(RendererChoice::Requested(kVariable), Request::Auto);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "domino/model/match/Match.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "domino/model/match/RuleBook.h"
@@ -43,10 +44,11 @@ bool Match::Deal(std::span<const std::int32_t> order) {
     ++_games;
     _player1Hand.assign(order.begin(), order.begin() + kHandSize);
     // The eighth tile goes to nobody: it stays in the boneyard with the rest.
-    _player2Hand.assign(order.begin() + kHandSize + 1, order.begin() + 2 * kHandSize + 1);
+    constexpr std::ptrdiff_t kDealt = 2 * kHandSize + 1;
+    _player2Hand.assign(order.begin() + kHandSize + 1, order.begin() + kDealt);
     _boneyard.clear();
     _boneyard.push_back(order[kHandSize]);
-    _boneyard.insert(_boneyard.end(), order.begin() + 2 * kHandSize + 1, order.end());
+    _boneyard.insert(_boneyard.end(), order.begin() + kDealt, order.end());
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;

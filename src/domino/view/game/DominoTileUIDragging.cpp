@@ -1,12 +1,15 @@
 #include "domino/view/game/DominoTileUIDragging.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IPlayFeedbackView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMove.h"
+#include "domino/model/ServiceLocator.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +30,11 @@ constexpr float kSamePositionSqr = 1e-10f;
 // A laid tile with both ends taken offers nothing more, unless it is a double (the spinner's sides).
 bool IsClosed(const DominoTileWorld* tile) {
     return !tile->Model.IsEqualValue() && tile->usesModel.UpUsed() && tile->usesModel.DownUsed();
+}
+
+// The hand's aids are optional: a scene without them plays the same.
+IPlayFeedbackView* Feedback() {
+    return Model::ServiceLocator::Instance().Find<IPlayFeedbackView>();
 }
 }  // namespace
 
@@ -65,6 +73,10 @@ void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     _initDragPosition = _transform->LocalPosition();
     _targetPos = ScreenToWorld(screenPosition);
     _isDragging = true;
+    _moved = false;
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetDragging(true);
+    }
     if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->SetTileDrag(_transform);
     }
@@ -93,6 +105,7 @@ void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
         return;
     }
     _targetPos = ScreenToWorld(screenPosition);
+    _moved = true;
     Controller::ITileCollection* collections = DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return;
@@ -138,6 +151,9 @@ void DominoTileUIDragging::HandleDragTiles(DominoTileWorld* boardTile) {
         Tile()->SetRotation(facing);
         _rotHandler->SetRotation(facing);
         SetPreview(_movementValidation->TileOnBoard);
+        if (IPlayFeedbackView* feedback = Feedback()) {
+            feedback->SetPendingJoin(&*_movementValidation);
+        }
     }
 }
 
@@ -160,6 +176,14 @@ void DominoTileUIDragging::OnEndDrag() {
     if (IMovementAssistant* assistant = DependencyCache::MovementAssistant()) {
         assistant->StartAssistantTimer();
     }
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetDragging(false);
+        feedback->SetPendingJoin(nullptr);
+    }
+    if (!_moved) {
+        PlayTapped();
+        return;
+    }
     const int y = static_cast<int>(Engine::EventSystem::Current().PointerPosition().y);
     if (y > ReleaseLimit(Engine::Screen::Height())) {
         Controller::ITileCollection* collections = DependencyCache::TilesCollections();
@@ -170,12 +194,69 @@ void DominoTileUIDragging::OnEndDrag() {
             SetTokenMovementPlayOnBoard(*_movementValidation);
         } else {
             SetInitPosition();
+            if (IPlayFeedbackView* feedback = Feedback()) {
+                feedback->ShowMessage(WhyRefused());
+            }
         }
         return;
     }
     if (Tile()->Model.Place != Model::TilePlace::Boneyard) {
         SetInitPosition();
     }
+}
+
+void DominoTileUIDragging::PlayTapped() {
+    Controller::ITileCollection* collections = DependencyCache::TilesCollections();
+    if (collections != nullptr && collections->MovementsDone().empty()) {
+        SetTokenMovementPlayOnBoard(Controller::TileMove::Opening(Tile()));
+        return;
+    }
+    const std::vector<TileMovementValidation> places = PlacesToJoin();
+    if (places.size() == 1) {
+        SetTokenMovementPlayOnBoard(places.front());
+        return;
+    }
+    SetInitPosition();
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        if (places.empty()) {
+            feedback->ShowMessage(WhyRefused());
+        } else {
+            feedback->ShowChoices(places);
+        }
+    }
+}
+
+std::vector<TileMovementValidation> DominoTileUIDragging::PlacesToJoin() const {
+    std::vector<TileMovementValidation> places;
+    Controller::ITileCollection* collections = DependencyCache::TilesCollections();
+    if (collections == nullptr) {
+        return places;
+    }
+    for (DominoTileWorld* boardTile : collections->MovementsDone()) {
+        const TileMovementValidation join =
+            Controller::MovementValidatorController::GetValidatedPosition(Tile(), boardTile);
+        if (!join.IsValidated) {
+            continue;
+        }
+        const bool known =
+            std::any_of(places.begin(), places.end(), [&join](const TileMovementValidation& p) {
+                return (p.Position - join.Position).SqrMagnitude() < kSamePositionSqr;
+            });
+        if (!known) {
+            places.push_back(join);
+        }
+    }
+    return places;
+}
+
+// A short line for a refused drop: the pips an open end would have to show.
+std::string DominoTileUIDragging::WhyRefused() const {
+    const Model::DominoTileModel& model = Tile()->Model;
+    if (model.IsEqualValue()) {
+        return "No open end shows a " + std::to_string(model.UpValue);
+    }
+    return "No open end shows a " + std::to_string(model.UpValue) + " or a " +
+           std::to_string(model.DownValue);
 }
 
 void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "engine/core/Vector2.h"
@@ -57,6 +59,11 @@ private:
     static void SetPreview(Controller::DominoTileWorld* boardTile);
     void SetTokenMovementPlayOnBoard(const Controller::TileMovementValidation& movement);
     void SetInitPosition();
+    // A press released without a drag: the tile goes to its only place, or its places are marked.
+    void PlayTapped();
+    // Every place the rules let this tile join, one join per place.
+    std::vector<Controller::TileMovementValidation> PlacesToJoin() const;
+    std::string WhyRefused() const;
 
     DominoTileView* _tileView;
     Engine::Node* _transform;
@@ -64,6 +71,8 @@ private:
     Engine::Vector3 _initDragPosition;
     Engine::Vector3 _targetPos;
     bool _isDragging = false;
+    // Whether the pointer moved the tile since the press; a release without it is a tap.
+    bool _moved = false;
     std::optional<Controller::TileMovementValidation> _movementValidation;
 };
 

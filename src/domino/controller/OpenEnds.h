@@ -1,0 +1,20 @@
+#pragma once
+
+namespace VornTemplates::Domino::Controller {
+
+class ITileCollection;
+class TileMovementValidation;
+
+// The pips the open ends of the line show, counted the way scoring counts them: what the HUD shows
+// and what a join under the finger would make, so scoring can be learnt by playing.
+class OpenEnds {
+public:
+    // The open ends now. A lone opening tile shows both its ends, whatever they add up to.
+    static int Total(ITileCollection& collections);
+    // The open ends once `join` is laid; nothing on the board changes.
+    static int TotalAfter(ITileCollection& collections, const TileMovementValidation& join);
+    // What a move leaving `total` open scores.
+    static int Points(int total);
+};
+
+}  // namespace VornTemplates::Domino::Controller

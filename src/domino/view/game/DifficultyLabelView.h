@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace VornTemplates::Domino::View {
+
+// Shows the computer's stored level ("Level: Hard") on a text: the main menu's level button, the
+// settings and the match HUD all carry one, so every place shows the level in force.
+class DifficultyLabelView final : public Engine::Component {
+public:
+    void Update() override;
+    // Steps the stored level to the next one and shows it at once.
+    void StepLevel();
+
+    // Set by the scene.
+    Engine::Text* text = nullptr;
+};
+
+}  // namespace VornTemplates::Domino::View
