@@ -19,7 +19,8 @@ class DifficultyLevelTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_level_preferences.json";
+        preferencesFile = ::testing::TempDir() + "domino_level_preferences_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
         std::filesystem::remove(preferencesFile);
     }
 

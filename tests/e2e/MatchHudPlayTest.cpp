@@ -28,7 +28,8 @@ class MatchHudPlayTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_hud_preferences.json";
+        preferencesFile = ::testing::TempDir() + "domino_hud_preferences_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
         std::filesystem::remove(preferencesFile);
         LoadScene();
     }
