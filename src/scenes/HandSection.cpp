@@ -5,6 +5,7 @@
 #include "domino/controller/GameContent.h"
 #include "domino/view/game/BoneyardView.h"
 #include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/GameEndView.h"
 #include "domino/view/game/LastMoveView.h"
 #include "domino/view/game/MovementAssistantView.h"
 #include "domino/view/game/PlayFeedbackView.h"
@@ -140,6 +141,19 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     hands->_spacing = kTileGap;
     hands->TilesUI(std::move(pool));
     poolNode->AddComponent<KeepChildrenUnscaled>();
+    // The end of a game: a banner over the table, and the computer's tiles turned face up.
+    Engine::Node* endNode = UiFactory::Empty(canvas, "GameEnd", Placement::Fill());
+    auto* moment = endNode->AddComponent<View::GameEndView>();
+    Engine::Image* banner = UiFactory::Panel(endNode, "GameEndBanner",
+                                             Placement::At(0.5f, 0.5f, {0.0f, 260.0f}, {900.0f, 170.0f}),
+                                             Palette::kPanel.WithAlpha(1.0f));
+    banner->RaycastTarget(false);
+    moment->_bannerText = UiFactory::Label(banner->GetNode(), "Text", Placement::Fill(), "", 72.0f,
+                                           Palette::kGold, Engine::FontStyle::Bold);
+    moment->_banner = banner->GetNode();
+    moment->_hands = hands;
+    banner->GetNode()->SetActive(false);
+
     auto* fit = poolNode->AddComponent<HandSpacingFit>();
     fit->tileWidth = kTileWidth;
     fit->preferredGap = kTileGap;

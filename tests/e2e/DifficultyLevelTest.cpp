@@ -19,8 +19,7 @@ class DifficultyLevelTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_level_preferences_" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        preferencesFile = PrivatePreferencesFile();
         std::filesystem::remove(preferencesFile);
     }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "domino/controller/DominoController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/general/popup/PopupView.h"
 #include "engine/core/Node.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+namespace View = VornTemplates::Domino::View;
 using VornTemplates::Domino::Model::Owner;
 
 // How a match ends, as the player sees it: the end popup, and a table that keeps still behind it.
@@ -61,6 +64,25 @@ TEST_F(MatchEndPlayTest, ARunOutCountdownStopsAComputerThatWasThinking) {
     StepSeconds(8.0, kFrame);
     EXPECT_EQ(BoardCount(), 1u);
     EXPECT_EQ(ComputerHand(), hand);
+}
+
+TEST_F(MatchEndPlayTest, ADominoTurnsTheComputersTilesUpAndSaysWhatItScored) {
+    auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
+    while (hand.size() > 1) {
+        Match()->RemoveTile(Owner::Player1, hand.back());
+    }
+    StepSeconds(1.0, kFrame);
+    ASSERT_TRUE(PlayToBoard(Hands()->TilesUIPlayer1Views().front(), 0.3));
+    const Engine::Node* banner = Engine::Node::Find("GameEndBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->FindChild("Text")->GetComponent<Engine::Text>()->GetText(), "You: Domino! +35");
+    const auto& computer = Hands()->TilesUIPlayer2Views();
+    ASSERT_EQ(computer.size(), 7u);
+    for (const View::DominoTileView* view : computer) {
+        EXPECT_EQ(view->image->OverrideSprite(), view->TileWorld->GetInitSprite()) << "face up before it flies";
+    }
+    StepSeconds(10.0, kFrame);
+    EXPECT_EQ(Match()->Score().Points(Owner::Player1), 35);
 }
 
 }  // namespace

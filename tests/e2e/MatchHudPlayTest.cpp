@@ -28,8 +28,7 @@ class MatchHudPlayTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        preferencesFile = ::testing::TempDir() + "domino_hud_preferences_" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        preferencesFile = PrivatePreferencesFile();
         std::filesystem::remove(preferencesFile);
         LoadScene();
     }

@@ -1,5 +1,7 @@
 #include "support/GameSceneFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -241,4 +243,10 @@ Controller::DominoController* GameSceneFixture::Match() {
 
 View::TilesCollectionsView* GameSceneFixture::Hands() {
     return dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
+}
+
+std::string GameSceneFixture::PrivatePreferencesFile() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + "domino_" + test->test_suite_name() + "_" + test->name() + "_" +
+           std::to_string(::getpid()) + "_preferences.json";
 }

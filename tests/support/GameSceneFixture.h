@@ -72,6 +72,9 @@ protected:
     static VornTemplates::Domino::Controller::DominoController* Match();
     static VornTemplates::Domino::View::TilesCollectionsView* Hands();
 
+    // A preference file of this test's own: ctest runs the scene tests side by side.
+    static std::string PrivatePreferencesFile();
+
     VornTemplates::Domino::Controller::GameContent content;
     std::string preferencesFile;
     // The window of the platform back end, while there is one.

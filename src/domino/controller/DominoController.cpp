@@ -6,6 +6,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IGameEndView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,9 @@ using Model::Owner;
 
 namespace {
 constexpr const char* kBlockedGameCall = "BlockedGame";
+constexpr const char* kPlayAgain = "Play again";
+// What every tile left in the other hand is worth to the player who dominoes.
+constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
 constexpr auto kNobody = static_cast<Owner>(0);
 
@@ -196,11 +200,21 @@ void DominoController::CheckBlockedHuman() {
         return;
     }
     Engine::Log::Info("Not more pieces");
+    if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
+        moment->ShowBlocked();
+    }
     Invoke(kBlockedGameCall, kBlockedGamePause, [this] { ResetGame(); });
 }
 
 void DominoController::Domino(Owner owner) {
     CloseBoneyard();
+    // The moment is shown before the count: the other hand turns face up and a banner says what it is
+    // worth.
+    if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
+        const Owner other = owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+        moment->ShowDomino(
+            owner, kDominoPointsPerTile * static_cast<int>(tilesCollections.GetPlayerDeck(other).size()));
+    }
     // Scoring counts the other hand into the winner's points and then deals again itself.
     _score.GetDominoPoints(owner);
     PlaySound(AudioID::DOMINO);
@@ -277,11 +291,14 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             std::weak_ptr<int> alive = AliveToken();
             popup->SetTitle(title)
                 .SetDescription(description)
-                .AddCloseButton([this, alive] {
-                    if (!alive.expired()) {
-                        ResetGame();
-                    }
-                })
+                // A new match at the level the player chose.
+                .AddCloseButton(
+                    [this, alive] {
+                        if (!alive.expired()) {
+                            ResetGame();
+                        }
+                    },
+                    kPlayAgain)
                 .Open();
         }
     }

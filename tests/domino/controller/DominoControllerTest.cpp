@@ -233,10 +233,9 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
     // The human opens with 0|5 (5 points); the computer answers 5|5 on the 5, which leaves the 0 and the
     // double's 5 open: 5 points.
     const Case cases[] = {
-        {"human", Owner::Player1, "Victory!",
-         "You: 105<br>Computer: 0<br>Time played: 0:0", 0.0f},
-        {"computer", Owner::Player2, "Defeat!",
-         "You: 5<br>Computer: 105<br>Time played: 0:0", AIController::kMaxThinkSeconds + 0.2f},
+        {"human", Owner::Player1, "Victory!", "You: 105<br>Computer: 0<br>Time played: 0:0", 0.0f},
+        {"computer", Owner::Player2, "Defeat!", "You: 5<br>Computer: 105<br>Time played: 0:0",
+         AIController::kMaxThinkSeconds + 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +256,7 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
         EXPECT_EQ(Points(Owner::Player1), 0);
         EXPECT_EQ(Points(Owner::Player2), 0);
         ASSERT_EQ(popups.popup.buttons.size(), 1u);
+        EXPECT_EQ(popups.popup.buttons[0].text, "Play again");
 
         const int resetsBefore = LogCount("ResetGame");
         popups.popup.Click(0);

@@ -48,6 +48,11 @@ public:
         Note(journal, "Popup.AddCloseButton");
         return *this;
     }
+    IPopup& AddCloseButton(std::function<void()> action, const std::string& text) override {
+        buttons.push_back({text, {[this] { Close(false); }, std::move(action)}});
+        Note(journal, "Popup.AddCloseButton");
+        return *this;
+    }
     IPopup& AddCloseButton() override {
         buttons.push_back({"Close", {[this] { Close(false); }}});
         return *this;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -25,6 +26,12 @@ public:
     virtual IPopup& AddCloseButton(const std::vector<std::function<void()>>& actions) = 0;
     virtual IPopup& AddCloseButton(std::function<void()> action) = 0;
     virtual IPopup& AddCloseButton() = 0;
+    // A close button with its own label ("Play again"); a popup without labels of its own keeps the
+    // close button's.
+    virtual IPopup& AddCloseButton(std::function<void()> action, const std::string& text) {
+        (void)text;
+        return AddCloseButton(std::move(action));
+    }
     virtual IPopup& DisableAllButtons() = 0;
     virtual void Close(bool immediateClose) = 0;
 };

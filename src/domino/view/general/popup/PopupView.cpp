@@ -69,6 +69,11 @@ IPopup& PopupView::AddCloseButton(std::function<void()> action) {
                              _closeButton);
 }
 
+IPopup& PopupView::AddCloseButton(std::function<void()> action, const std::string& text) {
+    return AddButtonFunction(std::vector<std::function<void()>>{[this] { Close(false); }, std::move(action)},
+                             text);
+}
+
 IPopup& PopupView::AddCloseButton() {
     return AddButtonFunction([this] { Close(false); }, _closeButton);
 }

@@ -41,6 +41,7 @@ public:
     IPopup& AddCloseButton(std::function<void()> action) override;
     // A "Close" button that closes the window.
     IPopup& AddCloseButton() override;
+    IPopup& AddCloseButton(std::function<void()> action, const std::string& text) override;
     IPopup& DisableAllButtons() override;
     void Close(bool immediateClose) override;
 

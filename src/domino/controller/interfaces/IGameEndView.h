@@ -1,0 +1,20 @@
+#pragma once
+
+#include "domino/model/Owner.h"
+
+namespace VornTemplates::Domino::View {
+
+// The moment a game ends: a short banner saying how, with the other hand turned face up.
+class IGameEndView {
+public:
+    static constexpr const char* kInterfaceName = "VornTemplates::Domino::View::IGameEndView";
+
+    virtual ~IGameEndView() = default;
+
+    // `winner` emptied their hand; `points` is the bonus the other hand is worth.
+    virtual void ShowDomino(Model::Owner winner, int points) = 0;
+    // Nobody can play and the boneyard is empty.
+    virtual void ShowBlocked() = 0;
+};
+
+}  // namespace VornTemplates::Domino::View
