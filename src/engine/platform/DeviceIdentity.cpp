@@ -21,8 +21,8 @@ std::string DeviceIdentity::UniqueIdentifier(std::string_view salt) {
     if (_override) {
         return *_override;
     }
-    // The machine id is read once; every salt gives its own id.
-    const std::string identifier = [salt] {
+    // The machine id with the salt mixed in: every salt gives its own id.
+    std::string identifier = [salt] {
         std::ifstream file("/etc/machine-id");
         std::string machine;
         if (!(file >> machine) || machine.empty()) {

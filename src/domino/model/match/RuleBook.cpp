@@ -10,7 +10,8 @@ enum class Need : std::uint8_t { Any, Yes, No };
 // What a crosswise double on the board must show to tell which way its line runs.
 enum class Crosswise : std::uint8_t { None, LeftFree, LeftSet, RightFree, RightSet };
 
-struct Case {
+// The fields keep the order of the rule tables below, which read the way the rules are told.
+struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding)
     Need interactDouble;
     End end;
     Need boardDouble;
