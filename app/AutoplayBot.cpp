@@ -20,6 +20,7 @@
 #include "engine/sdk/HouseAdScreen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "integration/ConsentDialog.h"
 
 namespace Controller = VornTemplates::Domino::Controller;
 namespace View = VornTemplates::Domino::View;
@@ -34,12 +35,37 @@ constexpr float kQuitWait = 5.0f;
 }  // namespace
 
 void AutoplayBot::Start() {
+    _cooldown = kPause;
+}
+
+bool AutoplayBot::FindGame() {
+    if (_match != nullptr && _hands != nullptr && !_matchAlive.expired()) {
+        return true;
+    }
+    // The game scene comes after the boot: its controller and hands are looked for until they are there.
     _match = dynamic_cast<Controller::DominoController*>(Controller::DependencyCache::DominoController());
     _hands = dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
-    if (_match != nullptr) {
-        _match->onMatchEnd = [this](const Controller::MatchSummary& summary) { RecordMatch(summary); };
+    if (_match == nullptr || _hands == nullptr) {
+        _match = nullptr;
+        _hands = nullptr;
+        return false;
     }
-    _cooldown = kPause;
+    _matchAlive = _match->AliveToken();
+    _match->onMatchEnd = [this](const Controller::MatchSummary& summary) { RecordMatch(summary); };
+    return true;
+}
+
+bool AutoplayBot::AnswerConsent() {
+    ConsentDialog* dialog = ConsentDialog::Instance();
+    if (dialog == nullptr || !dialog->IsShown()) {
+        return false;
+    }
+    Engine::Node* accept = dialog->panel->FindChild("Window/Accept");
+    if (accept == nullptr || !accept->ActiveInHierarchy()) {
+        return false;
+    }
+    Tap(ScreenOf(accept->Position()));
+    return true;
 }
 
 void AutoplayBot::RecordMatch(const Controller::MatchSummary& summary) {
@@ -75,7 +101,15 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (_cooldown > 0.0f || _match == nullptr || _hands == nullptr) {
+    if (_cooldown > 0.0f) {
+        return;
+    }
+    // The consent dialog comes first, over the loading panel or the menu, as it does for a person.
+    if (AnswerConsent()) {
+        _cooldown = kPause;
+        return;
+    }
+    if (!FindGame()) {
         return;
     }
     const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||

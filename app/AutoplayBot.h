@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "domino/controller/MatchSummary.h"
@@ -55,6 +56,10 @@ private:
     };
 
     void RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& summary);
+    // The match controller and the hands, once the game scene has loaded.
+    bool FindGame();
+    // Taps Accept while the consent dialog is up.
+    bool AnswerConsent();
     // A full-screen ad is up: wait for its Close button as a person would, then press it.
     bool HandleAd();
     bool PressVisibleButton(const char* name);
@@ -75,4 +80,5 @@ private:
     float _adWait = 0.0f;
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
+    std::weak_ptr<int> _matchAlive;
 };

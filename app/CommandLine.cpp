@@ -25,8 +25,8 @@ std::string FormatSeconds(float seconds) {
 
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
-           "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--print-startup-time] [--ad-fill R] "
-           "[--ad-latency S|never] [--ad-countdown S]\n"
+           "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
 }
 
@@ -47,6 +47,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (flag == "--print-startup-time") {
             line.printStartupTime = true;
+        } else if (flag == "--skip-boot") {
+            line.skipBoot = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--frames") {
@@ -136,6 +138,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
         } else if (flag == "--assets") {
             if (!value(line.assetDir)) {
+                return std::nullopt;
+            }
+        } else if (flag == "--data-dir") {
+            if (!value(line.dataDir) || line.dataDir.empty()) {
+                error = error.empty() ? "--data-dir takes a folder" : error;
                 return std::nullopt;
             }
         } else {

@@ -17,6 +17,10 @@ struct CommandLine {
     std::optional<float> fixedDt;
     std::string screenshot;
     std::string assetDir;
+    // Where the saved data lives for this run; any run (headless and autoplay too) then keeps it there.
+    std::string dataDir;
+    // Straight into the game scene without the boot (benchmarks and tools).
+    bool skipBoot = false;
     bool printStartupTime = false;
     // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
     std::optional<float> adFill;

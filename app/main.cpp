@@ -1,6 +1,7 @@
 // The domino game: command line, back-end choice and the main loop.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -39,10 +40,9 @@
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
 #include "scenes/AdsSection.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
-#include "scenes/PartnerObjects.h"
-#include "scenes/ServiceObjects.h"
 
 namespace {
 
@@ -56,6 +56,10 @@ namespace Controller = VornTemplates::Domino::Controller;
 
 // The player's settings live in their data folder; test and bot runs never touch them.
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line) {
+    if (!line.dataDir.empty()) {
+        return std::make_unique<Engine::FilePreferenceStore>(std::filesystem::path(line.dataDir) /
+                                                             "preferences.json");
+    }
     if (line.headless || line.autoplay > 0) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
@@ -194,7 +198,9 @@ int main(int argc, char** argv) {
     Engine::PreferenceAutosave::Start(runtime);
     // The services keep their own files (the advertising id, analytics events) beside the player's
     // settings; runs that keep their settings in memory leave nothing behind either.
-    if (!line->headless && line->autoplay == 0) {
+    if (!line->dataDir.empty()) {
+        Engine::DataDirectory::Set(line->dataDir);
+    } else if (!line->headless && line->autoplay == 0) {
         Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder));
     }
     Scenes::GameResources::Register(Engine::Screen::Height());
@@ -208,26 +214,28 @@ int main(int argc, char** argv) {
     AppSettings settings = appSettings.Value();
     settings.houseAdFillRate = line->adFill.value_or(settings.houseAdFillRate);
     settings.houseAdLatency = line->adLatency.value_or(settings.houseAdLatency);
-    Scenes::ServiceObjects::CreateSettings(settings);
     if (line->adCountdown) {
         auto& ads = Engine::HouseAdNetwork::Current();
         Engine::HouseAdParameters parameters = ads.Parameters();
         parameters.interstitialSeconds = parameters.rewardedSeconds = *line->adCountdown;
         ads.Parameters(parameters);
     }
-    Scenes::ServiceObjects::CreateAudio();
-    Scenes::ServiceObjects::CreateReview();
-    ManagerHaptics::Init();
-    // The saved data, then the reward partner's launch ping, analytics and the play-time window, in the
-    // order the start of the application brings them up. The partner stays off (nothing is sent) unless
-    // app_settings.json configures it.
-    Scenes::PartnerObjects::CreateRaveloTime();
     Scenes::ConnectAdsAndPartner();
-    ManagerSave::Init();
-    ManagerRaveloTime::SetupAdvId();
-    ManagerAnalytics::Init();
-    ManagerRaveloTime::Init();
-    runtime.Scenes().Load(appSettings.Value().sceneName);
+    Scenes::BootScene::Register(settings);
+    if (line->skipBoot) {
+        // What the boot would bring up, at once: saved data, the reward partner (off unless
+        // configured), analytics, the play-time window and the vibrator. No consent is asked: the
+        // game scene starts the ads without it.
+        Scenes::BootScene::CreateServiceObjects(settings);
+        ManagerSave::Init();
+        ManagerRaveloTime::SetupAdvId();
+        ManagerAnalytics::Init();
+        ManagerRaveloTime::Init();
+        ManagerHaptics::Init();
+        runtime.Scenes().Load(settings.sceneName);
+    } else {
+        runtime.Scenes().Load(Scenes::BootScene::kName);
+    }
 
     AutoplayBot* bot = line->autoplay > 0 ? StartAutoplay(line->autoplay) : nullptr;
 

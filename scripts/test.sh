@@ -20,9 +20,10 @@ run_ctest() {
 # Open sanitizer findings, each to be mended by the code's owner and then taken off this list (the
 # tests themselves pass in the normal build above):
 # - the audio device opened on a background thread leaves SDL's per-thread state behind (a leak of
-#   188 bytes reported in every run that opens the window: the window, ad-screen and partner tests);
+#   188 bytes reported in every run that opens the window: the window, ad-screen, partner and first
+#   launch tests);
 # - CoffeeBreakTest.WithoutAPanel...: a node is read after it was freed while its runtime is destroyed.
-known_sanitizer_findings="WindowScreensTest|AdScreensTest|PartnerLaunchTest|CoffeeBreakTest.WithoutAPanelSetTheFourthChildOfParentBannerIsUsed"
+known_sanitizer_findings="WindowScreensTest|AdScreensTest|PartnerLaunchTest|FirstLaunchTest|CoffeeBreakTest.WithoutAPanelSetTheFourthChildOfParentBannerIsUsed"
 
 "$root/scripts/setup.sh"
 

@@ -60,4 +60,15 @@ struct AppSettings {
 
     // The page a player who agrees to rate the game is sent to (https only; empty: no review flow).
     std::string urlReview;
+
+    // Whether the consent dialog must be shown to a player in `region` (two letters; empty when the
+    // system does not say, which only "*" covers).
+    bool ConsentRequiredIn(const std::string& region) const {
+        for (const std::string& entry : consentRegions) {
+            if (entry == "*" || (!region.empty() && entry == region)) {
+                return true;
+            }
+        }
+        return false;
+    }
 };

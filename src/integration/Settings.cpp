@@ -38,7 +38,5 @@ const std::string& Settings::MaxRW_LIMIT_ID() const {
 }
 
 bool Settings::ConsentRequiredIn(const std::string& region) const {
-    const auto& regions = values.consentRegions;
-    return std::any_of(regions.begin(), regions.end(),
-                       [&region](const std::string& entry) { return entry == "*" || entry == region; });
+    return values.ConsentRequiredIn(region);
 }

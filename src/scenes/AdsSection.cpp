@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "integration/CoffeeBreak.h"
+#include "integration/Loader.h"
 #include "integration/ManagerAds.h"
 #include "integration/ManagerRaveloTime.h"
 #include "scenes/GameSceneParts.h"
@@ -61,7 +62,9 @@ void BuildAds(GameSceneParts& /*parts*/) {
         Engine::Node* coffee = Engine::Node::Create(CoffeeBreak::kObjectName, managers);
         coffee->AddComponent<CoffeeBreak>()->menuCoffeeBreak = BuildCoffeeBreakPanel(parentBanner);
     }
-    if (ManagerAds::Instance() == nullptr) {
+    // Through the boot, the consent answer starts the ads, once; only a game scene loaded without the
+    // boot starts them here, without consent.
+    if (ManagerAds::Instance() == nullptr && Engine::Node::Find(Loader::kObjectName) == nullptr) {
         ManagerAds::Init(false);
     }
 }

@@ -10,6 +10,7 @@
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerWifi.h"
 #include "integration/SafeArea.h"
+#include "integration/UI_GDPR.h"
 #include "integration/UI_Options.h"
 #include "scenes/UiFactory.h"
 
@@ -39,6 +40,31 @@ Engine::RectTransform* SwitchRow(Node* window, const char* name, const char* lab
     return knob->GetNode()->GetComponent<Engine::RectTransform>();
 }
 
+// The ads choice: a Privacy button shows the way back into the consent dialog below it.
+void PrivacyRows(Node* window) {
+    Node* row =
+        UiFactory::Empty(window, "Privacy", Placement::At(0.5f, 0.5f, {0.0f, -60.0f}, {760.0f, 140.0f}));
+    UiFactory::Label(row, "Label", Placement::At(0.0f, 0.5f, {230.0f, 0.0f}, {460.0f, 120.0f}), "Ads choice",
+                     60.0f);
+    Node* controls = UiFactory::Empty(window, "PrivacyChoice",
+                                      Placement::At(0.5f, 0.5f, {0.0f, -220.0f}, {760.0f, 140.0f}));
+    auto* gdpr = controls->AddComponent<UI_GDPR>();
+    // The arrow first and the button second: that is where UI_GDPR looks for them.
+    UiFactory::Label(controls, "Arrow", Placement::At(0.5f, 0.5f, {-280.0f, 0.0f}, {120.0f, 120.0f}), "→",
+                     70.0f, Palette::kGold)
+        ->GetNode()
+        ->SetActive(false);
+    auto* change = UiFactory::Button(controls, "ChangeConsent",
+                                     Placement::At(0.5f, 0.5f, {60.0f, 0.0f}, {480.0f, 120.0f}),
+                                     "Choose again", Palette::kGold, 50.0f);
+    change->OnClick().AddListener([gdpr] { gdpr->OnClickGDPR(); });
+    change->GetNode()->SetActive(false);
+    UiFactory::Button(row, "PrivacySettings", Placement::At(1.0f, 0.5f, {-130.0f, 0.0f}, {220.0f, 110.0f}),
+                      "Privacy", Palette::kIvory, 44.0f)
+        ->OnClick()
+        .AddListener([gdpr] { gdpr->OnClickSettings(); });
+}
+
 }  // namespace
 
 void BuildOptions(Node* canvas, Node* mainMenu) {
@@ -53,18 +79,20 @@ void BuildOptions(Node* canvas, Node* mainMenu) {
     options->menuName = kOptionsMenu;
 
     Node* window =
-        UiFactory::Panel(menuNode, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {860.0f, 760.0f}),
+        UiFactory::Panel(menuNode, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {860.0f, 1100.0f}),
                          Palette::kPanel)
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {760.0f, 130.0f}), "Options",
                      90.0f, Palette::kGold, Engine::FontStyle::Bold);
-    options->hapticsRound = SwitchRow(window, "Haptics", "Vibration", 110.0f, [options] {
+    options->hapticsRound = SwitchRow(window, "Haptics", "Vibration", 260.0f, [options] {
         options->OnClickHaptic();
         // A short buzz says the switch works, when it was just turned on and something can buzz.
         ManagerHaptics::VibratePop();
     });
     options->soundRound =
-        SwitchRow(window, "Sound", "Menu sounds", -60.0f, [options] { options->OnClickSound(); });
+        SwitchRow(window, "Sound", "Menu sounds", 100.0f, [options] { options->OnClickSound(); });
+
+    PrivacyRows(window);
 
     UiFactory::Button(window, "Close", Placement::At(0.5f, 0.0f, {0.0f, 130.0f}, {420.0f, 130.0f}), "Close",
                       Palette::kOrange)

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstdio>
 
-DominoRun RunDomino(const std::string& arguments) {
-    const std::string command = std::string(DOMINO_BINARY_DIR) + "/app/domino " + arguments + " 2>&1";
+DominoRun RunDomino(const std::string& arguments, const std::string& environment) {
+    const std::string command = (environment.empty() ? "" : environment + " ") +
+                                std::string(DOMINO_BINARY_DIR) + "/app/domino " + arguments + " 2>&1";
     DominoRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

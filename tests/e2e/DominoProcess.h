@@ -10,7 +10,8 @@ struct DominoRun {
     std::string output;  // standard output and standard error together
 };
 
-DominoRun RunDomino(const std::string& arguments);
+// `environment` goes before the command, as in "XDG_DATA_HOME=/tmp/x".
+DominoRun RunDomino(const std::string& arguments, const std::string& environment = "");
 
 // The share of pixels in a box (fractions of the picture's width and height, from the top left) for
 // which `match` holds.

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(WindowScreensTest, TheMainMenuShowsTheTitleTheTilesAndThePlayButton) {
-    const Engine::PixelBuffer shot = Shoot("menu", "--frames 30");
+    // Straight into the game scene: the boot and its consent dialog have tests of their own.
+    const Engine::PixelBuffer shot = Shoot("menu", "--skip-boot --frames 30");
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
     EXPECT_GT(ShareOf(shot, 0.2, 0.05, 0.8, 0.15, Light), 0.05) << "the title";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "domino/controller/ContentLoader.h"
@@ -60,8 +62,8 @@ protected:
     }
 
     Engine::PixelBuffer Shot() {
-        const std::string path =
-            ::testing::TempDir() + "domino_options_" + std::to_string(GetParam().first) + ".png";
+        const std::string path = ::testing::TempDir() + "domino_options_" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(GetParam().first) + ".png";
         std::string error;
         EXPECT_TRUE(Engine::SdlRenderBackend::RenderToPng(
             runtime->Extension<Engine::RenderSystem>().BuildFrame(), path, error))

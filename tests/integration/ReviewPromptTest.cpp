@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -111,7 +113,7 @@ TEST_F(ReviewPromptTest, TheQuestionComesOnceOnALaterDayAndNeverAgain) {
     EXPECT_NE(StoredSaveString().find("review::t"), std::string::npos) << "saved before the player answers";
 
     // The player sees it: the panel's buttons are drawn where the taps land.
-    const std::string path = ::testing::TempDir() + "domino_review.png";
+    const std::string path = ::testing::TempDir() + "domino_review_" + std::to_string(::getpid()) + ".png";
     std::string error;
     ASSERT_TRUE(Engine::SdlRenderBackend::RenderToPng(runtime->Extension<Engine::RenderSystem>().BuildFrame(),
                                                       path, error))

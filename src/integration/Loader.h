@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+#include "integration/BootServices.h"
+#include "integration/ConsentTypes.h"
+
+namespace Engine {
+class Node;
+class Text;
+}  // namespace Engine
+
+// Brings the application services up one step per frame under the loading panel, then replaces the
+// boot scene with the game scene:
+//   1 saved variables, 2 advertising id and first ping to the reward partner, then the first-launch
+//   test, 3 analytics, 4 the partner's minute counting, 5 a short wait for the partner's id while its
+//   ping is out, 6 the consent layer (whose answer starts the ads), 7 the vibrator, 8 the review
+//   bookkeeping and the game scene; on every launch but the first the review question is asked for a
+//   second after that.
+// Its object survives the change of scene: the review call it schedules runs in the game scene.
+class Loader : public Engine::Component {
+public:
+    static constexpr const char* kObjectName = "Loader";
+    static constexpr float kPartnerWaitSeconds = 0.5f;
+    static constexpr int kPartnerWaits = 5;
+
+    Engine::Text* debugText = nullptr;
+    Engine::Node* menuCookie = nullptr;
+    Engine::Node* menuLoading = nullptr;
+    bool wasCookie = false;
+
+    // Writes on the boot's debug line; nothing happens once the line is gone.
+    static void DebugText(const std::string& _string);
+    static void TimerInit();
+    static void TimerStop();
+
+    void CallReview();
+
+    // The consent operations: start the layer (boot step 6), show its dialog, apply a list of consents.
+    void InitUserCentrics();
+    static void ShowFirstLayer();
+    static void applyConsent(const std::vector<ServiceConsent>& consents);
+
+    // The services the boot starts that belong to other parts (tests replace entries).
+    static BootServices& Services();
+
+    void Awake() override;
+    void Start() override;
+
+    // True once the routine has loaded the game scene.
+    bool Finished() const { return _finished; }
+
+private:
+    Engine::Routine LoadRoutine();
+    static void OnConsentReady(const ConsentReadyStatus& status);
+    static void OnConsentError(const std::string& message);
+
+    static inline Engine::Text* debugTextStatic = nullptr;
+    static inline std::weak_ptr<int> debugTextAlive;
+    static inline float currentTimer = 0.0f;
+
+    bool _finished = false;
+};

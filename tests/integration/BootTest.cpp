@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "domino/controller/ContentLoader.h"
+#include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "integration/AppSettings.h"
+#include "integration/ConsentChoice.h"
+#include "integration/ConsentDialog.h"
+#include "integration/Loader.h"
+#include "integration/ManagerConsent.h"
+#include "integration/ManagerReview.h"
+#include "integration/ManagerSave.h"
+#include "integration/UI_Cookie.h"
+#include "integration/UI_GDPR.h"
+#include "integration/UI_Menu.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameResources.h"
+#include "scenes/GameScene.h"
+#include "support/ServicesFixture.h"
+
+namespace {
+
+namespace Controller = VornTemplates::Domino::Controller;
+using Engine::Node;
+using Engine::WallClock;
+
+constexpr std::int64_t kDay = 86400;
+
+// Whole launches through the boot scene, with the real save store, consent layer, review prompt and
+// game scene; the partner and the ads are stand-ins that the test steers and counts.
+class BootTest : public ServicesFixture {
+protected:
+    static constexpr double kFrame = 0.05;
+
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
+        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+        content = loaded.Value();
+        WallClock::Set(WallClock::UtcSecondsOf(2026, 5, 4) + 10 * 3600);
+        ManagerConsent::RegionForTests("DE");
+    }
+    void TearDown() override {
+        Loader::Services() = BootServices::Real();
+        ManagerConsent::ResetForTests();
+        WallClock::UseSystemClock();
+        ServicesFixture::TearDown();
+    }
+
+    // The services as this launch sees them; the ads only count how they are started.
+    void StandIns() {
+        BootServices& services = Loader::Services();
+        services = BootServices::Real();
+        services.startAds = [this](bool consent) { adsStarts.push_back(consent); };
+        services.partnerPingInFlight = [this] { return pingInFlight; };
+        services.partnerIdReceived = [this] { return idReceived; };
+    }
+
+    // Starts the application and runs its frames until the game scene is in and `seconds` more passed.
+    void Launch(double seconds = 2.0) {
+        Relaunch();
+        adsStarts.clear();
+        StandIns();
+        Scenes::GameResources::Register(960);
+        Scenes::GameScene::Register(content);
+        Scenes::BootScene::Register(settings);
+        runtime->Scenes().Load(Scenes::BootScene::kName);
+        bootFrames = 0;
+        while (runtime->Scenes().ActiveScene() != Scenes::GameScene::kName && bootFrames < 400) {
+            StepFrame(kFrame);
+            ++bootFrames;
+            if (Node* debug = Node::Find("BootCanvas")) {
+                if (Node* label = debug->FindChild("DebugText")) {
+                    debugLine = label->GetComponent<Engine::Text>()->GetText();
+                }
+            }
+        }
+        StepSeconds(seconds, kFrame);
+    }
+
+    bool DialogShown() const {
+        const ConsentDialog* dialog = ConsentDialog::Instance();
+        return dialog != nullptr && dialog->IsShown();
+    }
+
+    bool ReviewShown() const {
+        const ManagerReview* review = ManagerReview::Instance();
+        return review != nullptr && review->menuReview->ActiveInHierarchy();
+    }
+
+    void Tap(Node* node) {
+        ASSERT_NE(node, nullptr);
+        const Engine::Vector3 at =
+            runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(node->Position());
+        Engine::EventSystem::Current().PointerDown({at.x, at.y});
+        StepFrame(kFrame);
+        Engine::EventSystem::Current().PointerUp({at.x, at.y});
+        StepSeconds(1.0, kFrame);
+    }
+
+    Node* DialogButton(const char* name) const {
+        return ConsentDialog::Instance()->panel->FindChild(std::string("Window/") + name);
+    }
+
+    int Count(const std::string& line) const {
+        int count = 0;
+        for (const std::string& text : LogLines()) {
+            count += text == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    Controller::GameContent content;
+    AppSettings settings;
+    std::vector<bool> adsStarts;
+    bool pingInFlight = false;
+    bool idReceived = false;
+    int bootFrames = 0;
+    std::string debugLine;
+};
+
+TEST_F(BootTest, AFirstLaunchAsksOverTheMenuAndTheAnswerGivenInTheGameSceneStartsTheAds) {
+    Launch();
+    EXPECT_EQ(bootFrames, 8) << "one step per frame, no wait without a partner ping";
+    EXPECT_EQ(debugLine, "SHOULD COLLECT DATA");
+    EXPECT_TRUE(LogContains("Show first Layer"));
+    EXPECT_NE(StoredSaveString().find("cookie::t"), std::string::npos) << "the first launch is recorded";
+    EXPECT_NE(Node::Find("MainMenu"), nullptr) << "the game scene is in";
+    EXPECT_EQ(Node::Find("BootCanvas"), nullptr) << "the boot scene is gone";
+    ASSERT_TRUE(DialogShown()) << "the dialog outlived the boot scene";
+    EXPECT_TRUE(adsStarts.empty()) << "no ads before an answer";
+
+    Tap(DialogButton("Accept"));
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(adsStarts, std::vector<bool>{true});
+    EXPECT_TRUE(LogContains("Max User Consent: True"));
+    EXPECT_EQ(ConsentChoice::Load(), std::optional<bool>(true));
+    EXPECT_FALSE(ReviewShown());
+}
+
+TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALaterDay) {
+    Launch();
+    Tap(DialogButton("Refuse"));
+    EXPECT_EQ(adsStarts, std::vector<bool>{false});
+
+    Launch();
+    EXPECT_FALSE(DialogShown()) << "not asked again";
+    EXPECT_EQ(debugLine, "SHOULD APPLY CONSENT");
+    EXPECT_EQ(adsStarts, std::vector<bool>{false}) << "started once, with the stored answer";
+    EXPECT_FALSE(ReviewShown()) << "same day";
+
+    WallClock::Advance(kDay);
+    Launch(0.5);
+    EXPECT_FALSE(ReviewShown()) << "asked a second after the game scene loaded, not before";
+    StepSeconds(0.6, kFrame);
+    EXPECT_TRUE(ReviewShown());
+}
+
+TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {
+    Launch();
+    Tap(DialogButton("Accept"));
+    Tap(Node::Find("OptionsButton"));
+    Node* choice = Node::Find("PrivacyChoice");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->FindChild("ChangeConsent")->ActiveSelf(), false);
+    Tap(Node::Find("PrivacySettings"));
+    ASSERT_TRUE(choice->FindChild("ChangeConsent")->ActiveInHierarchy());
+    Tap(choice->FindChild("ChangeConsent"));
+    ASSERT_TRUE(DialogShown());
+    Tap(DialogButton("Refuse"));
+    EXPECT_EQ(adsStarts, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ConsentChoice::Load(), std::optional<bool>(false));
+}
+
+TEST_F(BootTest, WhereNoDialogIsRequiredTheAdsStillStartOnceWithoutConsent) {
+    settings.consentRegions = {"FR"};
+    Launch();
+    EXPECT_EQ(debugLine, "GEO LOC FALSE");
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(adsStarts, std::vector<bool>{false});
+}
+
+TEST_F(BootTest, AConsentLayerThatFailsStillStartsTheAdsOnceWithoutConsent) {
+    Relaunch();
+    StandIns();
+    Loader::Services().initConsent = [](const BootServices::ConsentReady&,
+                                        const BootServices::ConsentError& onError) {
+        onError("no network");
+        return true;
+    };
+    Loader loader;
+    loader.InitUserCentrics();
+    EXPECT_EQ(adsStarts, std::vector<bool>{false});
+    EXPECT_TRUE(LogContains("[USERCENTRICS] Error on Init no network"));
+
+    adsStarts.clear();
+    Loader::Services().initConsent = [](const BootServices::ConsentReady&,
+                                        const BootServices::ConsentError&) { return false; };
+    loader.InitUserCentrics();
+    EXPECT_EQ(adsStarts, std::vector<bool>{false});
+    EXPECT_TRUE(LogContains("ERROR ON UC INIT, MANUAL INIT INSTEAD"));
+}
+
+TEST_F(BootTest, EachListOfConsentsStartsTheAdsExactlyOnce) {
+    Relaunch();
+    StandIns();
+    Loader::applyConsent({{"42vRvlulK96R-F", true}});
+    Loader::applyConsent({{ManagerConsent::kAdsTemplate, true}, {ManagerConsent::kAdsTemplate, false}});
+    Loader::applyConsent({});
+    EXPECT_EQ(adsStarts, (std::vector<bool>{false, false, false}));
+    Loader::applyConsent({{ManagerConsent::kAdsTemplate, true}});
+    EXPECT_EQ(adsStarts.back(), true);
+}
+
+TEST_F(BootTest, TheBootWaitsForThePartnersIdOnlyWhileItsPingIsOut) {
+    pingInFlight = true;
+    Launch();
+    EXPECT_EQ(Count("ID not recieved yet, waiting"), 5) << "an answer that never comes";
+    EXPECT_GE(bootFrames, 8 + 50) << "2.5 s of waits";
+    EXPECT_EQ(adsStarts.size(), 0u);
+}
+
+TEST_F(BootTest, AnIdArrivingDuringTheFirstWaitEndsTheWaitAtTheNextCheck) {
+    pingInFlight = true;
+    Relaunch();
+    StandIns();
+    int checks = 0;
+    Loader::Services().partnerIdReceived = [&checks] { return ++checks > 1; };
+    Scenes::GameResources::Register(960);
+    Scenes::GameScene::Register(content);
+    Scenes::BootScene::Register(settings);
+    runtime->Scenes().Load(Scenes::BootScene::kName);
+    StepSeconds(1.5, kFrame);
+    EXPECT_EQ(Count("ID not recieved yet, waiting"), 1);
+    EXPECT_EQ(runtime->Scenes().ActiveScene(), Scenes::GameScene::kName);
+}
+
+TEST_F(BootTest, TheBootsOwnPrivacyPanelClosesByItselfOnlyInTheUnitedStates) {
+    Relaunch();
+    Node* us = Node::Create("CookiePanel");
+    auto* usCookie = us->AddComponent<UI_Cookie>();
+    ManagerConsent::RegionForTests("US");
+    usCookie->Init();
+    EXPECT_TRUE(us->ActiveSelf());
+    StepFrame(kFrame);
+    EXPECT_FALSE(us->ActiveSelf()) << "closed one frame later";
+    EXPECT_NE(StoredSaveString().find("cookie::t"), std::string::npos);
+
+    // Elsewhere (and a fresh install again) it waits for accept and continue.
+    ManagerSave::SetBool("cookie", false, true);
+    Relaunch();
+    Node* node = Node::Create("CookiePanel");
+    Node* next = Node::Create("Continue", node);
+    auto* cookie = node->AddComponent<UI_Cookie>();
+    cookie->buttonContinue = next;
+    ManagerConsent::RegionForTests("DE");
+    cookie->Init();
+    StepFrames(3, kFrame);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_FALSE(next->ActiveSelf());
+    cookie->OnClickAccept();
+    EXPECT_TRUE(next->ActiveSelf());
+    cookie->OnClickContinue();
+    StepFrame(kFrame);
+    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_TRUE(ManagerSave::GetBool("cookie", false));
+}
+
+TEST_F(BootTest, ThePrivacyControlsShowAndHideTogether) {
+    Relaunch();
+    Node* node = Node::Create("GDPR");
+    Node* arrow = Node::Create("Arrow", node);
+    Node* button = Node::Create("Button", node);
+    button->SetActive(false);
+    auto* gdpr = node->AddComponent<UI_GDPR>();
+    gdpr->OnClickSettings();
+    EXPECT_FALSE(arrow->ActiveSelf());
+    EXPECT_TRUE(button->ActiveSelf());
+    gdpr->OnClickSettings();
+    EXPECT_TRUE(arrow->ActiveSelf());
+    EXPECT_FALSE(button->ActiveSelf());
+
+    Node* lonely = Node::Create("NoChildren");
+    lonely->AddComponent<UI_GDPR>()->OnClickSettings();  // nothing to find, nothing breaks
+}
+
+TEST_F(BootTest, TheDebugLineAndTheStopwatchNeverFailOutward) {
+    Launch(0.1);
+    Loader::DebugText("after the boot scene is gone");
+    Loader::TimerInit();
+    StepSeconds(1.25, 0.05);
+    Loader::TimerStop();
+    bool found = false;
+    for (const std::string& line : LogLines()) {
+        found = found || line.rfind("Time Elapsed ", 0) == 0;
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
