@@ -94,7 +94,7 @@ Engine::Routine Loader::LoadRoutine() {
     }
     co_await Engine::NextFrame{};
 
-    InitUserCentrics();
+    InitConsent();
     co_await Engine::NextFrame{};
 
     ManagerHaptics::Init();
@@ -115,7 +115,7 @@ void Loader::CallReview() {
     ManagerReview::TryCallReview();
 }
 
-void Loader::InitUserCentrics() {
+void Loader::InitConsent() {
     if (!Services().initConsent(OnConsentReady, OnConsentError)) {
         DebugText("ERROR ON UC INIT");
         Engine::Log::Error("ERROR ON UC INIT, MANUAL INIT INSTEAD");

@@ -41,7 +41,7 @@ public:
     void CallReview();
 
     // The consent operations: start the layer (boot step 6), show its dialog, apply a list of consents.
-    void InitUserCentrics();
+    void InitConsent();
     static void ShowFirstLayer();
     static void applyConsent(const std::vector<ServiceConsent>& consents);
 

@@ -196,14 +196,14 @@ TEST_F(BootTest, AConsentLayerThatFailsStillStartsTheAdsOnceWithoutConsent) {
         return true;
     };
     Loader loader;
-    loader.InitUserCentrics();
+    loader.InitConsent();
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
     EXPECT_TRUE(LogContains("[USERCENTRICS] Error on Init no network"));
 
     adsStarts.clear();
     Loader::Services().initConsent = [](const BootServices::ConsentReady&,
                                         const BootServices::ConsentError&) { return false; };
-    loader.InitUserCentrics();
+    loader.InitConsent();
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
     EXPECT_TRUE(LogContains("ERROR ON UC INIT, MANUAL INIT INSTEAD"));
 }
