@@ -38,7 +38,16 @@ constexpr float kTileHeight = 240.0f;
 constexpr float kTileGap = 14.0f;
 // The computer's face-down row is a smaller copy at the top.
 constexpr float kComputerRowScale = 0.5f;
-constexpr float kBoneyardCell = 0.8f;
+// The boneyard panel, in canvas units from the bottom: it rests above the hand row, which ends at 310
+// (about 435 while it rises over an ad banner), so the hand stays in view while the player draws.
+constexpr float kBoneyardBottom = 480.0f;
+constexpr float kBoneyardHeight = 460.0f;
+constexpr float kBoneyardCell = 0.7f;
+constexpr int kBoneyardColumns = 7;
+constexpr Vector2 kBoneyardSpacing{18.0f, 22.0f};
+// While the panel is in, the board shows between it and the computer's row at the top.
+constexpr float kBoardSpaceAbovePanel = 20.0f;
+constexpr float kBoardSpaceBelowTop = 380.0f;
 // A tile joins at most four places at once (the spinner's sides).
 constexpr int kChoiceMarks = 4;
 
@@ -70,9 +79,15 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     band->GetNode()->SetActive(false);
 
     // What the hand tells the player: the open-end total, a line when a drop is refused, the places a
-    // tapped tile could go. Under the hand and the boneyard panel.
+    // tapped tile could go. Behind the rest of the interface, so that while places are marked its
+    // clear catcher gets only the taps on the board; the lines sit where nothing else does.
     Engine::Node* feedbackNode = UiFactory::Empty(canvas, "PlayFeedback", Placement::Fill());
+    feedbackNode->SetAsFirstSibling();
     auto* feedback = feedbackNode->AddComponent<View::PlayFeedbackView>();
+    Engine::Image* catcher = UiFactory::Panel(feedbackNode, "PlaceChoiceCatcher", Placement::Fill(),
+                                              Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, "white");
+    feedback->_choiceCatcher = catcher->GetNode();
+    catcher->GetNode()->SetActive(false);
     feedback->_band = band->GetNode();
     feedback->_endsText = UiFactory::Label(feedbackNode, "OpenEnds",
                                            Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {1000.0f, 60.0f}), "",
@@ -99,26 +114,40 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
     aiRow->AddComponent<KeepChildrenUnscaled>();
 
-    // The boneyard panel rests above the hand and slides in from below when the player must draw.
+    // The boneyard panel waits below the screen and slides up over the lower board when the player
+    // must draw; the board camera then frames the line of play in the space above it.
     Engine::Image* panel =
         UiFactory::Panel(canvas, "BoneyardPanel",
-                         Placement::At(0.5f, 0.5f, {0.0f, -180.0f}, {1000.0f, 620.0f}), Palette::kPanel);
+                         Placement::At(0.5f, 0.0f, {0.0f, kBoneyardBottom + kBoneyardHeight / 2.0f},
+                                       {1000.0f, kBoneyardHeight}),
+                         Palette::kPanel);
     panel->RaycastTarget(false);
-    UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -50.0f}, {900.0f, 80.0f}),
-                     "<b>Boneyard</b>  <size=34>tap a tile to draw</size>", 46.0f, Palette::kGold);
-    Engine::Node* boneyardGrid = UiFactory::Empty(
-        panel->GetNode(), "RootBoneyard", Placement::At(0.5f, 0.5f, {0.0f, -30.0f}, {1180.0f, 620.0f}));
+    UiFactory::Label(panel->GetNode(), "Title", Placement::At(0.5f, 1.0f, {0.0f, -42.0f}, {900.0f, 70.0f}),
+                     "<b>Boneyard</b>  <size=32>tap a tile to draw</size>", 42.0f, Palette::kGold);
+    // Two rows of seven hold the whole boneyard of a two-player deal.
+    const Vector2 gridSize{kBoneyardColumns * (kTileWidth + kBoneyardSpacing.x) - kBoneyardSpacing.x,
+                           2.0f * kTileHeight + kBoneyardSpacing.y};
+    Engine::Node* boneyardGrid = UiFactory::Empty(panel->GetNode(), "RootBoneyard",
+                                                  Placement::At(0.5f, 0.5f, {0.0f, -30.0f}, gridSize));
     auto* grid = boneyardGrid->AddComponent<Engine::GridLayoutGroup>();
     boneyardGrid->LocalScale({kBoneyardCell, kBoneyardCell, 1.0f});
     boneyardGrid->AddComponent<KeepChildrenUnscaled>();
     grid->CellSize({kTileWidth, kTileHeight});
-    grid->Spacing({18.0f, 22.0f});
-    grid->ConstraintCount(7);
+    grid->Spacing(kBoneyardSpacing);
+    grid->ConstraintCount(kBoneyardColumns);
+    grid->ChildAlignment(Engine::TextAnchor::UpperCenter);
     auto* slide = panel->GetNode()->AddComponent<View::DynamicPanelView>();
     slide->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
     slide->_easeOpen = Engine::Ease::CubicOut;
     slide->_easeClose = Engine::Ease::CubicIn;
-    panel->GetNode()->AddComponent<View::BoneyardView>()->_dynamicPanelView = slide;
+    Placement boardPlace = Placement::Fill();
+    const float spaceBottom = kBoneyardBottom + kBoneyardHeight + kBoardSpaceAbovePanel;
+    boardPlace.position = {0.0f, (spaceBottom - kBoardSpaceBelowTop) / 2.0f};
+    boardPlace.size = {0.0f, -(spaceBottom + kBoardSpaceBelowTop)};
+    Engine::Node* boardSpace = UiFactory::Empty(canvas, "BoardSpaceBesideBoneyard", boardPlace);
+    auto* boneyard = panel->GetNode()->AddComponent<View::BoneyardView>();
+    boneyard->_dynamicPanelView = slide;
+    boneyard->_boardSpace = boardSpace->GetComponent<Engine::RectTransform>();
 
     Engine::Node* poolNode = UiFactory::Empty(
         canvas, "TilesPool", Placement::At(0.5f, 0.5f, {-2000.0f, 0.0f}, {kTileWidth, kTileHeight}));

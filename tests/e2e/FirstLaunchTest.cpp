@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "DominoProcess.h"
-#include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
+#include "support/DominoProcess.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Color;
+using ScreenPixels::Gold;
+using ScreenPixels::Orange;
 
 // The application as a player first meets it: a fresh data folder, the real window in a virtual display.
 class FirstLaunchTest : public ::testing::Test {
@@ -37,9 +38,6 @@ protected:
         EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
         return shot;
     }
-
-    static bool Gold(Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.5f; }
-    static bool Orange(Color c) { return c.r > 0.8f && c.g > 0.5f && c.g < 0.75f && c.b < 0.4f; }
 
     fs::path home;
 };

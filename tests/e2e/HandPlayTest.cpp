@@ -117,6 +117,78 @@ TEST_F(HandPlayTest, ATapLaysATileAtItsOnlyPlace) {
     EXPECT_EQ(Match()->tilesCollections.MovementsDone().size(), laid + 1);
 }
 
+TEST_F(HandPlayTest, ATapOnAMarkedPlaceLaysTheTileThereAndATapElsewhereClearsTheMarks) {
+    // Turns go by until the hand holds a tile that fits in more than one place.
+    View::DominoTileView* several = nullptr;
+    for (int turn = 0; turn < 20 && several == nullptr; ++turn) {
+        View::DominoTileView* playable = PlayableHandTile();
+        if (playable != nullptr) {
+            ASSERT_TRUE(PlayToBoard(playable));
+            ASSERT_TRUE(WaitForHumanTurn());
+        } else {
+            // Nothing fits: the player draws from the boneyard panel.
+            const auto& boneyard = Hands()->TilesUIBoneyard();
+            ASSERT_FALSE(boneyard.empty());
+            Tap(ScreenOf(boneyard.front()->GetNode()), 1.5);
+        }
+        for (View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+            if (several == nullptr && Places(view).size() > 1) {
+                several = view;
+            }
+        }
+    }
+    ASSERT_NE(several, nullptr) << "this deal gives the human a tile with a choice of places";
+    Controller::DominoTileWorld* tile = several->TileWorld;
+    auto* feedback = Engine::Node::Find("PlayFeedback")->GetComponent<View::PlayFeedbackView>();
+    const std::size_t laid = Match()->tilesCollections.MovementsDone().size();
+
+    Tap(ScreenOf(several->GetNode()));
+    ASSERT_EQ(feedback->Choices().size(), Places(several).size()) << "the tap marks every place";
+    ASSERT_TRUE(InHand(several, tile));
+
+    // A tap on the table away from every mark: it lands on the catcher behind the interface.
+    Engine::Vector2 away{};
+    bool found = false;
+    for (float y = 0.3f; y < 0.8f && !found; y += 0.05f) {
+        for (float x = 0.05f; x < 1.0f && !found; x += 0.1f) {
+            const Engine::Vector2 p{x * static_cast<float>(Engine::Screen::Width()),
+                                    y * static_cast<float>(Engine::Screen::Height())};
+            const Engine::Node* hit = Engine::EventSystem::Current().Raycast(p);
+            if (feedback->ChoiceAt(p) == nullptr && hit != nullptr && hit->Name() == "PlaceChoiceCatcher") {
+                away = p;
+                found = true;
+            }
+        }
+    }
+    ASSERT_TRUE(found);
+    Tap(away);
+    EXPECT_FALSE(feedback->HasChoices()) << "a tap elsewhere clears the marks";
+    EXPECT_EQ(Engine::Node::Find("PlaceChoice"), nullptr);
+    EXPECT_TRUE(InHand(several, tile)) << "and lays nothing";
+    EXPECT_EQ(Match()->tilesCollections.MovementsDone().size(), laid);
+
+    // Marked again; a tap on the last place lays the tile there, not at the first.
+    Tap(ScreenOf(several->GetNode()));
+    ASSERT_GT(feedback->Choices().size(), 1u);
+    const Validation chosen = feedback->Choices().back();
+    const Validation first = feedback->Choices().front();
+    ASSERT_TRUE(first.TileOnBoard != chosen.TileOnBoard || first.BoardTileUsed != chosen.BoardTileUsed);
+    const Engine::Node* mark = feedback->_choiceMarks[feedback->Choices().size() - 1];
+    ASSERT_TRUE(mark->ActiveInHierarchy());
+    Tap(ScreenOf(mark), 2.0);
+    EXPECT_FALSE(feedback->HasChoices());
+    EXPECT_FALSE(InHand(several, tile));
+    const auto& board = Match()->tilesCollections.MovementsDone();
+    ASSERT_GT(board.size(), laid);
+    EXPECT_EQ(board[laid], tile) << "the move went through the match";
+    // Joined where that mark was, not where the first one was (a bend of the line may move the
+    // tile on once it is down, so the join is compared, not the spot).
+    ASSERT_TRUE(tile->MovementValidation.has_value());
+    EXPECT_EQ(tile->MovementValidation->TileOnBoard, chosen.TileOnBoard);
+    EXPECT_EQ(tile->MovementValidation->BoardTileUsed, chosen.BoardTileUsed);
+    EXPECT_EQ(tile->MovementValidation->InteractTileUsed, chosen.InteractTileUsed);
+}
+
 TEST_F(HandPlayTest, WhatAHandTileShowsWhileItIsHandled) {
     ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
     ASSERT_TRUE(WaitForHumanTurn());

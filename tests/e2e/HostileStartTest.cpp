@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "DominoProcess.h"
+#include "support/DominoProcess.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "DominoProcess.h"
+#include "support/DominoProcess.h"
 #include "support/TestHttpsServer.h"
 
 namespace {

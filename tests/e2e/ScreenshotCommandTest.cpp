@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "DominoProcess.h"
 #include "engine/render/PixelBuffer.h"
+#include "support/DominoProcess.h"
 
 namespace {
 

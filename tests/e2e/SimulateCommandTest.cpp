@@ -4,7 +4,7 @@
 #include <regex>
 #include <string>
 
-#include "e2e/DominoProcess.h"
+#include "support/DominoProcess.h"
 
 namespace {
 

@@ -3,39 +3,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "DominoProcess.h"
-#include "engine/core/Color.h"
-#include "engine/render/PixelBuffer.h"
+#include "support/DominoProcess.h"
+#include "support/GameScreenshotTest.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
-using Engine::Color;
+using namespace ScreenPixels;
 
 // What a person sees, checked on real window screenshots in a virtual display.
-class WindowScreensTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) {
-            GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
-        }
-    }
-
-    Engine::PixelBuffer Shoot(const std::string& name, const std::string& arguments) {
-        const std::string path = ::testing::TempDir() + "domino_" + name + ".png";
-        const DominoRun run = RunDomino(arguments + " --screenshot " + path);
-        EXPECT_EQ(run.status, 0) << run.output;
-        Engine::PixelBuffer shot;
-        std::string error;
-        EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
-        return shot;
-    }
-
-    static bool Ivory(Color c) { return c.r > 0.85f && c.g > 0.82f && c.b > 0.7f; }
-    static bool DarkPip(Color c) { return c.r < 0.25f && c.g < 0.25f && c.b < 0.25f; }
-    static bool Orange(Color c) { return c.r > 0.8f && c.g > 0.5f && c.g < 0.75f && c.b < 0.4f; }
-    static bool Gold(Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.5f; }
-    static bool Light(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.8f; }
-};
+class WindowScreensTest : public GameScreenshotTest {};
 
 TEST_F(WindowScreensTest, TheMainMenuShowsTheTitleTheTilesAndThePlayButton) {
     // Straight into the game scene: the boot and its consent dialog have tests of their own.

@@ -77,7 +77,8 @@ void AIController::MakeMove() {
     }
     if (tiles->BoneyardCount() < 1) {
         Engine::Log::Info("No more pieces");
-        match->ResetGame();
+        // Shown like the human's blocked game, not dealt over at once.
+        match->EndBlockedGame();
         return;
     }
     View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView();

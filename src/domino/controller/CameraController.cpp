@@ -17,6 +17,11 @@ constexpr float kVerticalMargins = 1.0f + 1.0f + 1.8f + 2.8f;
 // The centre sits a little below the middle of the box: the hand covers more of the screen than the
 // score bar does.
 constexpr float kCentreDrop = 0.5f;
+// Inside a band the hand and the bar are already outside it: a tile's length above and below is room
+// enough.
+constexpr float kBandMargins = 1.0f + 1.0f;
+// A band thinner than this share of the screen is not worth framing into.
+constexpr float kThinnestBand = 0.1f;
 }  // namespace
 
 CameraController::CameraController(Engine::Camera* cam) : Cam(cam) {}
@@ -37,18 +42,53 @@ float CameraController::FramingSize(const Model::Bounds& bounds, float aspect) {
     return std::max(forHeight, forWidth);
 }
 
+float CameraController::FramingSizeWithin(const Model::Bounds& bounds, float aspect, float bottom,
+                                          float top) {
+    const float share = std::max(top - bottom, kThinnestBand);
+    const float forHeight = (2.0f * bounds.extents.y + kBandMargins) / (2.0f * share);
+    const float forWidth = (2.0f * bounds.extents.x + kSideMargins) / (2.0f * aspect);
+    return std::max(forHeight, forWidth);
+}
+
+float CameraController::CentreWithin(const Model::Bounds& bounds, float size, float bottom, float top) {
+    // The view is 2 * size high and its centre is at half height: the band's middle lies
+    // (bottom + top - 1) * size above the camera.
+    return bounds.center.y - (bottom + top - 1.0f) * size;
+}
+
 void CameraController::AdjustCameraToBounds(const Model::Bounds& bounds) {
     if (Cam == nullptr) {
         return;
     }
-    MoveTo({bounds.center.x, bounds.center.y - kCentreDrop, _initZ});
-    ZoomTo(FramingSize(bounds, Cam->Aspect()));
+    _framed = bounds;
+    if (WholeScreen()) {
+        MoveTo({bounds.center.x, bounds.center.y - kCentreDrop, _initZ});
+        ZoomTo(FramingSize(bounds, Cam->Aspect()));
+        return;
+    }
+    const float size = FramingSizeWithin(bounds, Cam->Aspect(), _bandBottom, _bandTop);
+    MoveTo({bounds.center.x, CentreWithin(bounds, size, _bandBottom, _bandTop), _initZ});
+    ZoomTo(size);
+}
+
+void CameraController::FrameWithin(float bottom, float top) {
+    bottom = std::clamp(bottom, 0.0f, 1.0f);
+    top = std::clamp(top, bottom, 1.0f);
+    if (bottom == _bandBottom && top == _bandTop) {
+        return;
+    }
+    _bandBottom = bottom;
+    _bandTop = top;
+    if (_framed.has_value()) {
+        AdjustCameraToBounds(*_framed);
+    }
 }
 
 void CameraController::Reset() {
     if (Cam == nullptr) {
         return;
     }
+    _framed.reset();
     MoveTo({0.0f, 0.0f, _initZ});
     ZoomTo(_initZoom);
 }

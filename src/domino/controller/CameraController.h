@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "domino/controller/interfaces/ICameraController.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
@@ -22,9 +24,15 @@ public:
 
     void AdjustCameraToBounds(const Model::Bounds& bounds) override;
     void Reset() override;
+    // Frames the last box again at once when the band changes.
+    void FrameWithin(float bottom, float top) override;
 
     // The size the camera zooms to for a box with these half-extents.
     static float FramingSize(const Model::Bounds& bounds, float aspect);
+    // The same inside a band of the screen (shares of its height from the bottom), and the height of
+    // the camera's centre that puts the box in the middle of the band.
+    static float FramingSizeWithin(const Model::Bounds& bounds, float aspect, float bottom, float top);
+    static float CentreWithin(const Model::Bounds& bounds, float size, float bottom, float top);
 
     Engine::Camera* Cam = nullptr;
     Engine::Ease _easeMove = Engine::Ease::Linear;
@@ -36,7 +44,13 @@ private:
     void MoveTo(Engine::Vector3 target);
     void ZoomTo(float size);
 
+    bool WholeScreen() const { return _bandBottom <= 0.0f && _bandTop >= 1.0f; }
+
     float _initZ = 0.0f;
+    float _bandBottom = 0.0f;
+    float _bandTop = 1.0f;
+    // The last box framed; none after a reset.
+    std::optional<Model::Bounds> _framed;
     Engine::TweenHandle _tweenZoom;
     Engine::TweenHandle _tweenMove;
 };

@@ -200,6 +200,13 @@ void DominoController::CheckBlockedHuman() {
         return;
     }
     Engine::Log::Info("Not more pieces");
+    EndBlockedGame();
+}
+
+void DominoController::EndBlockedGame() {
+    if (!_gameRunning || IsInvoking(kBlockedGameCall)) {
+        return;
+    }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
         moment->ShowBlocked();
     }

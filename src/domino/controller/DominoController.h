@@ -34,6 +34,7 @@ public:
     void AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Model::Owner owner) override;
     void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) override;
     void ResetGame() override;
+    void EndBlockedGame() override;
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
@@ -58,7 +59,8 @@ public:
     // Told once per match, when its end popup is asked for, with the scores as they stood.
     std::function<void(const MatchSummary&)> onMatchEnd;
 
-    // How long a human who can neither lay a tile nor draw one looks at the board before the next deal.
+    // How long a blocked game stays on the board, whichever side found it blocked, before the next
+    // deal.
     static constexpr float kBlockedGamePause = 1.5f;
 
     DominoSettings _settings;

@@ -85,4 +85,47 @@ TEST_F(CameraControllerTest, ResetGoesBackToTheOriginAndTheStartingSize) {
     EXPECT_NEAR(cam->OrthographicSize(), 2.0f, 1e-4);
 }
 
+// Where a board point shows, as a share of the screen height from the bottom.
+float ShareOfHeight(const Engine::Camera* cam, float worldY) {
+    const float bottom = cam->GetNode()->Position().y - cam->OrthographicSize();
+    return (worldY - bottom) / (2.0f * cam->OrthographicSize());
+}
+
+TEST_F(CameraControllerTest, ABandOfTheScreenFramesTheLaidTilesInsideItAndTheWholeScreenAgainAfter) {
+    const Bounds line{{1, 2, 0}, {4, 1, 0}};
+    controller->AdjustCameraToBounds(line);
+    Settle();
+    const float wholeY = cam->GetNode()->Position().y;
+    const float wholeSize = cam->OrthographicSize();
+
+    struct Case {
+        const char* label;
+        float bottom, top;
+    };
+    const Case cases[] = {
+        {"the upper half, over a panel", 0.5f, 1.0f},
+        {"a thin band between a panel and the bar", 0.45f, 0.75f},
+        {"the lower part", 0.0f, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // No new box: the last one is framed again at once.
+        controller->FrameWithin(c.bottom, c.top);
+        Settle();
+        const float low = ShareOfHeight(cam, line.center.y - line.extents.y);
+        const float high = ShareOfHeight(cam, line.center.y + line.extents.y);
+        EXPECT_GE(low, c.bottom - 1e-4f);
+        EXPECT_LE(high, c.top + 1e-4f);
+        EXPECT_NEAR((low + high) / 2.0f, (c.bottom + c.top) / 2.0f, 1e-4f) << "in the middle of the band";
+        EXPECT_NEAR(cam->GetNode()->Position().x, 1.0f, 1e-4f);
+        const float halfWidth = cam->OrthographicSize() * cam->Aspect();
+        EXPECT_LE(line.extents.x, halfWidth) << "still the whole width";
+    }
+
+    controller->FrameWithin(0.0f, 1.0f);
+    Settle();
+    EXPECT_NEAR(cam->GetNode()->Position().y, wholeY, 1e-4f);
+    EXPECT_NEAR(cam->OrthographicSize(), wholeSize, 1e-4f);
+}
+
 }  // namespace

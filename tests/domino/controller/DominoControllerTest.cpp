@@ -316,6 +316,11 @@ TEST_F(DominoControllerTest, ABlockedComputerWithAnEmptyBoneyardDealsAgain) {
     StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
 
     EXPECT_EQ(LogCount("No more pieces"), 1);
+    EXPECT_EQ(LogCount("ResetGame"), 0) << "the blocked board shows for a moment first";
+    EXPECT_EQ(match->tilesCollections.MovementsDoneCount(), 1);
+
+    StepSeconds(DominoController::kBlockedGamePause + 0.1f);
+    EXPECT_EQ(LogCount("No more pieces"), 1);
     EXPECT_EQ(LogCount("ResetGame"), 1);
     EXPECT_EQ(Points(Owner::Player1), 0);
     ExpectFreshDeal();

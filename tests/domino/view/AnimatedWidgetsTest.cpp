@@ -46,9 +46,12 @@ protected:
         return button;
     }
 
-    DynamicPanelView* MakePanel(Direction direction, Vector2 rest) {
+    DynamicPanelView* MakePanel(Direction direction, Vector2 rest, Vector2 anchor = {0.5f, 0.5f}) {
         Node* node = MakeRect("Panel", {800.0f, 600.0f}, canvas);
-        node->GetComponent<Engine::RectTransform>()->AnchoredPosition(rest);
+        auto* rect = node->GetComponent<Engine::RectTransform>();
+        rect->SetAnchors(anchor, anchor, {0.5f, 0.5f});
+        rect->SetSize({800.0f, 600.0f});
+        rect->AnchoredPosition(rest);
         auto* panel = node->AddComponent<DynamicPanelView>();
         panel->_moveDirection = direction;
         return panel;
@@ -123,19 +126,25 @@ TEST_F(AnimatedWidgetsTest, SetAlphaStopsARunningFade) {
 TEST_F(AnimatedWidgetsTest, PanelHidesJustPastItsEdge) {
     struct Case {
         Direction direction;
+        Vector2 anchor;
         Vector2 hidden;
     };
-    // Canvas 1080 x 1920, panel 800 x 600.
+    // Canvas 1080 x 1920, panel 800 x 600: its far edge lands on the canvas edge, counted from the
+    // point it is anchored to.
+    const Vector2 centre{0.5f, 0.5f};
+    const Vector2 bottom{0.5f, 0.0f};
+    const Vector2 left{0.0f, 0.5f};
     const Case cases[] = {
-        {Direction::Right, {940.0f, 0.0f}},
-        {Direction::Left, {-940.0f, 0.0f}},
-        {Direction::Up, {0.0f, 1260.0f}},
-        {Direction::Down, {0.0f, -1260.0f}},
+        {Direction::Right, centre, {940.0f, 0.0f}}, {Direction::Left, centre, {-940.0f, 0.0f}},
+        {Direction::Up, centre, {0.0f, 1260.0f}},   {Direction::Down, centre, {0.0f, -1260.0f}},
+        {Direction::Down, bottom, {0.0f, -300.0f}}, {Direction::Up, bottom, {0.0f, 2220.0f}},
+        {Direction::Left, left, {-400.0f, 0.0f}},   {Direction::Right, left, {1480.0f, 0.0f}},
     };
     for (const Case& c : cases) {
-        DynamicPanelView* panel = MakePanel(c.direction, {0.0f, 100.0f});
+        DynamicPanelView* panel = MakePanel(c.direction, {0.0f, 100.0f}, c.anchor);
         StepFrame(kStep);
-        EXPECT_EQ(Anchored(panel), c.hidden) << static_cast<int>(c.direction);
+        EXPECT_EQ(Anchored(panel), c.hidden)
+            << static_cast<int>(c.direction) << " anchored at " << c.anchor.x << ", " << c.anchor.y;
         Node::Destroy(panel->GetNode());
         StepFrame(kStep);
     }

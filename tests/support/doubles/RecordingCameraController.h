@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "domino/controller/interfaces/ICameraController.h"
@@ -17,7 +18,13 @@ public:
         Note(journal, "Camera.Reset");
     }
 
+    void FrameWithin(float bottom, float top) override {
+        band = {bottom, top};
+        Note(journal, "Camera.FrameWithin");
+    }
+
     std::vector<VornTemplates::Domino::Model::Bounds> framed;
+    std::pair<float, float> band{0.0f, 1.0f};
     int resets = 0;
     CallJournal* journal = nullptr;
 };

@@ -16,6 +16,7 @@ public:
     void AddMovement(DominoTileWorld*, DominoTileWorld*, Owner) override { ++movementsAdded; }
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
     void ResetGame() override { ++gamesReset; }
+    void EndBlockedGame() override { ++gamesBlocked; }
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
@@ -26,6 +27,7 @@ public:
     int movementsAdded = 0;
     int tilesFromBoneyard = 0;
     int gamesReset = 0;
+    int gamesBlocked = 0;
     int tilesRemoved = 0;
     int gameTimeEnds = 0;
     int stoppedEarly = 0;

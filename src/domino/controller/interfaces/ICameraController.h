@@ -13,6 +13,10 @@ public:
 
     virtual void AdjustCameraToBounds(const Model::Bounds& bounds) = 0;
     virtual void Reset() = 0;
+    // While something lies over part of the board (the boneyard panel), the laid tiles are framed in
+    // the band between these heights, given as shares of the screen height from the bottom. (0, 1)
+    // frames them over the whole screen again.
+    virtual void FrameWithin(float bottom, float top) = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -24,6 +24,9 @@ public:
     virtual void AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Model::Owner owner) = 0;
     virtual void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) = 0;
     virtual void ResetGame() = 0;
+    // Nobody can lay a tile and the boneyard is empty: the blocked game shows for a moment, the other
+    // hand face up, and then the next deal comes.
+    virtual void EndBlockedGame() = 0;
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <utility>
+
 #include "domino/controller/interfaces/IBoneyardView.h"
 #include "engine/core/Component.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace VornTemplates::Domino::View {
 
@@ -9,12 +15,18 @@ class DynamicPanelView;
 
 // The sliding panel the human draws from. Whether a press on one of its tiles draws it is a flag
 // the match controller switches while it deals with a drawn tile.
+//
+// While the panel is in, the board camera frames the line of play in the part of the screen the
+// panel leaves free, so the open ends stay in sight however long the line is.
 class BoneyardView : public Engine::Component, public IBoneyardView {
 public:
-    // Scene reference.
+    // Scene references. `_boardSpace` is where the board may show while the panel is in.
     DynamicPanelView* _dynamicPanelView = nullptr;
+    Engine::RectTransform* _boardSpace = nullptr;
 
     void Awake() override;
+    // Follows the panel, whoever slid it, and the window's size.
+    void LateUpdate() override;
 
     void SetAllowTakeTiles(bool value) override;
     bool CanTakeTiles() const override { return _canTakeTiles; }
@@ -24,7 +36,11 @@ public:
     void Close() override;
 
 private:
+    // The band of the screen, as shares of its height from the bottom, the board may use now.
+    std::pair<float, float> BoardBand() const;
+
     bool _canTakeTiles = true;
+    std::pair<float, float> _band{0.0f, 1.0f};
 };
 
 }  // namespace VornTemplates::Domino::View

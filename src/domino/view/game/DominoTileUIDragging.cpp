@@ -226,6 +226,24 @@ void DominoTileUIDragging::PlayTapped() {
     }
 }
 
+bool DominoTileUIDragging::PlayAt(const TileMovementValidation& place) {
+    if (LostTile() || _isDragging || !CanInteract() || place.TileInteraction != Tile() ||
+        place.TileOnBoard == nullptr) {
+        return false;
+    }
+    // Asked again: the board may have changed since the places were marked.
+    const TileMovementValidation join =
+        Controller::MovementValidatorController::GetValidatedPosition(Tile(), place.TileOnBoard);
+    if (!join.IsValidated || (join.Position - place.Position).SqrMagnitude() >= kSamePositionSqr) {
+        return false;
+    }
+    // The board piece sets off from where the player sees the tile in the hand.
+    _targetPos = _transform->Position();
+    _targetPos.z = 0.0f;
+    SetTokenMovementPlayOnBoard(join);
+    return true;
+}
+
 std::vector<TileMovementValidation> DominoTileUIDragging::PlacesToJoin() const {
     std::vector<TileMovementValidation> places;
     Controller::ITileCollection* collections = DependencyCache::TilesCollections();

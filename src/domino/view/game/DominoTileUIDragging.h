@@ -41,6 +41,10 @@ public:
     // Keeps a lifted tile under the finger.
     void Update();
 
+    // Lays the tile at one of the places its tap marked, the way a drag there would. False when the
+    // tile may not move now or that place no longer takes it.
+    bool PlayAt(const Controller::TileMovementValidation& place);
+
     bool CanInteract() const;
     bool IsDragging() const { return _isDragging; }
     const std::optional<Controller::TileMovementValidation>& StoredMovement() const {

@@ -1,10 +1,19 @@
 #include "domino/view/game/PlayFeedbackView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/OpenEnds.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/view/game/DominoTileUIDragging.h"
+#include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
 namespace VornTemplates::Domino::View {
@@ -18,6 +27,14 @@ void Show(Engine::Node* node, bool value) {
 
 // A mark lies over the place like the tile will: across for a sideways tile.
 constexpr float kMarkDepth = -3.0f;
+// A laid tile's half-extents in board units, and the slack a fingertip gets around a mark.
+constexpr float kHalfWidth = 0.25f;
+constexpr float kHalfLength = 0.5f;
+constexpr float kFingerSlack = 0.1f;
+
+bool Sideways(const Controller::TileMovementValidation& join) {
+    return join.Direction == Model::TileFacing::Right || join.Direction == Model::TileFacing::Left;
+}
 }  // namespace
 
 void PlayFeedbackView::Awake() {
@@ -34,6 +51,17 @@ void PlayFeedbackView::Update() {
     if (_endsText != nullptr) {
         _endsText->SetText(EndsText());
     }
+    // Marks left from a turn that is over (time ran out, the match ended) would lay nothing.
+    if (!_choices.empty() && !ChoicesStillOpen()) {
+        ShowChoices({});
+    }
+}
+
+bool PlayFeedbackView::ChoicesStillOpen() const {
+    Controller::IDominoController* match = Controller::DependencyCache::DominoController();
+    ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
+    return match != nullptr && match->CurrentTurn() == Model::Owner::Player1 && hands != nullptr &&
+           hands->GetPlayerUITile(_choices.front().TileInteraction) != nullptr;
 }
 
 std::string PlayFeedbackView::EndsText() const {
@@ -66,6 +94,9 @@ void PlayFeedbackView::ShowMessage(const std::string& text) {
 }
 
 void PlayFeedbackView::ShowChoices(const std::vector<Controller::TileMovementValidation>& joins) {
+    _choices.assign(joins.begin(),
+                    joins.begin() + static_cast<std::ptrdiff_t>(std::min(joins.size(), _choiceMarks.size())));
+    Show(_choiceCatcher, !_choices.empty());
     for (std::size_t i = 0; i < _choiceMarks.size(); ++i) {
         Engine::Node* mark = _choiceMarks[i];
         if (i >= joins.size()) {
@@ -73,11 +104,47 @@ void PlayFeedbackView::ShowChoices(const std::vector<Controller::TileMovementVal
             continue;
         }
         const Controller::TileMovementValidation& join = joins[i];
-        const bool sideways =
-            join.Direction == Model::TileFacing::Right || join.Direction == Model::TileFacing::Left;
         mark->LocalPosition({join.Position.x, join.Position.y, kMarkDepth});
-        mark->LocalEulerAngles({0.0f, 0.0f, sideways ? 90.0f : 0.0f});
+        mark->LocalEulerAngles({0.0f, 0.0f, Sideways(join) ? 90.0f : 0.0f});
         Show(mark, true);
+    }
+}
+
+const Controller::TileMovementValidation* PlayFeedbackView::ChoiceAt(Engine::Vector2 screen) const {
+    const Engine::CameraView view = Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView();
+    const Engine::Vector3 finger = view.ScreenToWorld({screen.x, screen.y, 0.0f});
+    const Controller::TileMovementValidation* found = nullptr;
+    float nearest = 0.0f;
+    for (std::size_t i = 0; i < _choices.size(); ++i) {
+        const Engine::Vector3 at = _choiceMarks[i]->Position();
+        const float dx = std::abs(finger.x - at.x);
+        const float dy = std::abs(finger.y - at.y);
+        const bool sideways = Sideways(_choices[i]);
+        const float halfX = (sideways ? kHalfLength : kHalfWidth) + kFingerSlack;
+        const float halfY = (sideways ? kHalfWidth : kHalfLength) + kFingerSlack;
+        const float distance = dx * dx + dy * dy;
+        if (dx <= halfX && dy <= halfY && (found == nullptr || distance < nearest)) {
+            found = &_choices[i];
+            nearest = distance;
+        }
+    }
+    return found;
+}
+
+void PlayFeedbackView::OnPointerClick(const Engine::PointerEventData& eventData) {
+    const Controller::TileMovementValidation* picked = ChoiceAt(eventData.position);
+    if (picked == nullptr || !ChoicesStillOpen()) {
+        ShowChoices({});
+        return;
+    }
+    // Copied: clearing the marks empties the list it points into.
+    const Controller::TileMovementValidation place = *picked;
+    ShowChoices({});
+    ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
+    Engine::Node* node = hands->GetPlayerUITile(place.TileInteraction);
+    auto* tile = node != nullptr ? node->GetComponent<DominoTileView>() : nullptr;
+    if (tile != nullptr && tile->Drag() != nullptr) {
+        tile->Drag()->PlayAt(place);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "domino/controller/interfaces/IPlayFeedbackView.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/IPointerClickHandler.h"
 
 namespace Engine {
 class Node;
@@ -17,7 +19,13 @@ namespace VornTemplates::Domino::View {
 // lifted), a short line that says why a drop was refused, marks on the places a tapped tile could go,
 // and the open-end total with the points the join under the finger would score. Registers as
 // IPlayFeedbackView; the total is read from the tile collections every frame.
-class PlayFeedbackView final : public Engine::Component, public IPlayFeedbackView {
+//
+// While places are marked, a tap on one of them lays the tile there and a tap anywhere else on the
+// board clears them: `_choiceCatcher`, a clear graphic behind the rest of the interface, takes those
+// taps and hands them up to this view.
+class PlayFeedbackView final : public Engine::Component,
+                               public IPlayFeedbackView,
+                               public Engine::IPointerClickHandler {
 public:
     static constexpr float kMessageSeconds = 2.5f;
 
@@ -28,6 +36,13 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowChoices(const std::vector<Controller::TileMovementValidation>& joins) override;
     void SetPendingJoin(const Controller::TileMovementValidation* join) override;
+    void OnPointerClick(const Engine::PointerEventData& eventData) override;
+
+    // The marked place under a screen point, or null.
+    const Controller::TileMovementValidation* ChoiceAt(Engine::Vector2 screen) const;
+    bool HasChoices() const { return !_choices.empty(); }
+    // The marked places, in the order of `_choiceMarks`.
+    const std::vector<Controller::TileMovementValidation>& Choices() const { return _choices; }
 
     // What the open-end line reads now.
     std::string EndsText() const;
@@ -39,9 +54,14 @@ public:
     Engine::Text* _endsText = nullptr;
     // Marks under the board node, one per place; more places than marks show the first ones.
     std::vector<Engine::Node*> _choiceMarks;
+    Engine::Node* _choiceCatcher = nullptr;
 
 private:
+    // Whether the marked places still belong to a tile the player may lay now.
+    bool ChoicesStillOpen() const;
+
     float _messageLeft = 0.0f;
+    std::vector<Controller::TileMovementValidation> _choices;
     bool _hasPendingJoin = false;
     Controller::TileMovementValidation _pendingJoin = Controller::TileMovementValidation::Rejected();
 };

@@ -73,18 +73,25 @@ Engine::Vector3 DynamicPanelView::CalculateOutsidePosition() {
         return {};
     }
     RefreshLayout();
+    // Whatever the anchors, the panel's far edge lands on the canvas edge: an anchored position counts
+    // from the point the anchors and the pivot pick in the parent, and the pivot sits inside the panel.
     const Engine::Vector2 canvas = parentCanvas->Rect()->Size();
     const Engine::Vector2 panel = _rect->Size();
+    const Engine::Vector2 pivot = _rect->Pivot();
+    const Engine::Vector2 anchorMin = _rect->AnchorMin();
+    const Engine::Vector2 anchorMax = _rect->AnchorMax();
+    const float fromLeft = canvas.x * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
+    const float fromBottom = canvas.y * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
     const float z = GetNode()->LocalPosition().z;
     switch (_moveDirection) {
         case MoveDirection::Right:
-            return {(canvas.x + panel.x) / 2.0f, 0.0f, z};
+            return {canvas.x + pivot.x * panel.x - fromLeft, 0.0f, z};
         case MoveDirection::Left:
-            return {-(canvas.x + panel.x) / 2.0f, 0.0f, z};
+            return {-(1.0f - pivot.x) * panel.x - fromLeft, 0.0f, z};
         case MoveDirection::Up:
-            return {0.0f, (canvas.y + panel.y) / 2.0f, z};
+            return {0.0f, canvas.y + pivot.y * panel.y - fromBottom, z};
         case MoveDirection::Down:
-            return {0.0f, -(canvas.y + panel.y) / 2.0f, z};
+            return {0.0f, -(1.0f - pivot.y) * panel.y - fromBottom, z};
     }
     return {0.0f, 0.0f, z};
 }

@@ -1,4 +1,4 @@
-#include "DominoProcess.h"
+#include "support/DominoProcess.h"
 
 #include <sys/wait.h>
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "engine/core/Node.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GameSceneFixture.h"
+#include "support/ScreenPixels.h"
+
+namespace {
+
+namespace Controller = VornTemplates::Domino::Controller;
+namespace Model = VornTemplates::Domino::Model;
+namespace View = VornTemplates::Domino::View;
+using ScreenPixels::ScreenBox;
+
+// The boneyard panel in a real window under the virtual display: while it is in, the line of play
+// with its open ends and the whole hand stay in sight, at every window size.
+class BoneyardPanelTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        if (!OpenWindow(540, 960)) {
+            GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
+        }
+        LoadScene();
+        StartMatch();
+    }
+
+    static ScreenBox Around(std::initializer_list<Engine::Vector2> points) {
+        ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Engine::Vector2& p : points) {
+            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+                   std::max(box.top, p.y)};
+        }
+        return box;
+    }
+
+    static ScreenBox BoxOf(const Engine::Node* node) {
+        Engine::Vector3 c[4];
+        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(c);
+        return Around({ScreenOf(c[0]), ScreenOf(c[1]), ScreenOf(c[2]), ScreenOf(c[3])});
+    }
+
+    // A board piece is half a unit wide and one long, turned the way it lies.
+    static ScreenBox BoxOf(const Controller::DominoTileWorld* tile) {
+        const Model::TileFacing facing = tile->RotationHandler.Rotation;
+        const bool sideways = facing == Model::TileFacing::Left || facing == Model::TileFacing::Right;
+        const Engine::Vector3 half =
+            sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
+        const Engine::Vector3 at = tile->GetNode()->Position();
+        return Around({ScreenOf(at - half), ScreenOf(at + half)});
+    }
+
+    static bool Inside(const ScreenBox& b) {
+        return b.left >= 0.0f && b.bottom >= 0.0f && b.right <= static_cast<float>(Engine::Screen::Width()) &&
+               b.top <= static_cast<float>(Engine::Screen::Height());
+    }
+
+    static bool Outside(const ScreenBox& b) {
+        return b.right <= 0.0f || b.top <= 0.0f || b.left >= static_cast<float>(Engine::Screen::Width()) ||
+               b.bottom >= static_cast<float>(Engine::Screen::Height());
+    }
+
+    static bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    }
+
+    static std::string Text(const ScreenBox& b) {
+        return std::to_string(b.left) + ".." + std::to_string(b.right) + " x " + std::to_string(b.bottom) +
+               ".." + std::to_string(b.top);
+    }
+
+    // A laid tile with a side still free: a double, or a tile with one end uncovered.
+    static bool HasOpenEnd(const Controller::DominoTileWorld* tile) {
+        return tile->Model.IsEqualValue() || !tile->usesModel.UpUsed() || !tile->usesModel.DownUsed();
+    }
+};
+
+TEST_F(BoneyardPanelTest, WhileThePlayerDrawsTheOpenEndsAndTheHandStayInSight) {
+    // A line of play some turns long.
+    for (int turn = 0; turn < 4; ++turn) {
+        View::DominoTileView* playable = PlayableHandTile();
+        if (playable == nullptr) {
+            break;
+        }
+        ASSERT_TRUE(PlayToBoard(playable));
+        ASSERT_TRUE(WaitForHumanTurn());
+    }
+    const auto& laid = Match()->tilesCollections.MovementsDone();
+    ASSERT_GE(laid.size(), 5u);
+
+    View::IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
+    ASSERT_NE(boneyard, nullptr);
+    boneyard->Open();
+    const Engine::Node* panelNode = Engine::Node::Find("BoneyardPanel");
+    ASSERT_NE(panelNode, nullptr);
+
+    struct Size {
+        int width, height;
+    };
+    // Resized while the panel is in, as a player may turn a phone.
+    for (const Size size : {Size{540, 960}, Size{320, 960}, Size{900, 700}}) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        Resize(size.width, size.height);
+        // The slide and the camera's glide.
+        StepSeconds(1.5, kFrame);
+        ASSERT_EQ(Engine::Screen::Width(), size.width);
+        const Engine::PixelBuffer shot = Shoot("boneyard_" + name);
+
+        const ScreenBox panel = BoxOf(panelNode);
+        EXPECT_TRUE(Inside(panel)) << "the panel is wholly in: " << Text(panel);
+        const ScreenBox handRow = BoxOf(Engine::Node::Find("RootPlayer"));
+        const ScreenBox computerRow = BoxOf(Engine::Node::Find("RootAI"));
+
+        int openEnds = 0;
+        for (const Controller::DominoTileWorld* tile : laid) {
+            const ScreenBox box = BoxOf(tile);
+            const std::string what = tile->GetNode()->Name() + " at " + Text(box);
+            EXPECT_TRUE(Inside(box)) << what;
+            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << Text(panel);
+            EXPECT_FALSE(Overlap(box, handRow)) << what << " under the hand";
+            EXPECT_FALSE(Overlap(box, computerRow)) << what << " under the computer's row";
+            if (HasOpenEnd(tile)) {
+                ++openEnds;
+                EXPECT_GT(ScreenPixels::ShareIn(shot, box, ScreenPixels::Ivory), 0.3)
+                    << what << " shows its face";
+            }
+        }
+        EXPECT_GE(openEnds, 2);
+
+        const auto& hand = Hands()->TilesUIPlayer1Views();
+        ASSERT_FALSE(hand.empty());
+        for (const View::DominoTileView* tile : hand) {
+            const ScreenBox box = BoxOf(tile->GetNode());
+            const std::string what = tile->GetNode()->Name() + " at " + Text(box);
+            EXPECT_TRUE(Inside(box)) << what;
+            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << Text(panel);
+            EXPECT_GT(ScreenPixels::ShareIn(shot, box, ScreenPixels::Ivory), 0.4)
+                << what << " shows its face";
+        }
+    }
+
+    // Out again, it stays out of a window resized after it left.
+    boneyard->Close();
+    StepSeconds(1.0, kFrame);
+    Resize(540, 960);
+    EXPECT_TRUE(Outside(BoxOf(panelNode))) << Text(BoxOf(panelNode));
+}
+
+}  // namespace
