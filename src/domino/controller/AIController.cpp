@@ -182,9 +182,14 @@ void AIController::SetPiece(const TileMovementValidation& movementValidation,
 }
 
 void AIController::SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract) {
-    TileMove::ApplyRules(movementValidation);
+    IDominoController* match = DependencyCache::DominoController();
+    if (match == nullptr) {
+        TileMove::ApplyRules(movementValidation);
+    } else if (!match->ApplyMove(movementValidation, Owner::Player2)) {
+        return;
+    }
     tokenInteract->Model.Place = Model::TilePlace::Board;
-    if (IDominoController* match = DependencyCache::DominoController()) {
+    if (match != nullptr) {
         match->RemoveTile(Owner::Player2, tokenInteract);
         match->AddMovement(movementValidation.TileOnBoard, tokenInteract, Owner::Player2);
     }

@@ -49,6 +49,7 @@ void ClearTableViews() {
 }  // namespace
 
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
+    _score.Attach(&_match);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -70,7 +71,16 @@ void DominoController::StartDominoGame() {
         _matchStartedAt = Engine::Time::GameTime();
         _gamesInMatch = 0;
         _movesInMatch = 0;
+        // Every piece of the set is parked between matches: they are numbered afresh for the new model.
+        // Points given before the first deal (the cheats panel) stay with the match.
+        _tiles.Number(tilesCollections.AllDominoWorldTiles());
+        const std::int32_t player1 = _match.Score(Owner::Player1);
+        const std::int32_t player2 = _match.Score(Owner::Player2);
+        _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        _match.AwardPoints(Owner::Player1, player1);
+        _match.AwardPoints(Owner::Player2, player2);
     }
+    _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
@@ -82,7 +92,70 @@ void DominoController::StartDominoGame() {
     // Given before the deal: with an empty board the human can always play, so the boneyard panel
     // stays shut.
     _turnController.SetInitTurn(Owner::Player1);
+    // The pieces are shuffled and shown dealt; the model is dealt the same hands.
     tilesCollections.InitCollections();
+    DealHands(tilesCollections.GetPlayerDeck(Owner::Player1), tilesCollections.GetPlayerDeck(Owner::Player2),
+              tilesCollections.Boneyard());
+}
+
+void DominoController::DealHands(const TileCollections::Tiles& player1, const TileCollections::Tiles& player2,
+                                 const TileCollections::Tiles& boneyard) {
+    _movePoints.clear();
+    if (!_match.DealHands(_tiles.NumbersOf(player1), _tiles.NumbersOf(player2), _tiles.NumbersOf(boneyard))) {
+        Engine::Log::Error("The deal names a tile outside the match");
+        return;
+    }
+    _match.ClearEvents();
+    ShowModelHands();
+}
+
+void DominoController::ShowModelHands() {
+    tilesCollections.GetPlayerDeck(Owner::Player1) = _tiles.PiecesOf(_match.Hand(Owner::Player1));
+    tilesCollections.GetPlayerDeck(Owner::Player2) = _tiles.PiecesOf(_match.Hand(Owner::Player2));
+    tilesCollections.Boneyard() = _tiles.PiecesOf(_match.Boneyard());
+}
+
+bool DominoController::ApplyMove(const TileMovementValidation& join, Owner owner) {
+    const std::int32_t tile = _tiles.NumberOf(join.TileInteraction);
+    if (tile < 0 || !PlayOnModel(tile, join.TileOnBoard, owner)) {
+        Engine::Log::Info("The match refused a move");
+        return false;
+    }
+    return true;
+}
+
+bool DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Owner owner) {
+    // The opening tile joins nothing; the model ignores the position then.
+    const std::int32_t at = _match.Board().empty() ? 0 : _match.BoardPositionOf(_tiles.NumberOf(boardToken));
+    if (!_match.Play(owner, tile, at)) {
+        return false;
+    }
+    ShowModelMove(tile);
+    ShowModelHands();
+    return true;
+}
+
+void DominoController::ShowModelMove(std::int32_t tile) {
+    const std::vector<Model::LaidTile>& board = _match.Board();
+    const auto write = [this](const Model::LaidTile& laid) {
+        if (DominoTileWorld* piece = _tiles.PieceOf(laid.tile)) {
+            piece->usesModel = laid.uses;
+            piece->Model.LastFreeValue = laid.openValue;
+            piece->doubleSpinnerAvailable = laid.spinner;
+        }
+    };
+    std::int32_t points = 0;
+    for (const Model::MatchEvent& event : _match.Events()) {
+        if (event.kind == Model::MatchEventKind::TilePlayed && event.boardPosition >= 0 &&
+            static_cast<std::size_t>(event.boardPosition) < board.size()) {
+            write(board[static_cast<std::size_t>(event.boardPosition)]);
+        } else if (event.kind == Model::MatchEventKind::PointsScored) {
+            points += event.points;
+        }
+    }
+    write(board.back());
+    _match.ClearEvents();
+    _movePoints[tile] = points;
 }
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
@@ -104,8 +177,15 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         return;
     }
     _repositionTiles.RepositionTiles(boardToken, move);
+    // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
+    _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
-    _score.CheckIfAddPointWithMovement(owner);
+    // The model scored the move when it was played; the HUD shows it now that the tile is there.
+    const auto scored = _movePoints.find(_tiles.NumberOf(move));
+    if (scored != _movePoints.end()) {
+        _score.ShowMovePoints(owner, scored->second);
+        _movePoints.erase(scored);
+    }
     // A winning move ends the match where it stands: the turn does not pass, so nobody plays on
     // behind the end popup.
     if (_score.CheckWin(owner)) {
@@ -183,9 +263,12 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
     if (token == nullptr) {
         return;
     }
-    std::vector<DominoTileWorld*>& pile = tilesCollections.Boneyard();
-    pile.erase(std::remove(pile.begin(), pile.end(), token), pile.end());
-    tilesCollections.AddPlayerTile(owner, token);
+    if (!_match.Draw(owner, _tiles.NumberOf(token))) {
+        Engine::Log::Info("The match refused a draw");
+        return;
+    }
+    _match.ClearEvents();
+    ShowModelHands();
     if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {
         roots->SetRoot(owner, token);
     }
@@ -235,6 +318,9 @@ void DominoController::ResetGame() {
     if (InterstitialRequest) {
         InterstitialRequest();
     }
+    // A game put away unfinished (nobody could go on) ends without points.
+    _match.Block();
+    _match.ClearEvents();
     Engine::Log::Info("ResetGame");
     Engine::Log::Info("MANAGER ADS INTER");
     ClearTableViews();
@@ -243,6 +329,10 @@ void DominoController::ResetGame() {
 }
 
 void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
+    // A played tile has left the model's hand already; any other leaves the game.
+    if (_match.TakeOut(owner, _tiles.NumberOf(tileWorld))) {
+        ShowModelHands();
+    }
     tilesCollections.RemovePlayerTile(owner, tileWorld);
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->Remove(tileWorld, owner);

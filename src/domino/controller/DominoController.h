@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "domino/controller/DominoSettings.h"
@@ -9,16 +11,21 @@
 #include "domino/controller/TurnController.h"
 #include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
+#include "domino/controller/tile/MatchTiles.h"
 #include "domino/controller/tile/TileCollections.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
 namespace VornTemplates::Domino::Controller {
 
-// Runs a match: deals each game, records every laid tile, spots a domino, moves drawn tiles into the
-// hands, passes the turn, asks scoring for a winner and ends the match with a popup when a player
-// passes the target or a game's countdown runs out. Scores carry from game to game; only the end of a
-// match (or leaving it) clears them.
+// Runs a match on the screen. The match itself is one match model (hands, boneyard, line of play, scores,
+// turn, end of game and match), which every move goes through: the human's tile and the computer's are
+// played on it, draws are taken from it and it scores them. This controller shows what the model decided:
+// it keeps the hand and boneyard lists and the board pieces' sides and open ends as the model has them,
+// records each tile on the shown line when it arrives, spots a domino, passes the turn on screen, has
+// scoring show the points and ends the match with a popup when a player passes the target or a game's
+// countdown runs out. Scores carry from game to game; only the end of a match (or leaving it) clears them.
 class DominoController final : public Engine::Component, public IDominoController {
 public:
     // The popup that closes a match, won or lost.
@@ -31,6 +38,7 @@ public:
 
     Model::Owner CurrentTurn() const override { return _turnController.CurrentTurn(); }
     Engine::Component* Behaviour() const override { return _self; }
+    bool ApplyMove(const TileMovementValidation& join, Model::Owner owner) override;
     void AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Model::Owner owner) override;
     void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) override;
     void ResetGame() override;
@@ -40,6 +48,11 @@ public:
     void StopDominoEarly() override;
 
     void StartDominoGame();
+    // Deals exactly these hands and boneyard (drawn from the front) on the match model and lists them
+    // as dealt; a tile named nowhere stays out of the game. The deal after the shuffle goes through here,
+    // and so does a set position.
+    void DealHands(const TileCollections::Tiles& player1, const TileCollections::Tiles& player2,
+                   const TileCollections::Tiles& boneyard);
     void Domino(Model::Owner owner);
     void UpdateCameraBounds();
     // The end-of-match popup for the player who passed the target; the human reads "Victory!" only
@@ -51,6 +64,8 @@ public:
     void IsFirstMovement(bool value) { _isFirstMovement = value; }
 
     ScoreController& Score() { return _score; }
+    // The match being played: what the screen shows comes from here.
+    const Model::Match& MatchModel() const { return _match; }
     TurnController& Turns() { return _turnController; }
 
     // Asked for an interstitial advertisement before every new deal. The call must return at once:
@@ -68,6 +83,12 @@ public:
     TileCollections tilesCollections;
 
 private:
+    bool PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
+    // The board pieces of the last move take the sides, open ends and spinner the model gave them; the
+    // points it scored wait for the move to be shown.
+    void ShowModelMove(std::int32_t tile);
+    // The hand and boneyard lists as the model holds them.
+    void ShowModelHands();
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
     // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
@@ -76,6 +97,11 @@ private:
     Engine::Routine ShowEndPopup(std::string title, std::string description);
 
     Engine::Component* _self;
+    // The match being played and its pieces by number. A new one for every match.
+    Model::Match _match{{}};
+    MatchTiles _tiles;
+    // What each move scored, by tile number, until its arrival shows it.
+    std::map<std::int32_t, std::int32_t> _movePoints;
     TurnController _turnController;
     ScoreController _score;
     RepositionTilesWithWeight _repositionTiles;

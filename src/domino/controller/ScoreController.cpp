@@ -3,6 +3,7 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -48,12 +49,18 @@ void ScoreController::ResetPoints() {
     for (auto& [owner, points] : _scores) {
         points = 0;
     }
+    if (_match != nullptr) {
+        _match->ResetScores();
+    }
     if (View::IScoreView* view = DependencyCache::ScoreView()) {
         view->Reset();
     }
 }
 
 int ScoreController::Points(Model::Owner owner) const {
+    if (_match != nullptr) {
+        return _match->Score(owner);
+    }
     const auto it = _scores.find(owner);
     return it != _scores.end() ? it->second : 0;
 }
@@ -95,24 +102,46 @@ void ScoreController::CheckIfAddPointWithMovement(Model::Owner owner) {
     AddPoints(owner, total);
 }
 
+void ScoreController::ShowMovePoints(Model::Owner owner, int points) {
+    if (points < 1) {
+        return;
+    }
+    if (ISoundController* sound = DependencyCache::SoundController()) {
+        sound->PlayFX(points >= 10 ? AudioID::FX10 : AudioID::FX5);
+    }
+    Show(owner, points, OpenEndNodes());
+}
+
 void ScoreController::AddPoints(Model::Owner owner, int amountAdd) {
     if (amountAdd == 0) {
         return;
     }
-    const int previous = Points(owner);
-    _scores[owner] = previous + amountAdd;
-    View::IScoreView* view = DependencyCache::ScoreView();
-    if (view == nullptr) {
-        return;
+    if (_match != nullptr) {
+        _match->AwardPoints(owner, amountAdd);
     }
-    // The markers fly from every end that is open now.
-    std::vector<Engine::Node*> tilesOriginPos;
+    Show(owner, amountAdd, OpenEndNodes());
+}
+
+// The markers fly from every end that is open now.
+std::vector<Engine::Node*> ScoreController::OpenEndNodes() {
+    std::vector<Engine::Node*> origins;
+    if (DependencyCache::ScoreView() == nullptr) {
+        return origins;
+    }
     if (ITileCollection* collections = DependencyCache::TilesCollections()) {
         for (DominoTileWorld* tile : collections->GetOpenTiles()) {
-            tilesOriginPos.push_back(tile->GetNode());
+            origins.push_back(tile->GetNode());
         }
     }
-    view->SetScore(owner, tilesOriginPos, previous, _scores[owner]);
+    return origins;
+}
+
+void ScoreController::Show(Model::Owner owner, int amount, const std::vector<Engine::Node*>& origins) {
+    const int previous = _scores[owner];
+    _scores[owner] = previous + amount;
+    if (View::IScoreView* view = DependencyCache::ScoreView()) {
+        view->SetScore(owner, origins, previous, _scores[owner]);
+    }
 }
 
 void ScoreController::Cheats_AddPoints(Model::Owner owner, int amountAdd) {
@@ -170,11 +199,8 @@ Engine::Routine ScoreController::CountProcess(Model::Owner owner, std::vector<En
         TweenExtensions::DOScale(tile, {1.0f, 1.0f, 1.0f}, timeMove, easeMove);
         co_await Engine::WaitForSeconds{timeMove};
 
-        const int previous = Points(owner);
-        _scores[owner] = previous + kPointsPerDominoTile;
-        if (View::IScoreView* view = DependencyCache::ScoreView()) {
-            view->SetScore(owner, {tile}, previous, _scores[owner]);
-        }
+        // The model counted the bonus when the hand was emptied; the HUD counts it up tile by tile.
+        Show(owner, kPointsPerDominoTile, {tile});
         co_await Engine::WaitForSeconds{kPauseBetweenTiles};
     }
 }

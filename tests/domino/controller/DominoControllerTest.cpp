@@ -10,6 +10,7 @@
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
 #include "domino/controller/TimerController.h"
+#include "domino/controller/tile/TileMove.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -153,6 +154,8 @@ protected:
         lists.GetPlayerDeck(Owner::Player1) = p1;
         lists.GetPlayerDeck(Owner::Player2) = p2;
         lists.Boneyard() = boneyard;
+        // The match model is dealt the same hands: it decides every move from here.
+        match->DealHands(p1, p2, boneyard);
         lists.AllDominoWorldTiles(set);
         for (DominoTileWorld* tile : set) {
             roots->SetRoot(TilePlace::InitMatch, tile);
@@ -183,12 +186,7 @@ protected:
             }
         }
         ASSERT_TRUE(join.has_value()) << "the human's tile fits nowhere";
-        tile->SetRotation(join->Direction);
-        tile->SetOnBoard(*join, true, TilePlace::Board);
-        tile->SetUses(join->InteractTileUsed);
-        tile->SetAvailableValue(join->TileOnBoard);
-        join->TileOnBoard->SetUses(join->BoardTileUsed);
-        match->RemoveTile(Owner::Player1, tile);
+        ASSERT_TRUE(Controller::TileMove::Play(*join, Owner::Player1, true)) << "the match refused the move";
         StepSeconds(0.5f);
     }
 
@@ -492,6 +490,55 @@ TEST_F(DominoControllerTest, OnlyAnOpeningDoubleBecomesTheSpinner) {
     // One tile: a box of no size around it.
     ASSERT_FALSE(camera.framed.empty());
     EXPECT_EQ(camera.framed.back(), (Model::Bounds{{0, 0, 0}, {0, 0, 0}}));
+}
+
+// The screen shows the match model: the hand and boneyard lists hold its tiles in its order, every laid
+// piece its sides and open end, the scores its points. A second tile dropped while the first is still on
+// its way finds the turn passed: the match refuses it and it stays in the hand.
+TEST_F(DominoControllerTest, TheTableShowsTheMatchModelAndAMoveOutOfTurnIsRefused) {
+    Deal(TilesOf({{0, 5}, {5, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}, {2, 4}}), TilesOf({{2, 3}, {4, 4}}));
+    const Model::Match& model = match->MatchModel();
+    const auto expectShowsModel = [&] {
+        for (Owner owner : {Owner::Player1, Owner::Player2}) {
+            const Tiles& shown = match->tilesCollections.GetPlayerDeck(owner);
+            ASSERT_EQ(shown.size(), model.Hand(owner).size());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const Model::Pips pips = model.PipsOf(model.Hand(owner)[i]);
+                EXPECT_EQ(shown[i]->Model.UpValue, pips.up);
+                EXPECT_EQ(shown[i]->Model.DownValue, pips.down);
+            }
+            EXPECT_EQ(Points(owner), model.Score(owner));
+        }
+        EXPECT_EQ(match->tilesCollections.Boneyard().size(), model.Boneyard().size());
+        const Tiles& laid = match->tilesCollections.MovementsDone();
+        ASSERT_EQ(laid.size(), model.Board().size());
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            const Model::LaidTile& truth = model.Board()[i];
+            EXPECT_EQ(laid[i]->Model.LastFreeValue, truth.openValue) << "laid tile " << i;
+            EXPECT_EQ(laid[i]->usesModel.UpUsed(), truth.uses.UpUsed()) << "laid tile " << i;
+            EXPECT_EQ(laid[i]->usesModel.DownUsed(), truth.uses.DownUsed()) << "laid tile " << i;
+            EXPECT_EQ(laid[i]->doubleSpinnerAvailable, truth.spinner) << "laid tile " << i;
+            EXPECT_EQ(laid[i]->RotationHandler.Rotation, truth.facing) << "laid tile " << i;
+        }
+    };
+
+    Controller::TileMove::Play(Controller::TileMove::Opening(Tile(0, 5)), Owner::Player1, true);
+    const Validation second =
+        Controller::MovementValidatorController::GetValidatedPosition(Tile(5, 6), Tile(0, 5));
+    ASSERT_TRUE(second.IsValidated);
+    EXPECT_FALSE(Controller::TileMove::Play(second, Owner::Player1, true));
+    EXPECT_EQ(Hand(Owner::Player1), 2u);
+    EXPECT_NE(Tile(5, 6)->Model.Place, TilePlace::Board);
+    EXPECT_EQ(model.Turn(), Owner::Player2);
+
+    StepSeconds(0.5f);
+    EXPECT_EQ(Points(Owner::Player1), 5);
+    expectShowsModel();
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(match->tilesCollections.MovementsDoneCount(), 2) << "the computer answered";
+    expectShowsModel();
+    HumanPlays(Tile(5, 6));
+    expectShowsModel();
 }
 
 }  // namespace

@@ -227,4 +227,67 @@ TEST_F(MatchTest, PassingTheTargetWinsAndReachingItDoesNot) {
     EXPECT_EQ(shortMatch.Games(), 1);
 }
 
+// A game from hands the screen or a set position gives: short hands, tiles out of play, the boneyard
+// drawn from the front; anything but each tile at most once is refused.
+TEST_F(MatchTest, DealsExactHandsAndRefusesATileTwiceOrOutsideTheSet) {
+    struct Case {
+        const char* label;
+        std::vector<std::int32_t> player1, player2, boneyard;
+        bool dealt;
+    };
+    const Case cases[] = {
+        {"short hands, the rest out of play", {T(0, 5), T(6, 6)}, {T(5, 5)}, {T(2, 3)}, true},
+        {"an empty boneyard", {T(1, 1)}, {T(2, 2)}, {}, true},
+        {"a tile twice", {T(1, 1)}, {T(1, 1)}, {}, false},
+        {"a tile outside the set", {28}, {T(2, 2)}, {}, false},
+        {"no tile number", {-1}, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Match fresh(set);
+        EXPECT_EQ(fresh.DealHands(c.player1, c.player2, c.boneyard), c.dealt);
+        EXPECT_EQ(fresh.GameOver(), !c.dealt);
+        if (!c.dealt) {
+            continue;
+        }
+        EXPECT_EQ(fresh.Hand(Owner::Player1), c.player1);
+        EXPECT_EQ(fresh.Hand(Owner::Player2), c.player2);
+        EXPECT_EQ(fresh.Boneyard(), c.boneyard);
+        EXPECT_EQ(fresh.Turn(), Owner::Player1);
+        EXPECT_EQ(fresh.Games(), 1);
+    }
+}
+
+// What the screen does to a match outside the rules of a move: points given by the cheats panel (kept
+// through the first deal, counted for a win at the owner's next move), a hand thinned by a set position,
+// a laid tile turned where the line bends, and the scores cleared at the end of a match.
+TEST_F(MatchTest, PointsGivenTilesTakenOutAndTurnedTilesFollowTheScreen) {
+    Match fresh(set, 10);
+    fresh.AwardPoints(Owner::Player1, 10);
+    const std::vector<std::int32_t> player1{T(5, 0), T(6, 6), T(1, 2)};
+    const std::vector<std::int32_t> player2{T(0, 0), T(6, 4)};
+    const std::vector<std::int32_t> boneyard{T(3, 3)};
+    ASSERT_TRUE(fresh.DealHands(player1, player2, boneyard));
+    EXPECT_EQ(fresh.Score(Owner::Player1), 10) << "given before the first deal, kept";
+    EXPECT_FALSE(fresh.MatchOver()) << "10 is the target, not past it";
+
+    EXPECT_FALSE(fresh.TakeOut(Owner::Player2, T(5, 0))) << "not in that hand";
+    ASSERT_TRUE(fresh.TakeOut(Owner::Player1, T(1, 2)));
+    EXPECT_EQ(fresh.Hand(Owner::Player1), (std::vector<std::int32_t>{T(5, 0), T(6, 6)}));
+    EXPECT_EQ(fresh.Boneyard(), std::vector<std::int32_t>{T(3, 3)}) << "out of the game, not drawn again";
+
+    EXPECT_FALSE(fresh.Turn(T(5, 0), TileFacing::Right)) << "not laid yet";
+    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), -1);
+    ASSERT_TRUE(fresh.Play(Owner::Player1, T(5, 0), 0));
+    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), 0);
+    ASSERT_TRUE(fresh.Turn(T(5, 0), TileFacing::Right));
+    EXPECT_EQ(fresh.Board()[0].facing, TileFacing::Right);
+    EXPECT_EQ(fresh.Score(Owner::Player1), 15);
+    EXPECT_TRUE(fresh.MatchOver()) << "the given points count at the owner's move";
+
+    fresh.ResetScores();
+    EXPECT_EQ(fresh.Score(Owner::Player1), 0);
+    EXPECT_EQ(fresh.Score(Owner::Player2), 0);
+}
+
 }  // namespace

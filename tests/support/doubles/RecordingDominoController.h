@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/IDominoController.h"
+#include "domino/controller/tile/TileMove.h"
 #include "engine/core/Component.h"
 
 // A match controller that counts what it is told. It is a component itself, so it serves as the
@@ -13,6 +14,11 @@ public:
 
     Owner CurrentTurn() const override { return currentTurn; }
     Engine::Component* Behaviour() const override { return host; }
+    // No match behind it: the join is applied to the pieces as the rules give it.
+    bool ApplyMove(const VornTemplates::Domino::Controller::TileMovementValidation& join, Owner) override {
+        VornTemplates::Domino::Controller::TileMove::ApplyRules(join);
+        return true;
+    }
     void AddMovement(DominoTileWorld*, DominoTileWorld*, Owner) override { ++movementsAdded; }
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
     void ResetGame() override { ++gamesReset; }

@@ -9,6 +9,7 @@ class Component;
 namespace VornTemplates::Domino::Controller {
 
 class DominoTileWorld;
+class TileMovementValidation;
 
 // The match controller, as the board pieces, the opponent, dragging, the timer, scoring and the menus
 // reach it.
@@ -21,6 +22,11 @@ public:
     virtual Model::Owner CurrentTurn() const = 0;
     // The scene component on which the countdown and the domino feedback run their routines.
     virtual Engine::Component* Behaviour() const = 0;
+    // The rules' side of laying a tile, before any piece moves: the match is told of `join` for `owner`
+    // and the board pieces take the sides and open ends it gives them. False when the rules refuse it
+    // (not that player's turn, a tile not in the hand, no such join): nothing is laid then.
+    virtual bool ApplyMove(const TileMovementValidation& join, Model::Owner owner) = 0;
+    // The move as the screen has shown it: the tile arrived on the board (or, for the computer, set off).
     virtual void AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Model::Owner owner) = 0;
     virtual void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) = 0;
     virtual void ResetGame() = 0;

@@ -40,20 +40,26 @@ void TileMove::ApplyRules(const TileMovementValidation& join) {
     WriteBack(laid, *board);
 }
 
-void TileMove::Play(const TileMovementValidation& join, Model::Owner owner, bool reportOnArrival) {
+bool TileMove::Play(const TileMovementValidation& join, Model::Owner owner, bool reportOnArrival) {
     DominoTileWorld* tile = join.TileInteraction;
     if (!join.IsValidated || tile == nullptr) {
-        return;
+        return false;
+    }
+    IDominoController* match = DependencyCache::DominoController();
+    if (match == nullptr) {
+        ApplyRules(join);
+    } else if (!match->ApplyMove(join, owner)) {
+        return false;
     }
     tile->SetRotation(join.Direction);
     tile->SetOnBoard(join, reportOnArrival, Model::TilePlace::Board);
-    ApplyRules(join);
-    if (IDominoController* match = DependencyCache::DominoController()) {
+    if (match != nullptr) {
         match->RemoveTile(owner, tile);
         if (!reportOnArrival) {
             match->AddMovement(join.TileOnBoard, tile, owner);
         }
     }
+    return true;
 }
 
 }  // namespace VornTemplates::Domino::Controller

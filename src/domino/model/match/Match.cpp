@@ -33,15 +33,6 @@ bool Match::Deal(std::span<const std::int32_t> order) {
         }
         seen[static_cast<std::size_t>(tile)] = true;
     }
-    if (!_matchStarted || _winner.has_value()) {
-        _matchStarted = true;
-        _winner.reset();
-        _player1Score = 0;
-        _player2Score = 0;
-        _games = 0;
-        _moves = 0;
-    }
-    ++_games;
     _player1Hand.assign(order.begin(), order.begin() + kHandSize);
     // The eighth tile goes to nobody: it stays in the boneyard with the rest.
     constexpr std::ptrdiff_t kDealt = 2 * kHandSize + 1;
@@ -49,11 +40,60 @@ bool Match::Deal(std::span<const std::int32_t> order) {
     _boneyard.clear();
     _boneyard.push_back(order[kHandSize]);
     _boneyard.insert(_boneyard.end(), order.begin() + kDealt, order.end());
+    BeginGame();
+    return true;
+}
+
+bool Match::DealHands(std::span<const std::int32_t> player1, std::span<const std::int32_t> player2,
+                      std::span<const std::int32_t> boneyard) {
+    std::vector<bool> seen(_tileSet.size(), false);
+    for (const std::span<const std::int32_t> pile : {player1, player2, boneyard}) {
+        for (const std::int32_t tile : pile) {
+            if (!IsTile(tile) || seen[static_cast<std::size_t>(tile)]) {
+                return false;
+            }
+            seen[static_cast<std::size_t>(tile)] = true;
+        }
+    }
+    _player1Hand.assign(player1.begin(), player1.end());
+    _player2Hand.assign(player2.begin(), player2.end());
+    _boneyard.assign(boneyard.begin(), boneyard.end());
+    BeginGame();
+    return true;
+}
+
+void Match::BeginGame() {
+    // A fresh match starts at nothing anyway; points given before its first deal stay.
+    if (_winner.has_value()) {
+        _winner.reset();
+        _player1Score = 0;
+        _player2Score = 0;
+        _games = 0;
+        _moves = 0;
+    }
+    ++_games;
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;
     Emit(MatchEventKind::GameDealt, Owner::Player1);
-    return true;
+}
+
+bool Match::IsTile(std::int32_t tile) const {
+    return tile >= 0 && static_cast<std::size_t>(tile) < _tileSet.size();
+}
+
+std::int32_t Match::BoardPositionOf(std::int32_t tile) const {
+    for (std::size_t i = 0; i < _board.size(); ++i) {
+        if (_board[i].tile == tile) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+void Match::ResetScores() {
+    _player1Score = 0;
+    _player2Score = 0;
 }
 
 const std::vector<std::int32_t>& Match::Hand(Owner owner) const {
@@ -74,8 +114,7 @@ std::int32_t Match::Score(Owner owner) const {
 }
 
 Join Match::JoinAt(std::int32_t tile, std::int32_t boardPosition) const {
-    if (tile < 0 || static_cast<std::size_t>(tile) >= _tileSet.size() || boardPosition < 0 ||
-        static_cast<std::size_t>(boardPosition) >= _board.size()) {
+    if (!IsTile(tile) || boardPosition < 0 || static_cast<std::size_t>(boardPosition) >= _board.size()) {
         return {};
     }
     return RuleBook::Find(PipsOf(tile), _board[static_cast<std::size_t>(boardPosition)]);
@@ -165,6 +204,15 @@ void Match::EndTurn(Owner mover) {
     }
 }
 
+bool Match::Turn(std::int32_t tile, TileFacing facing) {
+    const std::int32_t at = BoardPositionOf(tile);
+    if (at < 0) {
+        return false;
+    }
+    _board[static_cast<std::size_t>(at)].facing = facing;
+    return true;
+}
+
 bool Match::Draw(Owner owner, std::int32_t tile) {
     if (_gameOver || owner != _turn) {
         return false;
@@ -176,6 +224,16 @@ bool Match::Draw(Owner owner, std::int32_t tile) {
     _boneyard.erase(it);
     HandOf(owner).push_back(tile);
     Emit(MatchEventKind::TileDrawn, owner, tile);
+    return true;
+}
+
+bool Match::TakeOut(Owner owner, std::int32_t tile) {
+    std::vector<std::int32_t>& hand = HandOf(owner);
+    const auto it = std::find(hand.begin(), hand.end(), tile);
+    if (it == hand.end()) {
+        return false;
+    }
+    hand.erase(it);
     return true;
 }
 

@@ -29,6 +29,11 @@ public:
     // Player2, the eighth and everything after the fifteenth to the boneyard. Player1 opens. Scores
     // carry over from the last game unless the match is over, in which case a new match begins.
     bool Deal(std::span<const std::int32_t> order);
+    // A game from exactly these hands and this boneyard (drawn from the front), as the screen dealt them
+    // or a set position needs them; a tile named nowhere stays out of the game. Every tile at most once.
+    // Player1 opens; scores carry over as with Deal.
+    bool DealHands(std::span<const std::int32_t> player1, std::span<const std::int32_t> player2,
+                   std::span<const std::int32_t> boneyard);
 
     const std::vector<Pips>& TileSet() const { return _tileSet; }
     Pips PipsOf(std::int32_t tile) const { return _tileSet[static_cast<std::size_t>(tile)]; }
@@ -43,6 +48,16 @@ public:
     std::optional<Owner> Winner() const { return _winner; }
     int Games() const { return _games; }
     int Moves() const { return _moves; }
+    // Where `tile` lies in the line of play, or -1 while it is not laid.
+    std::int32_t BoardPositionOf(std::int32_t tile) const;
+
+    // The score that wins the match is passed, not reached; it may change between deals.
+    void SetTarget(std::int32_t pointsEndMatch) { _target = pointsEndMatch; }
+    // Points given outside play (the cheats panel): no win is checked until the owner's next move, as
+    // with any points.
+    void AwardPoints(Owner owner, std::int32_t points) { AddPoints(owner, points); }
+    // Both scores back to nothing: the end of a match, or leaving it.
+    void ResetScores();
 
     // The rule book's answer for `tile` against the laid tile at `boardPosition`.
     Join JoinAt(std::int32_t tile, std::int32_t boardPosition) const;
@@ -56,8 +71,13 @@ public:
     // other hand and ends the game; otherwise the open ends are scored and the turn passes. Passing the
     // target wins the match.
     bool Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    // The line bends where the table ends: the screen turns a laid tile to follow it, and the way a laid
+    // tile faces decides which rules it offers from then on. False for a tile not on the board.
+    bool Turn(std::int32_t tile, TileFacing facing);
     // `owner` takes `tile` from the boneyard and keeps the turn.
     bool Draw(Owner owner, std::int32_t tile);
+    // `tile` leaves `owner`'s hand outside play (a set position thins a hand): it is out of the game.
+    bool TakeOut(Owner owner, std::int32_t tile);
     // The player to move found nothing to lay and nothing to draw: the game ends without points.
     bool Block();
 
@@ -67,6 +87,9 @@ public:
 private:
     std::vector<std::int32_t>& HandOf(Owner owner);
     bool InHand(Owner owner, std::int32_t tile) const;
+    bool IsTile(std::int32_t tile) const;
+    // The start of a game once the hands are in place.
+    void BeginGame();
     void Emit(MatchEventKind kind, Owner who, std::int32_t tile = -1, std::int32_t boardPosition = -1,
               std::int32_t points = 0);
     void AddPoints(Owner owner, std::int32_t points);
@@ -83,7 +106,6 @@ private:
     Owner _turn = Owner::Player1;
     bool _gameOver = true;
     std::optional<Owner> _winner;
-    bool _matchStarted = false;
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;

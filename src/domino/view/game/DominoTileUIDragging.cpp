@@ -282,8 +282,12 @@ void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidat
     const TileMovementValidation join = movement;
     DominoTileWorld* tile = Tile();
     tile->GetNode()->Position(_targetPos);
-    // The match hears of the move when the tile has arrived.
-    Controller::TileMove::Play(join, Model::Owner::Player1, true);
+    // The match hears of the move when the tile has arrived. A move the match refuses (the last tile
+    // still on its way, the turn already passed) goes back to the hand.
+    if (!Controller::TileMove::Play(join, Model::Owner::Player1, true)) {
+        SetInitPosition();
+        return;
+    }
     if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
         preview->Hide();
     }
