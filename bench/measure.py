@@ -329,6 +329,18 @@ def main():
               f"floor {spread([s for s, _, _ in floor_starts], 1000)} ms")
         print("#   what each library costs the floor when it is loaded at start (median difference):")
         library_costs(game, floor, args.runs)
+        # The game as built against the same game made to load curl and OpenSSL at start, as it did while
+        # they were linked into it.
+        plain, preloaded = alternate(
+            args.runs, lambda: startup_once([game, "--print-startup-time"]),
+            lambda: startup_once([game, "--print-startup-time"], {"LD_PRELOAD": "libcurl.so.4 libssl.so.3"}))
+        plain_ms = median([s for s, _, _ in plain if s is not None])
+        preloaded_ms = median([s for s, _, _ in preloaded if s is not None])
+        paired = median([b[0] - a[0] for a, b in zip(plain, preloaded) if a[0] is not None and b[0] is not None])
+        if plain_ms and preloaded_ms and paired is not None:
+            print(f"#   the game's own start: {plain_ms * 1000:.1f} ms as built, {preloaded_ms * 1000:.1f} ms with curl "
+                  f"and OpenSSL loaded at start (median difference {paired * 1000:+.1f} ms, "
+                  f"{args.runs} alternating runs each)")
 
         frames = str(args.cpu_frames)
         game_cpu, floor_cpu, counted = None, None, None
