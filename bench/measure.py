@@ -29,7 +29,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def build(build_dir):
+def build(build_dir, rebuild=True):
+    if not rebuild:
+        return os.path.join(build_dir, "app", "domino"), os.path.join(build_dir, "bench", "domino_floor")
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DDOMINO_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "--parallel", str(os.cpu_count() or 2),
@@ -304,11 +306,14 @@ def main():
     parser.add_argument("--cpu-frames", type=int, default=1500, help="frames of the fixed workload")
     parser.add_argument("--idle-runs", type=int, default=3, help="still-menu runs of each program (median)")
     parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--no-build", action="store_true",
+                        help="measure the programs already built in --build-dir as they are")
     args = parser.parse_args()
 
-    game, floor = build(args.build_dir)
+    game, floor = build(args.build_dir, rebuild=not args.no_build)
     load = os.getloadavg()[0]
-    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
+    kind = "the build as it is" if args.no_build else "release build"
+    print(f"# {kind} in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
           f"seed {args.seed}; medians of alternating floor/game runs")
     has_autoplay = autoplay_available(game, args.seed)
     if not has_autoplay:
