@@ -185,7 +185,9 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
-        // The window's renderer keeps the only copy of each picture it has uploaded.
+        // The window's renderer keeps the only copy of each picture it has uploaded. Desktop only: a
+        // phone's renderer can lose its textures in the background, and a dropped picture could not be
+        // uploaded again.
         desktop->Window().Backend().ReleasePixelsAfterUpload(true);
         platform.Use(std::move(desktop));
         // The device opens on a thread of its own: waiting for it must not delay the first picture.

@@ -29,7 +29,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def build(build_dir):
+def build(build_dir, rebuild=True):
+    if not rebuild:
+        return os.path.join(build_dir, "app", "domino"), os.path.join(build_dir, "bench", "domino_floor")
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DDOMINO_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "--parallel", str(os.cpu_count() or 2),
@@ -304,11 +306,14 @@ def main():
     parser.add_argument("--cpu-frames", type=int, default=1500, help="frames of the fixed workload")
     parser.add_argument("--idle-runs", type=int, default=3, help="still-menu runs of each program (median)")
     parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--no-build", action="store_true",
+                        help="measure the programs already built in --build-dir as they are")
     args = parser.parse_args()
 
-    game, floor = build(args.build_dir)
+    game, floor = build(args.build_dir, rebuild=not args.no_build)
     load = os.getloadavg()[0]
-    print(f"# release build in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
+    kind = "the build as it is" if args.no_build else "release build"
+    print(f"# {kind} in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
           f"seed {args.seed}; medians of alternating floor/game runs")
     has_autoplay = autoplay_available(game, args.seed)
     if not has_autoplay:
@@ -329,6 +334,18 @@ def main():
               f"floor {spread([s for s, _, _ in floor_starts], 1000)} ms")
         print("#   what each library costs the floor when it is loaded at start (median difference):")
         library_costs(game, floor, args.runs)
+        # The game as built against the same game made to load curl and OpenSSL at start, as it did while
+        # they were linked into it.
+        plain, preloaded = alternate(
+            args.runs, lambda: startup_once([game, "--print-startup-time"]),
+            lambda: startup_once([game, "--print-startup-time"], {"LD_PRELOAD": "libcurl.so.4 libssl.so.3"}))
+        plain_ms = median([s for s, _, _ in plain if s is not None])
+        preloaded_ms = median([s for s, _, _ in preloaded if s is not None])
+        paired = median([b[0] - a[0] for a, b in zip(plain, preloaded) if a[0] is not None and b[0] is not None])
+        if plain_ms and preloaded_ms and paired is not None:
+            print(f"#   the game's own start: {plain_ms * 1000:.1f} ms as built, {preloaded_ms * 1000:.1f} ms with curl "
+                  f"and OpenSSL loaded at start (median difference {paired * 1000:+.1f} ms, "
+                  f"{args.runs} alternating runs each)")
 
         frames = str(args.cpu_frames)
         game_cpu, floor_cpu, counted = None, None, None

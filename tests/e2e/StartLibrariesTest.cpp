@@ -38,4 +38,16 @@ TEST(StartLibrariesTest, TheImageLibraryIsNotLoadedAtStartButWhenAPictureIsRead)
     EXPECT_EQ(error.find("cannot load SDL_image"), std::string::npos) << error;
 }
 
+// Curl and OpenSSL serve only the reward partner and remote settings: they come with a module loaded
+// once a request goes out, never with the game itself.
+TEST(StartLibrariesTest, CurlAndOpenSslAreNotLinkedIntoTheGame) {
+    const std::string listed = StartLibraries();
+    if (listed.find("libSDL2-2.0") == std::string::npos) {
+        GTEST_SKIP() << "ldd does not list the game's libraries here: " << listed;
+    }
+    for (const char* library : {"libcurl", "libssl", "libcrypto"}) {
+        EXPECT_EQ(listed.find(library), std::string::npos) << library << " in " << listed;
+    }
+}
+
 }  // namespace

@@ -31,9 +31,11 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame calls a component does not override do nothing: the first call of one tells the
+    // runtime, which stops calling it (most components only react to events and routines).
+    virtual void Update() { _frameCalls &= ~kUpdateCall; }
+    virtual void LateUpdate() { _frameCalls &= ~kLateUpdateCall; }
+    virtual void FixedUpdate() { _frameCalls &= ~kFixedUpdateCall; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -54,11 +56,18 @@ private:
     friend class Node;
     friend class Runtime;
 
+    static constexpr unsigned kUpdateCall = 1U;
+    static constexpr unsigned kLateUpdateCall = 2U;
+    static constexpr unsigned kFixedUpdateCall = 4U;
+    bool WantsFrameCall(unsigned call) const { return (_frameCalls & call) != 0U; }
+
     Node* _node = nullptr;
     bool _enabled = true;
     bool _started = false;
     bool _destroyed = false;
     bool _wasActive = false;
+    // The frame calls that may do something (cleared by the base class's empty versions).
+    unsigned _frameCalls = kUpdateCall | kLateUpdateCall | kFixedUpdateCall;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

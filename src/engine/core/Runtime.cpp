@@ -77,17 +77,17 @@ void Runtime::RunFrame() {
     _time.BeginFrame(now, delta);
     _input.BeginFrame();
 
-    RunHooks(FramePhase::PlatformEvents);  // 1. events and input
-    RunFixedSteps();                       // 2. fixed steps and their waits
-    RunStarts();                           // 3. Start
-    RunUpdates();                          // 4. Update
-    _routines.ResumeFrameWaits();          // 5. routines
-    _scheduled.RunDue();                   // 6. scheduled calls
-    RunLateUpdates();                      // 7. LateUpdate
-    RunHooks(FramePhase::Animations);      // 8. animations
-    RunHooks(FramePhase::Render);          // 9. render
-    _routines.ResumeEndOfFrameWaits();     //    and end-of-frame waits
-    RunDeferredDestroys();                 // 10. destroys
+    RunHooks(FramePhase::PlatformEvents);                                 // 1. events and input
+    RunFixedSteps();                                                      // 2. fixed steps and their waits
+    RunStarts();                                                          // 3. Start
+    RunFrameCall(_updaters, &Component::Update, Component::kUpdateCall);  // 4. Update
+    _routines.ResumeFrameWaits();                                         // 5. routines
+    _scheduled.RunDue();                                                  // 6. scheduled calls
+    RunFrameCall(_lateUpdaters, &Component::LateUpdate, Component::kLateUpdateCall);  // 7. LateUpdate
+    RunHooks(FramePhase::Animations);                                                 // 8. animations
+    RunHooks(FramePhase::Render);                                                     // 9. render
+    _routines.ResumeEndOfFrameWaits();  //    and end-of-frame waits
+    RunDeferredDestroys();              // 10. destroys
     _scenes.ApplyPendingLoad();
     _inFrame = false;
 }
@@ -101,12 +101,7 @@ void Runtime::RunFixedSteps() {
             _fixedAccumulator = 0.0;
             break;
         }
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            Component* component = _components[i];
-            if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-                component->FixedUpdate();
-            }
-        }
+        RunFrameCall(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateCall);
         _routines.ResumeFixedStepWaits();
     }
 }
@@ -128,21 +123,21 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-            component->Update();
+void Runtime::RunFrameCall(std::vector<Component*>& callers, void (Component::*call)(), unsigned which) {
+    bool dropped = false;
+    // Components created during the pass are appended; they have not started, so they wait.
+    for (std::size_t i = 0; i < callers.size(); ++i) {
+        Component* component = callers[i];
+        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
+            continue;
         }
+        (component->*call)();
+        // Read again: a component forgotten during its own call is no longer in the list.
+        dropped = dropped || (callers[i] == component && !component->WantsFrameCall(which));
     }
-}
-
-void Runtime::RunLateUpdates() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-            component->LateUpdate();
-        }
+    if (dropped) {
+        std::erase_if(callers,
+                      [which](const Component* c) { return c != nullptr && !c->WantsFrameCall(which); });
     }
 }
 
@@ -173,11 +168,16 @@ std::unique_ptr<Node> Runtime::TakeRoot(Node* node) {
 
 void Runtime::RegisterComponent(Component* component) {
     _components.push_back(component);
+    _updaters.push_back(component);
+    _lateUpdaters.push_back(component);
+    _fixedUpdaters.push_back(component);
     _pendingStart.push_back(component);
 }
 
 void Runtime::ForgetComponent(Component* component) {
-    std::replace(_components.begin(), _components.end(), component, static_cast<Component*>(nullptr));
+    for (std::vector<Component*>* list : {&_components, &_updaters, &_lateUpdaters, &_fixedUpdaters}) {
+        std::replace(list->begin(), list->end(), component, static_cast<Component*>(nullptr));
+    }
     std::replace(_pendingStart.begin(), _pendingStart.end(), component, static_cast<Component*>(nullptr));
 }
 
@@ -211,7 +211,7 @@ void Runtime::RunDeferredDestroys() {
             DestroyNow(node);
         }
     }
-    std::erase(_components, nullptr);
+    EraseForgottenComponents();
 }
 
 void Runtime::DestroyNow(Node* node) {
@@ -234,6 +234,12 @@ void Runtime::DestroyNow(Node* node) {
     owned.reset();
 }
 
+void Runtime::EraseForgottenComponents() {
+    for (std::vector<Component*>* list : {&_components, &_updaters, &_lateUpdaters, &_fixedUpdaters}) {
+        std::erase(*list, nullptr);
+    }
+}
+
 void Runtime::DestroySceneRoots() {
     std::vector<Node*> doomed;
     for (const auto& root : _roots) {
@@ -244,7 +250,7 @@ void Runtime::DestroySceneRoots() {
     for (Node* node : doomed) {
         DestroyNow(node);
     }
-    std::erase(_components, nullptr);
+    EraseForgottenComponents();
 }
 
 }  // namespace Engine

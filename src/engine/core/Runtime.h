@@ -138,11 +138,13 @@ private:
     void QueueDestroy(Node* node);
     void RunFixedSteps();
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    // Calls `call` on every started, active component of `callers`, in creation order, and drops
+    // from the list those whose call turned out to be the empty one.
+    static void RunFrameCall(std::vector<Component*>& callers, void (Component::*call)(), unsigned which);
     void RunDeferredDestroys();
     void DestroyNow(Node* node);
     void ForgetComponent(Component* component);
+    void EraseForgottenComponents();
     void RunHooks(FramePhase phase);
 
     static inline Runtime* _current = nullptr;
@@ -160,6 +162,10 @@ private:
     bool _quitRequested = false;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Component*> _components;
+    // The components that may still do something in each frame call (a subsequence of the above).
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
+    std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<Node*> _pendingDestroy;
     RoutineScheduler _routines;

@@ -1,7 +1,6 @@
 #include "engine/platform/Base64.h"
 
-#include <openssl/evp.h>
-
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -24,14 +23,20 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string Base64::Encode(std::span<const unsigned char> bytes) {
-    if (bytes.empty()) {
-        return {};
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve(4 * ((bytes.size() + 2) / 3));
+    // Each group of three bytes becomes four characters of six bits; a short last group is padded with '='.
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16U) |
+                                    (left > 1 ? std::uint32_t{bytes[i + 1]} << 8U : 0U) |
+                                    (left > 2 ? std::uint32_t{bytes[i + 2]} : 0U);
+        text += kAlphabet[(group >> 18U) & 0x3fU];
+        text += kAlphabet[(group >> 12U) & 0x3fU];
+        text += left > 1 ? kAlphabet[(group >> 6U) & 0x3fU] : '=';
+        text += left > 2 ? kAlphabet[group & 0x3fU] : '=';
     }
-    // Four characters for every three bytes begun, and the terminating NUL that OpenSSL writes.
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
-    text.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
     return text;
 }
 

@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+class IHttpTransport;
+struct HttpTransportEnd;
+
 // HTTPS requests that never block the frame. Send() only queues the transfer; Poll(), called once a
 // frame on the main thread, moves every transfer along without waiting and runs the callbacks of those
 // that ended, on that same thread. No thread of the client's own touches the caller's state.
@@ -18,6 +21,8 @@ namespace Engine {
 // What is refused, whatever the request asks: any address that is not https, a server whose
 // certificate does not verify (the host name included), following a redirect (a 3xx answer is an
 // error, so a header never travels to a second host), an answer larger than its limit.
+// The transfers themselves go through the secure network module, loaded with the first request that
+// is not refused (so curl and OpenSSL stay out of a game that sends nothing).
 class HttpClient {
 public:
     using RequestId = std::uint64_t;
@@ -43,10 +48,12 @@ public:
 private:
     struct Transfer;
 
-    void Finish(Transfer& transfer, int curlCode);
+    // The module's transport, made on first need; null with the reason in `error` when it cannot be.
+    IHttpTransport* Transport(std::string& error);
+    static void Finish(Transfer& transfer, HttpTransportEnd& end);
     void Deliver(const std::vector<RequestId>& ended);
 
-    void* _multi = nullptr;
+    std::unique_ptr<IHttpTransport> _transport;
     RequestId _nextId = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> _transfers;
 };

@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
-struct evp_pkey_st;
-
 namespace Engine {
+
+class IRsaKey;
 
 // An RSA public key read from PEM text in the PKCS#1 form ("-----BEGIN RSA PUBLIC KEY-----"), with
 // LF or CR LF line ends. Keys under 2048 bits are refused: they no longer protect what they carry.
+// The key is read and used by the secure network module, loaded with the first key read.
 class RsaPublicKey {
 public:
     static constexpr int kMinimumBits = 2048;
@@ -30,9 +31,9 @@ public:
     std::string EncryptToBase64(std::string_view message, std::string& error) const;
 
 private:
-    explicit RsaPublicKey(std::shared_ptr<evp_pkey_st> key) : _key(std::move(key)) {}
+    explicit RsaPublicKey(std::shared_ptr<const IRsaKey> key) : _key(std::move(key)) {}
 
-    std::shared_ptr<evp_pkey_st> _key;
+    std::shared_ptr<const IRsaKey> _key;
 };
 
 }  // namespace Engine

@@ -62,6 +62,11 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
         SDL_UpdateTexture(texture, nullptr, sprite->Pixels().Bytes().data(), sprite->Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (_releasePixels) {
+            // From here the texture is the only copy of the picture. A renderer that loses its textures
+            // (a phone's GL context taken away in the background, a Direct3D device reset; SDL reports
+            // SDL_RENDER_DEVICE_RESET) could not upload this sprite again: its pixels are gone and the
+            // sprite does not redraw itself. On the desktop the software and GL renderers keep their
+            // textures for the window's life, so only the desktop app opts in.
             sprite->ReleasePixels();
         }
     }

@@ -27,7 +27,8 @@ public:
 
     void Submit(const DrawList& frame) override;
     // Lets each sprite's pixels go once they are uploaded (a window keeps only the renderer's copy).
-    // Off by default: an off-screen picture is drawn once and the sprites stay readable.
+    // Off by default: an off-screen picture is drawn once and the sprites stay readable. Only for a
+    // renderer that never loses its textures (the desktop): dropped pixels cannot be uploaded again.
     void ReleasePixelsAfterUpload(bool release) { _releasePixels = release; }
     // Draws the last frame again and writes it as a PNG; false with a reason when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error);

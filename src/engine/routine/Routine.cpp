@@ -22,6 +22,7 @@ void SetWait(Routine::Handle caller, RoutineWait wait, double until = 0.0) {
     state.until = until;
     state.waitFrame = state.scheduler->Clock().FrameCount();
     state.predicate = nullptr;
+    state.scheduler->NoteWait(wait);
 }
 }  // namespace
 

@@ -106,8 +106,26 @@ void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& res
 }
 }  // namespace
 
+void RoutineScheduler::NoteWait(RoutineWait wait) {
+    if (wait == RoutineWait::FixedStep) {
+        _mayWaitForFixedStep = true;
+    } else if (wait == RoutineWait::EndOfFrame) {
+        _mayWaitForEndOfFrame = true;
+    }
+}
+
+bool RoutineScheduler::AnyWaiting(RoutineWait wait) const {
+    return std::any_of(_routines.begin(), _routines.end(), [wait](const auto& state) {
+        return state->handle && !state->finished && !state->stopped && state->wait == wait;
+    });
+}
+
 void RoutineScheduler::ResumeFixedStepWaits() {
-    ResumeWhere(_routines, _resuming, [](const RoutineState& s) { return s.wait == RoutineWait::FixedStep; });
+    if (_mayWaitForFixedStep) {
+        ResumeWhere(_routines, _resuming,
+                    [](const RoutineState& s) { return s.wait == RoutineWait::FixedStep; });
+        _mayWaitForFixedStep = AnyWaiting(RoutineWait::FixedStep);
+    }
     Sweep();
 }
 
@@ -117,8 +135,11 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    ResumeWhere(_routines, _resuming,
-                [](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
+    if (_mayWaitForEndOfFrame) {
+        ResumeWhere(_routines, _resuming,
+                    [](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
+        _mayWaitForEndOfFrame = AnyWaiting(RoutineWait::EndOfFrame);
+    }
     Sweep();
 }
 

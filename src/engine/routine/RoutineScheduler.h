@@ -27,6 +27,9 @@ public:
     void ResumeFrameWaits();
     void ResumeEndOfFrameWaits();
 
+    // Told by every wait as a routine starts it, so the phases nobody waits for cost nothing.
+    void NoteWait(RoutineWait wait);
+
     std::size_t RunningCount() const;
     const RoutineClock& Clock() const { return _clock; }
 
@@ -34,11 +37,16 @@ public:
 
 private:
     void Sweep();
+    bool AnyWaiting(RoutineWait wait) const;
     static void Destroy(RoutineState& state);
 
     const RoutineClock& _clock;
     std::vector<std::shared_ptr<RoutineState>> _routines;
     bool _resuming = false;
+    // Whether a routine may be waiting for a fixed step / the end of the frame: set by a wait of that
+    // kind, cleared by a pass of that phase that leaves none waiting.
+    bool _mayWaitForFixedStep = false;
+    bool _mayWaitForEndOfFrame = false;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,100 @@ TEST_F(FrameOrderTest, InactiveComponentsDoNotUpdateAndStartWhenActivated) {
     StepFrame();
     EXPECT_EQ(g_trace,
               (std::vector<std::string>{"Awake", "Start", "routine begins", "Update", "LateUpdate"}));
+}
+
+// Overrides only the calls named; the others are the base class's empty ones.
+class PartialComponent : public Engine::Component {
+public:
+    PartialComponent(std::string name, bool update, bool late, bool fixed)
+        : _name(std::move(name)), _update(update), _late(late), _fixed(fixed) {}
+    // Not overriding is played by calling the base version, exactly what a class without the override does.
+    void Update() override {
+        if (!Trace("Update", _update)) {
+            Engine::Component::Update();
+        }
+    }
+    void LateUpdate() override {
+        if (!Trace("LateUpdate", _late)) {
+            Engine::Component::LateUpdate();
+        }
+    }
+    void FixedUpdate() override {
+        if (!Trace("FixedUpdate", _fixed)) {
+            Engine::Component::FixedUpdate();
+        }
+    }
+
+private:
+    bool Trace(const char* call, bool overridden) {
+        if (overridden) {
+            g_trace.push_back(_name + " " + call);
+        }
+        return overridden;
+    }
+    std::string _name;
+    bool _update;
+    bool _late;
+    bool _fixed;
+};
+
+TEST_F(FrameOrderTest, ComponentsWithoutAFrameCallAreLeftOutAndTheOthersKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        bool update, late, fixed;
+    };
+    const std::vector<Case> cases = {
+        {"a", true, false, false}, {"b", false, false, false}, {"c", false, true, true},
+        {"d", true, true, false},  {"e", false, false, true},
+    };
+    for (const Case& c : cases) {
+        Engine::Node::Create(c.name)->AddComponent<PartialComponent>(c.name, c.update, c.late, c.fixed);
+    }
+    // The first frame starts them (fixed steps come before the starts); in the next ones, of one fixed
+    // step each, the empty calls are made once, then no more.
+    StepFrame(0.02);
+    for (int frame = 1; frame < 4; ++frame) {
+        g_trace.clear();
+        StepFrame(0.02);
+        const std::vector<std::string> expected = {"c FixedUpdate", "e FixedUpdate", "a Update",
+                                                   "d Update",      "c LateUpdate",  "d LateUpdate"};
+        EXPECT_EQ(g_trace, expected) << "frame " << frame;
+    }
+    // One created later joins at the end; one destroyed leaves; the rest go on in order.
+    Engine::Node::Destroy(Engine::Node::Find("d"));
+    Engine::Node::Create("f")->AddComponent<PartialComponent>("f", true, true, true);
+    StepFrame(0.02);
+    g_trace.clear();
+    StepFrame(0.02);
+    const std::vector<std::string> expected = {"c FixedUpdate", "e FixedUpdate", "f FixedUpdate", "a Update",
+                                               "f Update",      "c LateUpdate",  "f LateUpdate"};
+    EXPECT_EQ(g_trace, expected);
+}
+
+// Routines that wait for a fixed step or the end of the frame are found however long nobody waited so.
+class LateWaiter : public Engine::Component {
+public:
+    void Begin() { StartRoutine(Waits()); }
+
+private:
+    Engine::Routine Waits() {
+        co_await Engine::WaitForFixedUpdate{};
+        g_trace.emplace_back("fixed step");
+        co_await Engine::WaitForEndOfFrame{};
+        g_trace.emplace_back("end of frame");
+        co_await Engine::WaitForFixedUpdate{};
+        g_trace.emplace_back("fixed step again");
+    }
+};
+
+TEST_F(FrameOrderTest, FixedStepAndEndOfFrameWaitsStartedAfterIdleFramesStillResume) {
+    auto* waiter = Engine::Node::Create("waiter")->AddComponent<LateWaiter>();
+    StepFrames(5, 0.02);
+    waiter->Begin();
+    StepFrame(0.02);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"fixed step", "end of frame"}));
+    StepFrame(0.02);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"fixed step", "end of frame", "fixed step again"}));
 }
 
 }  // namespace

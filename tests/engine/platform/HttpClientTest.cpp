@@ -8,6 +8,7 @@
 
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpService.h"
+#include "engine/platform/SecureNetworkLibrary.h"
 #include "support/EngineFixture.h"
 #include "support/TestHttpsServer.h"
 
@@ -242,6 +243,29 @@ TEST(HttpClientTest, ACancelledRequestNeverAnswers) {
         // The second one is cancelled by the client going away.
     }
     EXPECT_EQ(answered, 0);
+}
+
+// Curl and OpenSSL come with the secure network module: a client that sends nothing, or only requests
+// it refuses, must not load it (the game without a partner never does).
+TEST(HttpClientTest, OnlyARequestThatGoesOutLoadsTheSecureNetworkModule) {
+    if (Engine::SecureNetworkLibrary::Loaded()) {
+        GTEST_SKIP() << "an earlier test in this process loaded the module";
+    }
+    HttpClient client;
+    client.Poll();
+    HttpRequest refused;
+    refused.url = "http://127.0.0.1/";
+    const auto answer = SendAndWait(client, refused);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->result, HttpResult::ConnectionError);
+    EXPECT_FALSE(Engine::SecureNetworkLibrary::Loaded());
+
+    TestHttpsServer server;
+    server.AnswerJsonId("A1");
+    const auto sent = SendAndWait(client, PostTo(server));
+    EXPECT_TRUE(Engine::SecureNetworkLibrary::Loaded());
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_TRUE(sent->Succeeded()) << sent->error;
 }
 
 class HttpServiceTest : public EngineFixture {};
