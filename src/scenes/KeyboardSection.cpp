@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeyboardNavigator.h"
+#include "integration/DontDestroy.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiFactory.h"
 
@@ -14,10 +15,23 @@ namespace Scenes {
 namespace View = VornTemplates::Domino::View;
 
 namespace {
-// Over the popups' canvas, so a window's focused button is framed on top of it.
-constexpr int kFocusSortingOrder = 20;
+// Over every other canvas (popups, the consent dialog), so a focused button is framed on top of it.
+constexpr int kFocusSortingOrder = 1000;
 constexpr float kOutline = 12.0f;
+constexpr const char* kNavigatorName = "KeyboardFocus";
 }  // namespace
+
+Engine::KeyboardNavigator* KeyboardNavigation() {
+    if (Engine::Node* existing = Engine::Node::Find(kNavigatorName)) {
+        return existing->GetComponent<Engine::KeyboardNavigator>();
+    }
+    Engine::Node* root = Engine::Node::Create(kNavigatorName);
+    root->AddComponent<DontDestroy>();
+    root->AddComponent<Engine::Canvas>()->SortingOrder(kFocusSortingOrder);
+    auto* navigator = root->AddComponent<Engine::KeyboardNavigator>();
+    navigator->Frame(UiFactory::Outline(root, "ButtonFocus", Palette::kPlayerBlue, kOutline));
+    return navigator;
+}
 
 void BuildKeyboard(GameSceneParts& parts) {
     Engine::Node* canvas = parts.canvas;
@@ -28,11 +42,9 @@ void BuildKeyboard(GameSceneParts& parts) {
     Engine::Node* dragLayer = canvas->FindChild("RootDragTile");
     table->_frame = UiFactory::Outline(dragLayer, "HandFocus", Palette::kPlayerBlue, kOutline);
 
-    Engine::Node* root = Engine::Node::Create("KeyboardFocus");
-    root->AddComponent<Engine::Canvas>()->SortingOrder(kFocusSortingOrder);
-    auto* navigator = root->AddComponent<Engine::KeyboardNavigator>();
-    navigator->Frame(UiFactory::Outline(root, "ButtonFocus", Palette::kPlayerBlue, kOutline));
-    navigator->KeysTakenWhile([table] { return table->HasKeys(); });
+    // The navigator outlives this scene; the table does not.
+    KeyboardNavigation()->KeysTakenWhile(
+        [table, alive = table->AliveToken()] { return !alive.expired() && table->HasKeys(); });
 }
 
 }  // namespace Scenes

@@ -164,6 +164,11 @@ void KeyboardPlayView::HandleKeys(DominoTileView* focused, bool humanTurn) {
         return;
     }
     if (Input::GetKeyDown(Return)) {
+        // With nothing to lay, the boneyard panel is what is in front: Enter takes from it.
+        if (humanTurn && BoardSize() > 0 && !HandCanPlay() && DrawFromBoneyard()) {
+            _engaged = true;
+            return;
+        }
         if (!_engaged || focused == nullptr) {
             _engaged = true;
             const int slot = FirstPlayableSlot();
@@ -243,17 +248,26 @@ void KeyboardPlayView::Play(DominoTileView* focused) {
     focused->Drag()->TapWithKeys();
 }
 
-void KeyboardPlayView::DrawFromBoneyard() const {
+bool KeyboardPlayView::DrawFromBoneyard() const {
     if (_hands == nullptr) {
-        return;
+        return false;
     }
     // The tile a tap could reach: in the panel, on screen and not covered.
     for (DominoTileView* view : _hands->TilesUIBoneyard()) {
         if (view->TileWorld != nullptr && TileUnder(ScreenOf(view->GetNode())) == view) {
-            view->DrawFromBoneyard();
-            return;
+            return view->DrawFromBoneyard();
         }
     }
+    return false;
+}
+
+bool KeyboardPlayView::HandCanPlay() const {
+    for (DominoTileView* view : _hands->PlayerRowLeftToRight()) {
+        if (!view->Drag()->PlacesToJoin().empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeyboardPlayView::ClearPlace() {

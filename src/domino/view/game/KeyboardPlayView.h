@@ -19,8 +19,9 @@ class TilesCollectionsView;
 // window covers the hand): Left and Right move a focus along the hand, Up, Down and Tab (Shift+Tab
 // back) go round the places the focused tile can join, each shown by the drag's preview, Enter plays
 // it there (with no place chosen it does what a tap does), Space draws from the boneyard panel when a
-// tap could, and Escape opens the in-game menu. The focus shows once a key is used and goes when the
-// player touches the screen. Everything is played through the tile's own drag and tap.
+// tap could (so does Enter while nothing in the hand fits), and Escape opens the in-game menu. The focus
+// shows once a key is used and goes when the player touches the screen. Everything is played through the
+// tile's own drag and tap.
 class KeyboardPlayView final : public Engine::Component {
 public:
     static constexpr float kFrameMargin = 12.0f;
@@ -44,7 +45,10 @@ private:
     void HandleKeys(DominoTileView* focused, bool humanTurn);
     void CyclePlaces(DominoTileView* focused, int direction);
     void Play(DominoTileView* focused);
-    void DrawFromBoneyard() const;
+    // True when a boneyard tile was taken.
+    bool DrawFromBoneyard() const;
+    // Whether any tile of the hand joins the board somewhere.
+    bool HandCanPlay() const;
     void ClearPlace();
     void Focus(DominoTileView* view, int slot);
     // The first tile of the hand that joins somewhere, else the first tile.
