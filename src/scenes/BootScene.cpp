@@ -11,6 +11,7 @@
 #include "integration/DontDestroy.h"
 #include "integration/Loader.h"
 #include "integration/UI_Cookie.h"
+#include "scenes/KeyboardSection.h"
 #include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UiFactory.h"
@@ -134,6 +135,7 @@ void BootScene::CreateServiceObjects(const AppSettings& settings) {
     ServiceObjects::CreateReview();
     PartnerObjects::CreateRaveloTime();
     BuildConsentDialog();
+    KeyboardNavigation();
 }
 
 void BootScene::Register(const AppSettings& settings) {

@@ -8,6 +8,7 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/HandSection.h"
 #include "scenes/HudSection.h"
+#include "scenes/KeyboardSection.h"
 #include "scenes/MenuSection.h"
 #include "scenes/WorldSection.h"
 
@@ -29,6 +30,7 @@ void Build(const Controller::GameContent& content) {
     BuildHands(parts, content);
     BuildMenus(parts, match);
     BuildAds(parts);
+    BuildKeyboard(parts);
 }
 }  // namespace
 

@@ -73,6 +73,33 @@ Engine::Text* UiFactory::Label(Engine::Node* parent, const std::string& name, co
     return label;
 }
 
+Engine::Node* UiFactory::Outline(Engine::Node* parent, const std::string& name, Engine::Color color,
+                                 float thickness) {
+    Engine::Node* frame = Empty(parent, name, Placement::At(0.5f, 0.5f, {}, {100.0f, 100.0f}));
+    struct Edge {
+        const char* name;
+        Engine::Vector2 anchorMin, anchorMax, size;
+    };
+    const Edge edges[] = {{"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, thickness}},
+                          {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, thickness}},
+                          {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {thickness, 0.0f}},
+                          {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {thickness, 0.0f}}};
+    for (const Edge& edge : edges) {
+        Placement place;
+        place.anchorMin = edge.anchorMin;
+        place.anchorMax = edge.anchorMax;
+        // Each bar lies inside the frame's edge.
+        place.pivot = {edge.anchorMin.x == edge.anchorMax.x ? edge.anchorMin.x : 0.5f,
+                       edge.anchorMin.y == edge.anchorMax.y ? edge.anchorMin.y : 0.5f};
+        place.size = edge.size;
+        Engine::Image* bar = Panel(frame, edge.name, place, color, "white");
+        bar->Type(Engine::ImageType::Simple);
+        bar->RaycastTarget(false);
+    }
+    frame->SetActive(false);
+    return frame;
+}
+
 VornTemplates::Domino::View::AnimatedButtonView* UiFactory::Button(Engine::Node* parent,
                                                                    const std::string& name,
                                                                    const Placement& placement,

@@ -56,6 +56,10 @@ public:
     static Engine::Text* Label(Engine::Node* parent, const std::string& name, const Placement& placement,
                                const std::string& text, float fontSize, Engine::Color color = Palette::kIvory,
                                Engine::FontStyle style = Engine::FontStyle::Normal);
+    // A hollow frame of four bars `thickness` wide, inside its rectangle, that takes no touches: the
+    // keyboard's focus.
+    static Engine::Node* Outline(Engine::Node* parent, const std::string& name, Engine::Color color,
+                                 float thickness);
     // A rounded button with a centred label that swells when pressed, as every button of the game.
     static VornTemplates::Domino::View::AnimatedButtonView* Button(
         Engine::Node* parent, const std::string& name, const Placement& placement, const std::string& label,

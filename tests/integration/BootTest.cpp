@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "domino/controller/ContentLoader.h"
+#include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "integration/AppSettings.h"
 #include "integration/ConsentChoice.h"
@@ -23,6 +26,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "support/KeyPresses.h"
 #include "support/ServicesFixture.h"
 
 namespace {
@@ -143,6 +147,32 @@ TEST_F(BootTest, AFirstLaunchAsksOverTheMenuAndTheAnswerGivenInTheGameSceneStart
     EXPECT_TRUE(LogContains("Max User Consent: True"));
     EXPECT_EQ(ConsentChoice::Load(), std::optional<bool>(true));
     EXPECT_FALSE(ReviewShown());
+}
+
+TEST_F(BootTest, TheDialogIsAnsweredWithTabAndEnter) {
+    Launch();
+    ASSERT_TRUE(DialogShown());
+    KeyPresses keys(*runtime);
+    auto* navigator = Node::Find("KeyboardFocus")->GetComponent<Engine::KeyboardNavigator>();
+    // The menu under the dialog's shade is out of reach: Tab goes round the dialog's own buttons.
+    const std::vector<Engine::Selectable*> reachable = navigator->Reachable();
+    ASSERT_FALSE(reachable.empty());
+    for (const Engine::Selectable* control : reachable) {
+        EXPECT_TRUE(control->GetNode()->IsChildOf(ConsentDialog::Instance()->panel))
+            << control->GetNode()->Name();
+    }
+    Node* accept = DialogButton("Accept");
+    for (int i = 0; i < 6 && (navigator->Focused() == nullptr || navigator->Focused()->GetNode() != accept);
+         ++i) {
+        keys.Tap(Engine::KeyCode::Tab);
+        StepFrame(kFrame);
+    }
+    ASSERT_NE(navigator->Focused(), nullptr);
+    ASSERT_EQ(navigator->Focused()->GetNode(), accept);
+    keys.Tap(Engine::KeyCode::Return);
+    StepSeconds(1.0, kFrame);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(adsStarts, std::vector<bool>{true});
 }
 
 TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALaterDay) {

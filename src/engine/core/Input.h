@@ -3,7 +3,8 @@
 namespace Engine {
 
 // Keyboard state for the current frame: the current runtime's `InputState`, so
-// `Input::GetKeyDown('c')` asks for the C key. Without a runtime no key is down.
+// `Input::GetKeyDown('c')` asks for the C key and `Input::GetKeyDown(KeyCode::Tab)` for Tab (see
+// `KeyCode`). Without a runtime no key is down.
 class Input {
 public:
     static bool GetKeyDown(int keyCode);

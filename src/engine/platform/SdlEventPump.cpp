@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/SdlKeys.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -52,12 +54,15 @@ void SdlEventPump::Pump() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (event.key.repeat == 0) {
-                    Input::PressKey(event.key.keysym.sym);
+                if (const int key = SdlKeys::ToKeyCode(event.key.keysym.sym);
+                    event.key.repeat == 0 && key != KeyCode::Unknown) {
+                    Input::PressKey(key);
                 }
                 break;
             case SDL_KEYUP:
-                Input::ReleaseKey(event.key.keysym.sym);
+                if (const int key = SdlKeys::ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
+                    Input::ReleaseKey(key);
+                }
                 break;
             // Fingers come as their own events; the mouse events SDL makes up from them are skipped.
             case SDL_MOUSEBUTTONDOWN:

@@ -155,6 +155,19 @@ Node* EventSystem::Raycast(Vector2 screen) const {
     return hits.empty() ? nullptr : hits.front()->GetNode();
 }
 
+Node* EventSystem::ClickTargetAt(Vector2 screen) const {
+    return FindHandler<IPointerClickHandler>(Raycast(screen));
+}
+
+void EventSystem::SendClick(Node* node, Vector2 screen) {
+    PointerEventData data;
+    data.position = screen;
+    data.pressPosition = screen;
+    data.hovered = node;
+    data.pressed = node;
+    Send<IPointerClickHandler>(node, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
 PointerEventData EventSystem::MakeData() const {
     PointerEventData data;
     data.position = _position;

@@ -51,6 +51,12 @@ public:
     std::vector<Graphic*> RaycastAll(Vector2 screen) const;
     // The node of the topmost graphic under the point, or null.
     Node* Raycast(Vector2 screen) const;
+    // The node a click at this point would reach (the topmost hit or its nearest parent with a click
+    // handler), or null.
+    Node* ClickTargetAt(Vector2 screen) const;
+    // A click without a pointer (the keyboard's Enter): the node's click handlers hear it as they hear
+    // a press and release over it at `screen`.
+    void SendClick(Node* node, Vector2 screen);
 
 private:
     enum class Kind { Down, Move, Up, Leave };

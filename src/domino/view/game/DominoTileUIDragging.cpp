@@ -150,11 +150,59 @@ void DominoTileUIDragging::HandleDragTiles(DominoTileWorld* boardTile) {
         const Model::TileFacing facing = _movementValidation->Direction;
         Tile()->SetRotation(facing);
         _rotHandler->SetRotation(facing);
-        SetPreview(_movementValidation->TileOnBoard);
-        if (IPlayFeedbackView* feedback = Feedback()) {
-            feedback->SetPendingJoin(&*_movementValidation);
-        }
+        ShowPreview(*_movementValidation);
     }
+}
+
+void DominoTileUIDragging::ShowPreview(const TileMovementValidation& join) {
+    SetPreview(join.TileOnBoard);
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetPendingJoin(&join);
+    }
+}
+
+void DominoTileUIDragging::HoldInSlot() {
+    _initDragPosition = _transform->LocalPosition();
+    _targetPos = _transform->Position();
+    _targetPos.z = 0.0f;
+}
+
+void DominoTileUIDragging::PreviewWithKeys(const TileMovementValidation& join) {
+    if (LostTile() || _isDragging || join.TileInteraction != Tile()) {
+        return;
+    }
+    ShowPreview(join);
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->ShowChoices({join});
+    }
+}
+
+void DominoTileUIDragging::ClearKeyPreview() {
+    if (IPreviewTileView* preview = DependencyCache::TilePreview()) {
+        preview->Hide();
+    }
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetPendingJoin(nullptr);
+        feedback->ShowChoices({});
+    }
+}
+
+void DominoTileUIDragging::PlayWithKeys(const TileMovementValidation& join) {
+    if (LostTile() || _isDragging || !CanInteract() || join.TileInteraction != Tile() || !join.IsValidated) {
+        return;
+    }
+    ClearKeyPreview();
+    HoldInSlot();
+    SetTokenMovementPlayOnBoard(join);
+}
+
+void DominoTileUIDragging::TapWithKeys() {
+    if (LostTile() || _isDragging || !CanInteract()) {
+        return;
+    }
+    ClearKeyPreview();
+    HoldInSlot();
+    PlayTapped();
 }
 
 void DominoTileUIDragging::SetPreview(DominoTileWorld* boardTile) {

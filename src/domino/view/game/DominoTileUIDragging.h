@@ -45,7 +45,18 @@ public:
     // tile may not move now or that place no longer takes it.
     bool PlayAt(const Controller::TileMovementValidation& place);
 
+    // The keyboard's hold on the tile, which stays in its slot: the drag's preview of a join (the board
+    // tile it joins highlighted, the points it would score) with the place marked, and the same plays.
+    void PreviewWithKeys(const Controller::TileMovementValidation& join);
+    void ClearKeyPreview();
+    // Lays the tile at `join`, as a drop there would.
+    void PlayWithKeys(const Controller::TileMovementValidation& join);
+    // Enter with no place chosen: what a tap does.
+    void TapWithKeys();
+
     bool CanInteract() const;
+    // Every place the rules let this tile join, one join per place.
+    std::vector<Controller::TileMovementValidation> PlacesToJoin() const;
     bool IsDragging() const { return _isDragging; }
     const std::optional<Controller::TileMovementValidation>& StoredMovement() const {
         return _movementValidation;
@@ -65,9 +76,11 @@ private:
     void SetInitPosition();
     // A press released without a drag: the tile goes to its only place, or its places are marked.
     void PlayTapped();
-    // Every place the rules let this tile join, one join per place.
-    std::vector<Controller::TileMovementValidation> PlacesToJoin() const;
     std::string WhyRefused() const;
+    // What a drag and the keys show of a join: the board tile highlighted and the points it scores.
+    static void ShowPreview(const Controller::TileMovementValidation& join);
+    // Plays from the slot: the tile starts its slide where the player sees it.
+    void HoldInSlot();
 
     DominoTileView* _tileView;
     Engine::Node* _transform;

@@ -57,15 +57,23 @@ void DominoTileView::OnEndDrag(const Engine::PointerEventData&) {
     _drag->OnEndDrag();
 }
 
+bool DominoTileView::DrawFromBoneyard() {
+    if (TileWorld == nullptr || TileWorld->Model.Place != Model::TilePlace::Boneyard) {
+        return false;
+    }
+    IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
+    if (boneyard == nullptr || !boneyard->CanTakeTiles()) {
+        return false;
+    }
+    if (Controller::IDominoController* match = Controller::DependencyCache::DominoController()) {
+        match->AddTileFromBoneyard(Model::Owner::Player1, TileWorld);
+    }
+    return true;
+}
+
 void DominoTileView::OnPointerDown(const Engine::PointerEventData& eventData) {
-    if (TileWorld != nullptr && TileWorld->Model.Place == Model::TilePlace::Boneyard) {
-        IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
-        if (boneyard != nullptr && boneyard->CanTakeTiles()) {
-            if (Controller::IDominoController* match = Controller::DependencyCache::DominoController()) {
-                match->AddTileFromBoneyard(Model::Owner::Player1, TileWorld);
-            }
-            return;
-        }
+    if (DrawFromBoneyard()) {
+        return;
     }
     _drag->OnPointerDown(eventData.position);
 }

@@ -45,6 +45,9 @@ public:
     void OnEndDrag(const Engine::PointerEventData& eventData) override;
     void OnPointerDown(const Engine::PointerEventData& eventData) override;
     Controller::DominoTileWorld* WorldTile() const override { return TileWorld; }
+    // A boneyard tile goes to the human's hand when the panel lets the player take one; false
+    // otherwise (the tile is not in the boneyard, or taking is not allowed now).
+    bool DrawFromBoneyard();
 
     // Binds a board piece and shows the view upright; the picture stays what it was.
     void Set(Controller::DominoTileWorld* token);

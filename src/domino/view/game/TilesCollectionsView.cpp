@@ -186,6 +186,20 @@ void TilesCollectionsView::ReorderTiles(const Views& tokens, Engine::Ease ease, 
     StartRoutine(LayoutRoutine(tokens, ease, setInitSprite));
 }
 
+TilesCollectionsView::Views TilesCollectionsView::PlayerRowLeftToRight() const {
+    Views row;
+    for (DominoTileView* view : _tilesUIPlayer1) {
+        if (view->TileWorld != nullptr) {
+            row.push_back(view);
+        }
+    }
+    // The layout puts the lowest index at the right end.
+    std::stable_sort(row.begin(), row.end(), [](const DominoTileView* a, const DominoTileView* b) {
+        return a->TileWorld->Model.Index > b->TileWorld->Model.Index;
+    });
+    return row;
+}
+
 Engine::Routine TilesCollectionsView::LayoutRoutine(Views tokens, Engine::Ease ease, bool setInitSprite) {
     std::stable_sort(tokens.begin(), tokens.end(), [](const DominoTileView* a, const DominoTileView* b) {
         return a->TileWorld->Model.Index < b->TileWorld->Model.Index;

@@ -58,6 +58,8 @@ public:
     const Views& TilesUI() const { return _tilesUI; }
     const Views& TilesUIBoneyard() const { return _tilesUIBoneyard; }
     const Views& TilesUIPlayer1Views() const { return _tilesUIPlayer1; }
+    // The human's hand in the order the row lays it out, from left to right.
+    Views PlayerRowLeftToRight() const;
     const Views& TilesUIPlayer2Views() const { return _tilesUIPlayer2; }
     const Views& MovementsDone() const { return _movementsDone; }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+
+class Node;
+class RectTransform;
+class Selectable;
+
+// Menus and windows without a pointer: Tab moves a focus over the controls a click could reach now
+// (Shift+Tab goes back), in reading order, top to bottom, then left to right; Enter clicks the focused
+// one. A control under a window's shade is out of reach, so a popup keeps the focus inside itself.
+// The focus shows as a frame the program hands over, laid over the focused control.
+class KeyboardNavigator : public Component {
+public:
+    static constexpr float kFrameMargin = 12.0f;
+
+    void Update() override;
+
+    // The outline shown over the focused control (see FocusFrame); hidden while nothing is focused.
+    void Frame(Node* frame) { _frame = frame; }
+    // While this answers true the keys belong to another part of the program: no focus is shown and
+    // Tab and Enter are left alone.
+    void KeysTakenWhile(std::function<bool()> taken) { _taken = std::move(taken); }
+
+    // The controls a click could reach now, in reading order.
+    std::vector<Selectable*> Reachable() const;
+    // The focused control, or null.
+    Selectable* Focused() const;
+    // One step forwards (direction > 0) or backwards round the reachable controls.
+    void Step(int direction);
+    // Clicks the focused control; false when nothing is focused.
+    bool Activate();
+
+private:
+    static bool IsReachable(const Selectable* control);
+    static Vector2 ScreenCentre(const RectTransform* rect);
+    void Forget();
+
+    Node* _frame = nullptr;
+    std::function<bool()> _taken;
+    Selectable* _focused = nullptr;
+    std::weak_ptr<int> _focusedAlive;
+};
+
+}  // namespace Engine

@@ -1,0 +1,348 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/view/game/DominoTileUIDragging.h"
+#include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/KeyboardPlayView.h"
+#include "domino/view/game/PlayFeedbackView.h"
+#include "domino/view/game/TilesCollectionsView.h"
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/popup/PopupView.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Node.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/GameSceneFixture.h"
+#include "support/KeyPresses.h"
+
+namespace {
+
+namespace View = VornTemplates::Domino::View;
+namespace Controller = VornTemplates::Domino::Controller;
+using Engine::KeyCode::DownArrow;
+using Engine::KeyCode::Escape;
+using Engine::KeyCode::LeftArrow;
+using Engine::KeyCode::Return;
+using Engine::KeyCode::RightArrow;
+using Engine::KeyCode::Space;
+using Engine::KeyCode::Tab;
+using VornTemplates::Domino::Model::Owner;
+
+// The game played from the keyboard alone: every press below goes through the engine's keyboard, and
+// no pointer event is made after the scene is loaded.
+class KeyboardPlayTest : public GameSceneFixture {
+protected:
+    struct Box {
+        float left, bottom, right, top;  // screen pixels, y up
+    };
+
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        keys = std::make_unique<KeyPresses>(*runtime);
+    }
+    void TearDown() override {
+        keys.reset();
+        GameSceneFixture::TearDown();
+    }
+
+    void Key(int code, double settle = 0.3) {
+        keys->Tap(code);
+        StepSeconds(settle, kFrame);
+    }
+
+    static Engine::KeyboardNavigator* Navigator() {
+        return Engine::Node::Find("KeyboardFocus")->GetComponent<Engine::KeyboardNavigator>();
+    }
+    static View::KeyboardPlayView* Table() {
+        return Engine::Node::Find("Canvas")->GetComponent<View::KeyboardPlayView>();
+    }
+    static std::string FocusedLabel() {
+        Engine::Selectable* focused = Navigator()->Focused();
+        auto* button = dynamic_cast<View::AnimatedButtonView*>(focused);
+        return button != nullptr && button->_text != nullptr ? button->_text->GetText() : "";
+    }
+    // Tab until the button reading `label` has the focus; false when a whole round never reaches it.
+    bool TabTo(const std::string& label) {
+        for (int i = 0; i < 12; ++i) {
+            Key(Tab, 0.1);
+            if (FocusedLabel() == label) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Opens the popup's button with the keys and waits for what it does.
+    bool Choose(const std::string& label, double settle = 1.5) {
+        if (!TabTo(label)) {
+            return false;
+        }
+        Key(Return, settle);
+        return true;
+    }
+
+    static std::vector<Controller::TileMovementValidation> Places(const View::DominoTileView* view) {
+        return view->Drag()->PlacesToJoin();
+    }
+    // Moves the hand focus with Right until it is on `target`.
+    bool FocusOn(const View::DominoTileView* target) {
+        for (int i = 0; i < 30 && Table()->FocusedTile() != target; ++i) {
+            Key(RightArrow, 0.05);
+        }
+        return Table()->FocusedTile() == target;
+    }
+    static bool InHand(Controller::DominoTileWorld* tile) {
+        const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
+        return std::find(hand.begin(), hand.end(), tile) != hand.end();
+    }
+    static View::DominoTileView* PlayableTile() {
+        const bool opening = Match()->tilesCollections.MovementsDone().empty();
+        for (View::DominoTileView* view : Hands()->PlayerRowLeftToRight()) {
+            if (opening || !Places(view).empty()) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    static bool GameOver() { return Engine::Node::Find("GameEndBanner") != nullptr; }
+
+    std::unique_ptr<KeyPresses> keys;
+
+    // One turn of the human with keys only: the focus to a tile that fits, a place chosen with Down
+    // and shown, Enter; or Space for a draw when nothing fits.
+    bool PlayTurnWithKeys() {
+        View::DominoTileView* playable = PlayableTile();
+        if (playable == nullptr) {
+            const std::size_t hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size();
+            Key(Space, 0.6);
+            return Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size() == hand + 1 || GameOver();
+        }
+        Controller::DominoTileWorld* tile = playable->TileWorld;
+        EXPECT_TRUE(FocusOn(playable));
+        if (!Match()->tilesCollections.MovementsDone().empty()) {
+            Key(DownArrow, 0.1);
+            const auto& chosen = Table()->ChosenPlace();
+            EXPECT_TRUE(chosen.has_value());
+            if (chosen.has_value()) {
+                // The drag's preview: the highlight sits on the board tile the place joins, and the open
+                // ends line says what the move scores.
+                const Engine::Node* preview = Engine::Node::Find("PreviewTile");
+                EXPECT_NEAR(preview->LocalPosition().x, chosen->TileOnBoard->GetNode()->LocalPosition().x,
+                            1e-3f);
+                EXPECT_NEAR(preview->LocalPosition().y, chosen->TileOnBoard->GetNode()->LocalPosition().y,
+                            1e-3f);
+                auto* feedback = Engine::Node::Find("PlayFeedback")->GetComponent<View::PlayFeedbackView>();
+                EXPECT_NE(feedback->EndsText().find(" > "), std::string::npos) << feedback->EndsText();
+            }
+        }
+        Key(Return, 1.0);
+        return !InHand(tile);
+    }
+};
+
+TEST_F(KeyboardPlayTest, AWholeGameIsPlayedWithKeysAlone) {
+    LoadScene();
+    ASSERT_TRUE(Choose("Play", 2.0)) << "the menu's Play button is reached with Tab";
+    ASSERT_EQ(Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(), 7u) << "a match was dealt";
+
+    int humanMoves = 0;
+    for (int turn = 0; turn < 60 && !GameOver(); ++turn) {
+        if (!WaitForHumanTurn(15.0)) {
+            break;
+        }
+        if (GameOver()) {
+            break;
+        }
+        const std::size_t laid = Match()->tilesCollections.MovementsDone().size();
+        ASSERT_TRUE(PlayTurnWithKeys()) << "turn " << turn;
+        humanMoves += Match()->tilesCollections.MovementsDone().size() > laid ? 1 : 0;
+        StepSeconds(0.5, kFrame);
+    }
+    EXPECT_TRUE(GameOver()) << "the game reached its end";
+    EXPECT_GE(humanMoves, 3);
+}
+
+TEST_F(KeyboardPlayTest, EscapeOpensTheMenuAndItsWindowsAnswerTabAndEnter) {
+    LoadScene();
+    ASSERT_TRUE(Choose("Play", 2.0));
+    Key(Escape, 1.5);
+    View::PopupView* settings = OpenPopup();
+    ASSERT_NE(settings, nullptr) << "Escape opens the in-game menu";
+    EXPECT_TRUE(Controller::DependencyCache::Timer()->IsTimerPaused()) << "as the Menu button does";
+
+    // The leave question, then back to the table.
+    ASSERT_TRUE(Choose("Main Menu"));
+    View::PopupView* question = OpenPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(PopupButton(question, "Keep playing"), nullptr);
+    ASSERT_TRUE(Choose("Keep playing"));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(Table()->HasKeys()) << "the table has the keys again";
+
+    // And away to the main menu.
+    Key(Escape, 1.5);
+    ASSERT_TRUE(Choose("Main Menu"));
+    ASSERT_TRUE(Choose("Leave"));
+    EXPECT_NE(Engine::Node::Find("MainMenu"), nullptr);
+    EXPECT_FALSE(Table()->HasKeys());
+}
+
+TEST_F(KeyboardPlayTest, TheEndOfMatchWindowPlaysAgainFromTheKeys) {
+    LoadScene();
+    ASSERT_TRUE(Choose("Play", 2.0));
+    Match()->Score().AddPoints(Owner::Player1, 101);
+    ASSERT_TRUE(PlayTurnWithKeys());
+    StepSeconds(1.0, kFrame);
+    ASSERT_NE(OpenPopup(), nullptr) << "the match is won";
+    ASSERT_TRUE(Choose("Play again", 2.5));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(Match()->tilesCollections.MovementsDone().empty()) << "a new match";
+    EXPECT_EQ(Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(), 7u);
+}
+
+TEST_F(KeyboardPlayTest, SpaceDrawsFromTheBoneyardOnlyWhenATapCould) {
+    LoadScene();
+    ASSERT_TRUE(Choose("Play", 2.0));
+    ASSERT_TRUE(PlayTurnWithKeys());
+    ASSERT_TRUE(WaitForHumanTurn());
+    const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
+    const std::size_t before = hand.size();
+    if (PlayableTile() != nullptr) {
+        // The panel is shut while a tile fits: no tap reaches it, and Space takes nothing.
+        Key(Space, 0.6);
+        EXPECT_EQ(hand.size(), before);
+    }
+    // The panel in, as the turn opens it for a player with nothing to lay: Space takes a tile.
+    Controller::DependencyCache::BoneyardView()->Open();
+    StepSeconds(1.5, kFrame);
+    Key(Space, 0.6);
+    EXPECT_EQ(hand.size(), before + 1);
+}
+
+// The same keys typed into a real window under the virtual display, through SDL's event queue, at the
+// portrait sizes the game is made for: the focus outlines and the preview are where the player looks.
+class KeyboardWindowTest : public KeyboardPlayTest,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SdlKey(SDL_Keycode key, double settle = 0.3) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+        StepFrame(kFrame);
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+        StepSeconds(settle, kFrame);
+    }
+
+    static Box BoxOf(const Engine::Node* node) {
+        Engine::Vector3 corners[4];
+        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Engine::Vector3& corner : corners) {
+            const Engine::Vector2 p = ScreenOf(corner);
+            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+                   std::max(box.top, p.y)};
+        }
+        return box;
+    }
+    static bool Inside(const Box& b) {
+        return b.left >= 0.0f && b.bottom >= 0.0f && b.right <= static_cast<float>(Engine::Screen::Width()) &&
+               b.top <= static_cast<float>(Engine::Screen::Height());
+    }
+    static bool Encloses(const Box& outer, const Box& inner) {
+        return outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
+               outer.top >= inner.top;
+    }
+    // The share of the outline's colour along the middle of a frame's top bar in the screenshot.
+    static double OutlineShare(const Engine::PixelBuffer& shot, const Box& frame) {
+        const int y = static_cast<int>(static_cast<float>(shot.Height()) - frame.top + 1.5f);
+        int hits = 0;
+        int total = 0;
+        for (int x = static_cast<int>(frame.left) + 6; x < static_cast<int>(frame.right) - 6; ++x) {
+            const Engine::Color c = shot.Get(x, y);
+            hits += c.b > 0.85f && c.g > 0.55f && c.g < 0.8f && c.r < 0.5f ? 1 : 0;
+            ++total;
+        }
+        return total > 0 ? static_cast<double>(hits) / total : 0.0;
+    }
+};
+
+TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
+    const auto [width, height] = GetParam();
+    if (!OpenWindow(width, height)) {
+        GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
+    }
+    LoadScene();
+    ASSERT_EQ(Engine::Screen::Width(), width);
+
+    // The menu: Tab frames a button inside the window.
+    SdlKey(SDLK_TAB, 0.2);
+    for (int i = 0; i < 8 && FocusedLabel() != "Play"; ++i) {
+        SdlKey(SDLK_TAB, 0.2);
+    }
+    ASSERT_EQ(FocusedLabel(), "Play");
+    const Engine::Node* buttonFrame = Engine::Node::Find("ButtonFocus");
+    ASSERT_NE(buttonFrame, nullptr);
+    EXPECT_TRUE(Inside(BoxOf(buttonFrame)));
+    EXPECT_TRUE(Encloses(BoxOf(buttonFrame), BoxOf(Engine::Node::Find("Play"))));
+    EXPECT_GT(OutlineShare(Shoot("keys_menu_" + std::to_string(width)), BoxOf(buttonFrame)), 0.8);
+    SdlKey(SDLK_RETURN, 2.0);
+    ASSERT_EQ(Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(), 7u);
+
+    // The opening tile, then a tile with a place chosen.
+    SdlKey(SDLK_RIGHT, 0.2);
+    ASSERT_NE(Table()->FocusedTile(), nullptr);
+    Controller::DominoTileWorld* opening = Table()->FocusedTile()->TileWorld;
+    SdlKey(SDLK_RETURN, 1.0);
+    ASSERT_FALSE(InHand(opening));
+    ASSERT_TRUE(WaitForHumanTurn());
+    View::DominoTileView* playable = PlayableTile();
+    ASSERT_NE(playable, nullptr) << "this deal leaves a tile to play";
+    for (int i = 0; i < 12 && Table()->FocusedTile() != playable; ++i) {
+        SdlKey(SDLK_RIGHT, 0.05);
+    }
+    ASSERT_EQ(Table()->FocusedTile(), playable);
+    SdlKey(SDLK_DOWN, 0.3);
+    ASSERT_TRUE(Table()->ChosenPlace().has_value());
+
+    const Engine::Node* handFrame = Engine::Node::Find("HandFocus");
+    ASSERT_NE(handFrame, nullptr) << "the focus outline shows";
+    EXPECT_TRUE(Inside(BoxOf(handFrame)));
+    EXPECT_TRUE(Encloses(BoxOf(handFrame), BoxOf(playable->GetNode())));
+    const Engine::Node* preview = Engine::Node::Find("PreviewTile");
+    const Engine::Vector2 at = ScreenOf(preview);
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LT(at.x, static_cast<float>(width));
+    EXPECT_LT(at.y, static_cast<float>(height));
+    const Engine::Vector2 joined = ScreenOf(Table()->ChosenPlace()->TileOnBoard->GetNode());
+    EXPECT_NEAR(at.x, joined.x, 1.0f) << "on the board tile the place joins";
+    EXPECT_NEAR(at.y, joined.y, 1.0f);
+    EXPECT_GT(OutlineShare(Shoot("keys_hand_" + std::to_string(width)), BoxOf(handFrame)), 0.8);
+
+    Controller::DominoTileWorld* chosen = playable->TileWorld;
+    SdlKey(SDLK_RETURN, 1.0);
+    EXPECT_FALSE(InHand(chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitSizes, KeyboardWindowTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{320, 960}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace

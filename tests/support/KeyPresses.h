@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/HookHandle.h"
+
+namespace Engine {
+class Runtime;
+}
+
+// Keys for a test, typed where a window's keys arrive: in the platform events of the next frame, after
+// the keyboard is reset for that frame.
+class KeyPresses {
+public:
+    explicit KeyPresses(Engine::Runtime& runtime);
+
+    // Down and up again within the next frame, as a quick press arrives from a window.
+    void Tap(int keyCode);
+    // Down from the next frame on, until released.
+    void Hold(int keyCode);
+    void Release(int keyCode);
+
+private:
+    enum class Kind { Tap, Down, Up };
+    struct Pending {
+        int key;
+        Kind kind;
+    };
+    void Deliver();
+
+    std::vector<Pending> _pending;
+    Engine::HookHandle _hook;
+};
