@@ -6,17 +6,18 @@
 #   scripts/fuzz.sh SECONDS [TARGET...]   fuzz each target (all when none is named) for SECONDS
 #
 # Targets: content_loader (the data files), preference_store (the preference file), save_string (the
-# saved-variables string). New inputs go to build-fuzz/corpus/<target>/, which starts from the seeds in
-# the tree and grows from run to run; a crashing input is written to build-fuzz/crashes/<target>/ and
-# the script fails. Add a crash's input to fuzz/corpus/<target>/ once it is mended.
+# saved-variables string), partner_answer (the reward partner's answer to a ping). New inputs go to
+# build-fuzz/corpus/<target>/, which starts from the seeds in the tree and grows from run to run; a
+# crashing input is written to build-fuzz/crashes/<target>/ and the script fails. Add a crash's input
+# to fuzz/corpus/<target>/ once it is mended.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-all_targets=(content_loader preference_store save_string)
+all_targets=(content_loader preference_store save_string partner_answer)
 
 mode="${1:-}"
 if [ -z "$mode" ]; then
-  sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 shift
@@ -58,7 +59,7 @@ for target in "${targets[@]}"; do
     echo "fuzz: $target for $mode s"
     "$binary" "${options[@]}" -max_total_time="$mode" "$work" "$seeds" 2>"$build_dir/$target-fuzz.log" ||
       { tail -n 60 "$build_dir/$target-fuzz.log"; exit 1; }
-    grep -E "^#[0-9]+ *DONE" "$build_dir/$target-fuzz.log" | tail -n 1 | sed "s/^/fuzz: $target /" || true
+    grep -E "^#[0-9]+[[:space:]]+DONE" "$build_dir/$target-fuzz.log" | tail -n 1 | sed "s/^/fuzz: $target /" || true
   fi
 done
 echo "fuzz: no crash"

@@ -17,14 +17,6 @@ run_ctest() {
   fi
 }
 
-# Open sanitizer findings, each to be mended by the code's owner and then taken off this list (the
-# tests themselves pass in the normal build above):
-# - the audio device opened on a background thread leaves SDL's per-thread state behind (a leak of
-#   188 bytes reported in every run that opens the window: the window, ad-screen, partner and first
-#   launch tests);
-# - CoffeeBreakTest.WithoutAPanel...: a node is read after it was freed while its runtime is destroyed.
-known_sanitizer_findings="WindowScreensTest|AdScreensTest|PartnerLaunchTest|FirstLaunchTest|CoffeeBreakTest.WithoutAPanelSetTheFourthChildOfParentBannerIsUsed"
-
 "$root/scripts/setup.sh"
 
 "$root/scripts/build.sh"
@@ -40,7 +32,7 @@ echo "test: the suite again under the address, leak and undefined-behaviour sani
 # inside the standard library (maybe-uninitialized in std::regex), so they do not fail this build.
 BUILD_DIR="$sanitize_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF \
   -DDOMINO_WERROR=OFF
-(cd "$sanitize_dir" && run_ctest -E "$known_sanitizer_findings")
+(cd "$sanitize_dir" && run_ctest)
 
 echo "test: fuzz targets"
 "$root/scripts/fuzz.sh" --replay

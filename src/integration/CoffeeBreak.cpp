@@ -24,8 +24,11 @@ void CoffeeBreak::CallCoffeeBreak() {
 }
 
 Engine::Node* CoffeeBreak::MenuCoffeeBreak() {
-    if (menuCoffeeBreak != nullptr && !_panelAlive.expired()) {
-        return menuCoffeeBreak;
+    // The panel is not ours: it lives under "ParentBanner", another root, which can be freed before
+    // this break ends (a scene change, the game closing). Once the panel watched is gone its pointer
+    // is stale and must not be read, not even to ask whether it was destroyed.
+    if (menuCoffeeBreak != nullptr && menuCoffeeBreak == _watchedPanel && _panelAlive.expired()) {
+        menuCoffeeBreak = nullptr;
     }
     if (menuCoffeeBreak == nullptr) {
         Engine::Node* parent = Engine::Node::Find(kParentBannerName);
@@ -35,9 +38,14 @@ Engine::Node* CoffeeBreak::MenuCoffeeBreak() {
     }
     if (menuCoffeeBreak == nullptr || menuCoffeeBreak->IsDestroyed()) {
         menuCoffeeBreak = nullptr;
+        _watchedPanel = nullptr;
+        _panelAlive.reset();
         return nullptr;
     }
-    _panelAlive = menuCoffeeBreak->AliveToken();
+    if (menuCoffeeBreak != _watchedPanel) {
+        _watchedPanel = menuCoffeeBreak;
+        _panelAlive = menuCoffeeBreak->AliveToken();
+    }
     return menuCoffeeBreak;
 }
 
@@ -66,6 +74,14 @@ void CoffeeBreak::Finish() {
     _running = false;
     _pause.reset();
     ShowPanel(false);
+}
+
+void CoffeeBreak::Start() {
+    // The scene sets the panel after adding the component: watch it from here on, so that a panel
+    // freed before the first break is never read.
+    if (menuCoffeeBreak != nullptr) {
+        MenuCoffeeBreak();
+    }
 }
 
 void CoffeeBreak::OnDisable() {

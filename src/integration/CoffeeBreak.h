@@ -33,6 +33,7 @@ public:
     Engine::Node* MenuCoffeeBreak();
     bool IsRunning() const { return _running; }
 
+    void Start() override;
     void OnDestroy() override;
     void OnDisable() override;
 
@@ -43,5 +44,8 @@ private:
 
     bool _running = false;
     Engine::TimePause::Hold _pause;
+    // The panel last checked and its token: a pointer to a node of another object is read only while
+    // that node lives.
+    Engine::Node* _watchedPanel = nullptr;
     std::weak_ptr<int> _panelAlive;
 };

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -20,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerSave.h"
+#include "integration/PartnerAnswer.h"
 #include "integration/SceneObjectCache.h"
 #include "integration/Settings.h"
 #include "integration/UIElement_PopUpBalance.h"
@@ -95,58 +95,6 @@ std::string ManagerRaveloTime::HexToBase64(const std::string& hexString) {
 }
 
 // --- The ping --------------------------------------------------------------------------------------
-
-bool ManagerRaveloTime::IsValidPartnerId(std::string_view id) {
-    return !id.empty() && id.size() <= kMaximumIdLength && id != kNoId &&
-           std::all_of(id.begin(), id.end(), IsSlugCharacter);
-}
-
-std::optional<std::string> ManagerRaveloTime::PartnerIdFromAnswer(std::string_view answer, std::string& why) {
-    const nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        why = "the answer is not a JSON object";
-        return std::nullopt;
-    }
-    const auto found = parsed.find("id");
-    if (found == parsed.end()) {
-        why = "the answer holds no id";
-        return std::nullopt;
-    }
-    std::string id;
-    if (found->is_string()) {
-        id = found->get<std::string>();
-    } else if (found->is_number_unsigned() ||
-               (found->is_number_integer() && found->get<std::int64_t>() >= 0)) {
-        id = found->dump();
-    } else {
-        why = "the id is neither text nor a whole number";
-        return std::nullopt;
-    }
-    if (!IsValidPartnerId(id)) {
-        why = "the id " + LogExcerpt(id) + " is not a short id of letters, digits, '-' and '_'";
-        return std::nullopt;
-    }
-    return id;
-}
-
-std::string ManagerRaveloTime::LogExcerpt(std::string_view text) {
-    std::string excerpt;
-    const std::size_t shown = std::min(text.size(), kLoggedAnswerCharacters);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
-            excerpt += escaped;
-        } else {
-            excerpt += static_cast<char>(byte);
-        }
-    }
-    if (shown < text.size()) {
-        excerpt += "... (" + std::to_string(text.size()) + " bytes)";
-    }
-    return excerpt;
-}
 
 bool ManagerRaveloTime::LoadPartnerSettings() {
     const AppSettings& settings = Settings::Current();
@@ -253,10 +201,10 @@ void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
         _requestResult = kRequestError;
         return;
     }
-    Engine::Log::Info("Response: " + LogExcerpt(response.body));
+    Engine::Log::Info("Response: " + PartnerAnswer::LogExcerpt(response.body));
     Engine::Log::Info("Result: " + std::string(Engine::HttpResultName(response.result)));
     std::string why;
-    const std::optional<std::string> id = PartnerIdFromAnswer(response.body, why);
+    const std::optional<std::string> id = PartnerAnswer::PartnerId(response.body, why);
     if (!id) {
         Engine::Log::Error("Reward partner: answer refused, " + why);
         _requestResult = kRequestError;

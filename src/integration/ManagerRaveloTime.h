@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/routine/Routine.h"
+#include "integration/PartnerAnswer.h"
 
 namespace Engine {
 class Node;
@@ -39,15 +40,13 @@ public:
     static constexpr const char* kSlugPlaceholder = "##game-slug##";
     static constexpr const char* kPingPath = "/games_api/##game-slug##/ping";
     static constexpr const char* kPartnerPackage = "com.ravelo.time";
-    static constexpr const char* kNoId = "-1";
+    static constexpr const char* kNoId = PartnerAnswer::kNoId;
     static constexpr const char* kRequestOk = "Request Ok";
     static constexpr const char* kRequestError = "Request Error";
     static constexpr std::int64_t kResetSeconds = 43200;
     static constexpr float kMinuteSeconds = 60.0f;
     // A partner id is short; an answer far larger than one is not a ping's answer.
     static constexpr std::size_t kMaximumAnswerBytes = std::size_t{16} * 1024;
-    static constexpr std::size_t kMaximumIdLength = 64;
-    static constexpr std::size_t kLoggedAnswerCharacters = 200;
     static constexpr std::size_t kMaximumKeyFileBytes = std::size_t{16} * 1024;
 
     // The popups, set by the scene: panels that are shown and played, then hidden again.
@@ -79,14 +78,6 @@ public:
     static std::string RsaEncryptWithPublic(const std::string& clearText, const std::string& publicKey);
     // Hex digits (':' between them ignored) as standard Base64; empty when the text is not hex.
     static std::string HexToBase64(const std::string& hexString);
-
-    // The partner id in a ping's answer: a JSON object whose "id" is a string or a whole number,
-    // accepted when IsValidPartnerId; otherwise nothing and the reason.
-    static std::optional<std::string> PartnerIdFromAnswer(std::string_view answer, std::string& why);
-    // Letters, digits, '-' and '_', at most kMaximumIdLength, and never the "no id" marker.
-    static bool IsValidPartnerId(std::string_view id);
-    // A bounded excerpt of an answer for the log, with anything unprintable escaped.
-    static std::string LogExcerpt(std::string_view text);
 
     void PostAPICall();
     void SpawnPopUpBalance();

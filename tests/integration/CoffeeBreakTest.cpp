@@ -94,4 +94,24 @@ TEST_F(CoffeeBreakTest, WithoutAPanelSetTheFourthChildOfParentBannerIsUsed) {
     EXPECT_FALSE(parentBanner->Child(2)->ActiveSelf());
 }
 
+// The panel belongs to another object, which can go first: the break never reads a panel that is gone,
+// whether it was set by the scene or found under "ParentBanner", and still gives the game its time back.
+TEST_F(CoffeeBreakTest, APanelWhoseObjectIsGoneIsNeverReadAndTheBreakStillEnds) {
+    Engine::Node::Destroy(panel);
+    StepFrame();
+    Engine::Node* parentBanner = Engine::Node::Create(CoffeeBreak::kParentBannerName);
+    for (const char* name : {"A", "B", "C", "Coffee"}) {
+        Engine::Node::Create(name, parentBanner)->SetActive(false);
+    }
+    CoffeeBreak::CallCoffeeBreak();
+    EXPECT_TRUE(coffee->IsRunning());
+    EXPECT_TRUE(parentBanner->Child(3)->ActiveSelf()) << "the set panel is gone: the fourth child stands in";
+
+    Engine::Node::Destroy(parentBanner);
+    StepFrame();
+    Engine::Node::Destroy(coffee->GetNode());
+    StepFrame();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
 }  // namespace

@@ -41,8 +41,10 @@ void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
 }
 
 void AudioSystem::OpenDeviceInBackground() {
-    UseBackend(std::make_unique<DeferredAudioDevice>(
-        [](std::string& error) -> std::unique_ptr<IAudioBackend> { return SdlAudioBackend::Open(error); }));
+    UseBackend(
+        std::make_unique<DeferredAudioDevice>([](std::string& error) -> std::unique_ptr<IAudioBackend> {
+            return SdlAudioBackend::OpenOnWorkerThread(error);
+        }));
 }
 
 bool AudioSystem::OpenDevice() {

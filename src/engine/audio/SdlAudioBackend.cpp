@@ -37,6 +37,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
 }
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenOnWorkerThread(std::string& error) {
+    auto device = Open(error);
+    // `error` holds its own copy of SDL's text, which goes with the rest of this thread's state.
+    SDL_TLSCleanup();
+    return device;
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& chunk : _chunks) {

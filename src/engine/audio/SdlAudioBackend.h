@@ -22,6 +22,11 @@ public:
     // Opens the default sound device; nullptr with `error` set when it cannot (no device, no driver,
     // or one already open in this process).
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    // Open, from a thread the game started itself (the start-up opener, see DeferredAudioDevice). SDL
+    // keeps some state per thread, its last error text among it, and frees it only for the threads
+    // SDL started: this hands the calling thread's back before returning, so none is left behind when
+    // the thread ends.
+    static std::unique_ptr<SdlAudioBackend> OpenOnWorkerThread(std::string& error);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
