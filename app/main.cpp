@@ -39,6 +39,7 @@
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
+#include "integration/ManagerStatistics.h"
 #include "scenes/AdsSection.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameResources.h"
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
+    // Only matches the player plays go into their record: never a headless or a bot run, even one
+    // given the player's data folder.
+    ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);
     // A changed setting reaches the disk within a moment, not only at a clean exit.
     Engine::PreferenceAutosave::Start(runtime);
     // The services keep their own files (the advertising id, analytics events) beside the player's

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
+#include "integration/ManagerStatistics.h"
 #include "scenes/GameSceneParts.h"
 
 namespace Scenes {
@@ -18,6 +19,10 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts,
                                                const Controller::GameContent& content) {
     parts.services = Engine::Node::Create("GameServices");
     auto* match = parts.services->AddComponent<Controller::DominoController>(content.Settings);
+    // A finished match goes into the player's record (only in a run the player really plays).
+    match->onMatchEnd = [](const Controller::MatchSummary& summary) {
+        ManagerStatistics::RecordMatch(summary);
+    };
     match->tilesCollections.AllDominoWorldTiles(parts.tiles);
     parts.services->AddComponent<Controller::AIController>();
     parts.services->AddComponent<Controller::TimerController>(content.Settings);

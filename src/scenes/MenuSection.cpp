@@ -7,10 +7,12 @@
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupsViewHandler.h"
 #include "domino/view/mainmenu/MainMenuView.h"
+#include "domino/view/mainmenu/StatisticsPageView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "integration/ManagerStatistics.h"
 #include "scenes/CheatsSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HowToPlaySection.h"
@@ -99,6 +101,17 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
                       Palette::kIvory)
         ->OnClick()
         .AddListener([menu] { menu->ExitButton(); });
+    // The player's record per level, on a page of its own. Top right, across from the Options
+    // button; the page waits for its window on the canvas, which stays active during a match.
+    auto* statistics = canvas->AddComponent<View::StatisticsPageView>();
+    statistics->tablePrefab = StatisticsContentTemplate(statistics);
+    statistics->tableHeight = StatisticsContentHeight();
+    statistics->resetRecord = [] { ManagerStatistics::Reset(); };
+    UiFactory::Button(menuNode, "StatisticsButton",
+                      Placement::At(1.0f, 1.0f, {-360.0f, -530.0f}, {280.0f, 100.0f}), "Statistics",
+                      Palette::kGold, 44.0f)
+        ->OnClick()
+        .AddListener([statistics] { statistics->OpenStatistics(); });
     BuildHowToPlay(menuNode, menu, match->_settings);
     BuildOptions(canvas, menuNode);
 

@@ -1,11 +1,15 @@
 #include "scenes/PopupTemplates.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupView.h"
+#include "domino/view/mainmenu/StatisticsPageView.h"
+#include "domino/view/mainmenu/StatisticsTableView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "integration/ManagerStatistics.h"
 #include "scenes/UiFactory.h"
 
 namespace Scenes {
@@ -68,7 +73,76 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
     mute->GraphicNode(on->GetNode());
 }
 
+// The statistics table's measures, in canvas units.
+constexpr float kTableWidth = 800.0f;
+constexpr float kTableRowHeight = 62.0f;
+constexpr float kTableNameWidth = 320.0f;
+constexpr float kTableLevelWidth = 160.0f;
+constexpr float kTableFontSize = 42.0f;
+
+// A row of the statistics table, striped every other row so the eye keeps to it.
+Node* TableRow(Node* table, const std::string& name, std::size_t index) {
+    const float y = -kTableRowHeight * (static_cast<float>(index) + 0.5f);
+    const Placement place = Placement::At(0.5f, 1.0f, {0.0f, y}, {kTableWidth, kTableRowHeight});
+    if (index % 2 == 1) {
+        Engine::Image* stripe = UiFactory::Panel(table, name, place, Palette::kPanelLight, "white");
+        stripe->RaycastTarget(false);
+        return stripe->GetNode();
+    }
+    return UiFactory::Empty(table, name, place);
+}
+
+Engine::Text* TableCell(Node* row, const std::string& name, std::size_t column, const std::string& text,
+                        Engine::Color color, Engine::FontStyle style) {
+    const float x = kTableNameWidth + kTableLevelWidth * (static_cast<float>(column) + 0.5f);
+    return UiFactory::Label(row, name,
+                            Placement::At(0.0f, 0.5f, {x, 0.0f}, {kTableLevelWidth, kTableRowHeight}), text,
+                            kTableFontSize, color, style);
+}
+
 }  // namespace
+
+float StatisticsContentHeight() {
+    return kTableRowHeight * static_cast<float>(View::StatisticsTableView::kRows + 1);
+}
+
+Engine::Template StatisticsContentTemplate(View::StatisticsPageView* page) {
+    std::weak_ptr<int> pageAlive = page != nullptr ? page->AliveToken() : std::weak_ptr<int>();
+    return {"StatisticsContent", [page, pageAlive](Node* parent) {
+                using Table = View::StatisticsTableView;
+                Node* content =
+                    UiFactory::Empty(parent, "StatisticsContent",
+                                     Placement::At(0.5f, 1.0f, {}, {kTableWidth, StatisticsContentHeight()}));
+                auto* table = content->AddComponent<Table>();
+                table->loadRecord = [] { return ManagerStatistics::Load(); };
+
+                Node* header = TableRow(content, "Levels", 0);
+                for (std::size_t column = 0; column < Table::kColumns; ++column) {
+                    TableCell(header, "Level" + std::to_string(column), column,
+                              VornTemplates::Domino::Model::DifficultyName(
+                                  VornTemplates::Domino::Model::PlayerRecord::kLevels.at(column)),
+                              Palette::kGold, Engine::FontStyle::Bold);
+                }
+                for (std::size_t row = 0; row < Table::kRows; ++row) {
+                    Node* line = TableRow(content, "Row" + std::to_string(row), row + 1);
+                    Engine::Text* name =
+                        UiFactory::Label(line, "Figure",
+                                         Placement::At(0.0f, 0.5f, {kTableNameWidth * 0.5f + 20.0f, 0.0f},
+                                                       {kTableNameWidth - 20.0f, kTableRowHeight}),
+                                         Table::kRowNames.at(row), kTableFontSize, Palette::kIvory);
+                    name->Alignment(Engine::TextAnchor::MiddleLeft);
+                    for (std::size_t column = 0; column < Table::kColumns; ++column) {
+                        table->cells.at(row).at(column) =
+                            TableCell(line, "Cell" + std::to_string(column), column, "0", Palette::kIvory,
+                                      Engine::FontStyle::Bold);
+                    }
+                }
+                if (!pageAlive.expired()) {
+                    page->Table(table);
+                }
+                return content;
+            }};
+}
 
 Engine::Template SettingsContentTemplate() {
     return {"SettingsContent", [](Node* parent) {

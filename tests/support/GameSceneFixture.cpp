@@ -29,6 +29,8 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "integration/ManagerSave.h"
+#include "integration/ManagerStatistics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 
@@ -45,6 +47,9 @@ GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::SetUp() {
     GameFixture::SetUp();
+    // The save store and the record's keeping are class-wide: each test starts as a new process.
+    ManagerSave::ResetForTests();
+    ManagerStatistics::ResetForTests();
     auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     content = loaded.Value();
@@ -54,6 +59,8 @@ void GameSceneFixture::TearDown() {
     // The window closes with the runtime's platform back end.
     window = nullptr;
     GameFixture::TearDown();
+    ManagerSave::ResetForTests();
+    ManagerStatistics::ResetForTests();
 }
 
 bool GameSceneFixture::OpenWindow(int width, int height) {
@@ -94,6 +101,7 @@ void GameSceneFixture::RestartGame() {
     runtime.reset();
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     Controller::DependencyCache::ResetForTests();
+    ManagerSave::ResetForTests();
     runtime = std::make_unique<Engine::Runtime>(clock);
     LoadScene();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "domino/controller/DependencyCache.h"
+#include "domino/controller/DifficultySetting.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IGameEndView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
@@ -23,6 +24,11 @@ constexpr const char* kPlayAgain = "Play again";
 constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
 constexpr auto kNobody = static_cast<Owner>(0);
+
+// The levels are numbered from the easiest up.
+Model::Difficulty EasierOf(Model::Difficulty a, Model::Difficulty b) {
+    return static_cast<int>(a) <= static_cast<int>(b) ? a : b;
+}
 
 void PlaySound(AudioID id) {
     if (ISoundController* sound = DependencyCache::SoundController()) {
@@ -79,6 +85,7 @@ void DominoController::StartDominoGame() {
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
+        _matchLevel = DifficultySetting::Load();
     }
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
@@ -165,6 +172,9 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         CloseBoneyard();
     }
     ++_movesInMatch;
+    if (owner == Owner::Player2) {
+        _matchLevel = EasierOf(_matchLevel, DifficultySetting::Load());
+    }
     if (_isFirstMovement) {
         // Only a double that opens the game is open on all four sides.
         if (move->Model.IsEqualValue()) {
@@ -370,7 +380,7 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     _turnController.SetTurn(kNobody);
     if (onMatchEnd) {
         onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value()});
+                    _movesInMatch, !winner.has_value(), _matchLevel});
     }
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.

@@ -113,6 +113,7 @@ private:
     double _matchStartedAt = 0.0;  // game time
     int _gamesInMatch = 0;
     int _movesInMatch = 0;
+    Model::Difficulty _matchLevel = Model::Difficulty::Normal;
 };
 
 }  // namespace VornTemplates::Domino::Controller

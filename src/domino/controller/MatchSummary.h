@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "domino/model/Owner.h"
+#include "domino/model/match/Difficulty.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -14,6 +15,9 @@ struct MatchSummary {
     int games = 0;  // deals played in the match, the last one included
     int moves = 0;  // tiles laid on the board over all its deals
     bool timedOut = false;
+    // The easiest level the computer played at during the match: a level changed in the middle of a
+    // match cannot lend an easier opponent's wins to a harder level's record.
+    Model::Difficulty level = Model::Difficulty::Normal;
 };
 
 }  // namespace VornTemplates::Domino::Controller

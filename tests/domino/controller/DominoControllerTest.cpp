@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "domino/controller/AIController.h"
+#include "domino/controller/DifficultySetting.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
 #include "domino/controller/TimerController.h"
@@ -360,6 +361,35 @@ TEST_F(DominoControllerTest, EachMatchEndReportsItsScoresDealsAndMoves) {
     EXPECT_TRUE(ends[1].timedOut);
     EXPECT_EQ(ends[1].games, 1) << "a new match counts its deals afresh";
     EXPECT_EQ(ends[1].moves, 0);
+}
+
+// A level changed in the middle of a match cannot lend an easier opponent's result to a harder level:
+// the match counts at the easiest level the computer laid a tile at, or the level it started at.
+TEST_F(DominoControllerTest, AMatchReportsTheEasiestLevelTheComputerPlayedAt) {
+    using Controller::DifficultySetting;
+    using Model::Difficulty;
+    std::vector<Controller::MatchSummary> ends;
+    match->onMatchEnd = [&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); };
+    // The match began at Normal; the computer lays its tile at Easy, and Hard comes too late.
+    DifficultySetting::Store(Difficulty::Easy);
+    Deal(TilesOf({{6, 6}, {0, 4}}), TilesOf({{6, 1}, {2, 2}}), TilesOf({{3, 3}}));
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.5f);
+    ASSERT_EQ(match->tilesCollections.MovementsDoneCount(), 2) << "the computer laid its tile";
+    DifficultySetting::Store(Difficulty::Hard);
+    timer->SumTime(-299.0f);
+    StepSeconds(2.5f);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].level, Difficulty::Easy);
+
+    // The next match starts at Hard; an easier level chosen while the computer lays nothing changes
+    // nothing.
+    popups.popup.Click(0);
+    DifficultySetting::Store(Difficulty::Easy);
+    timer->SumTime(-299.0f);
+    StepSeconds(2.5f);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1].level, Difficulty::Hard);
 }
 
 // A win popup left open must stay a win: the countdown stops with the match and restarts with the

@@ -1,0 +1,79 @@
+#include "integration/ManagerStatistics.h"
+
+#include <algorithm>
+
+#include "integration/ManagerSave.h"
+#include "integration/PlayerVar.h"
+
+namespace {
+
+namespace Model = VornTemplates::Domino::Model;
+
+constexpr const char* kVarPrefix = "Stats";
+
+// Each figure of a level and its saved name.
+struct Figure {
+    const char* name;
+    int Model::LevelRecord::*field;
+};
+constexpr Figure kFigures[] = {
+    {"Played", &Model::LevelRecord::played},         {"Won", &Model::LevelRecord::won},
+    {"LostOnTime", &Model::LevelRecord::lostOnTime}, {"BestScore", &Model::LevelRecord::bestScore},
+    {"Streak", &Model::LevelRecord::currentStreak},  {"BestStreak", &Model::LevelRecord::bestStreak},
+};
+
+// A figure as saved; nothing, or anything but a whole number from 0 up, counts as 0.
+int StoredFigure(const std::string& name) {
+    const PlayerVar* var = ManagerSave::GetVar(name);
+    if (var == nullptr || !var->varValue) {
+        return 0;
+    }
+    return std::max(0, PlayerVar::ParseInt(*var->varValue).value_or(0));
+}
+
+Model::MatchOutcome OutcomeOf(const VornTemplates::Domino::Controller::MatchSummary& match) {
+    if (match.winner == Model::Owner::Player1) {
+        return Model::MatchOutcome::Won;
+    }
+    return match.timedOut ? Model::MatchOutcome::LostOnTime : Model::MatchOutcome::Lost;
+}
+
+}  // namespace
+
+std::string ManagerStatistics::VarName(Model::Difficulty level, const char* figure) {
+    return std::string(kVarPrefix) + Model::DifficultyName(level) + figure;
+}
+
+Model::PlayerRecord ManagerStatistics::Load() {
+    Model::PlayerRecord record;
+    for (const Model::Difficulty level : Model::PlayerRecord::kLevels) {
+        Model::LevelRecord& figures = record.At(level);
+        for (const Figure& figure : kFigures) {
+            figures.*figure.field = StoredFigure(VarName(level, figure.name));
+        }
+    }
+    return record;
+}
+
+bool ManagerStatistics::Save(const Model::PlayerRecord& record) {
+    for (const Model::Difficulty level : Model::PlayerRecord::kLevels) {
+        const Model::LevelRecord& figures = record.At(level);
+        for (const Figure& figure : kFigures) {
+            ManagerSave::SetInt(VarName(level, figure.name), figures.*figure.field, false);
+        }
+    }
+    return ManagerSave::Save();
+}
+
+void ManagerStatistics::RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& match) {
+    if (!keeping) {
+        return;
+    }
+    Model::PlayerRecord record = Load();
+    record.Add(match.level, OutcomeOf(match), match.player1Score);
+    Save(record);
+}
+
+bool ManagerStatistics::Reset() {
+    return Save(Model::PlayerRecord{});
+}
