@@ -94,7 +94,7 @@ void GameSceneFixture::RestartGame() {
     runtime.reset();
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     Controller::DependencyCache::ResetForTests();
-    runtime = std::make_unique<Engine::Runtime>(clock);
+    runtime = std::make_unique<Engine::Runtime>(clock, machine);
     LoadScene();
 }
 
