@@ -9,7 +9,7 @@ namespace Engine {
 // Reads the fields of one JSON object of a data file, one after another, keeping only the first
 // problem: "<where>field 'X' is missing" or "<where>field 'X' must be <what>". Once a field failed,
 // every later read returns its empty value and reports nothing, so a loader reads all its fields and
-// then asks once whether the object was good. `where` starts every message ("tiles.json: tile 3: ").
+// then asks once whether the object was good. `where` starts every message ("levels.json: entry 3: ").
 class JsonFieldReader {
 public:
     JsonFieldReader(const nlohmann::json& object, std::string where)
