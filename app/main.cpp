@@ -14,6 +14,7 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Machine.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
@@ -21,7 +22,6 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -160,7 +160,16 @@ int main(int argc, char** argv) {
     Engine::RealClock realClock;
     Engine::ManualClock manualClock;
     Engine::IClock& clock = manual ? static_cast<Engine::IClock&>(manualClock) : realClock;
-    Engine::Runtime runtime(clock);
+    // The machine the game runs on. The services keep their own files (the advertising id, analytics
+    // events) beside the player's settings; runs that keep their settings in memory leave nothing
+    // behind either.
+    Engine::Machine machine;
+    if (!line->dataDir.empty()) {
+        machine.dataDirectory = line->dataDir;
+    } else if (!line->headless && line->autoplay == 0) {
+        machine.dataDirectory = Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder);
+    }
+    Engine::Runtime runtime(clock, machine);
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
     }
@@ -202,13 +211,6 @@ int main(int argc, char** argv) {
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);
     // A changed setting reaches the disk within a moment, not only at a clean exit.
     Engine::PreferenceAutosave::Start(runtime);
-    // The services keep their own files (the advertising id, analytics events) beside the player's
-    // settings; runs that keep their settings in memory leave nothing behind either.
-    if (!line->dataDir.empty()) {
-        Engine::DataDirectory::Set(line->dataDir);
-    } else if (!line->headless && line->autoplay == 0) {
-        Engine::DataDirectory::Set(Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder));
-    }
     Scenes::GameResources::Register(Engine::Screen::Height());
 
     Scenes::GameScene::Register(content.Value());

@@ -13,7 +13,6 @@
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "integration/AppSettings.h"
 #include "integration/ConsentChoice.h"
 #include "integration/ConsentDialog.h"
 #include "integration/Loader.h"
@@ -27,11 +26,10 @@
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "support/KeyPresses.h"
-#include "support/ServicesFixture.h"
+#include "support/LaunchFixture.h"
 
 namespace {
 
-namespace Controller = VornTemplates::Domino::Controller;
 using Engine::Node;
 using Engine::WallClock;
 
@@ -39,23 +37,17 @@ constexpr std::int64_t kDay = 86400;
 
 // Whole launches through the boot scene, with the real save store, consent layer, review prompt and
 // game scene; the partner and the ads are stand-ins that the test steers and counts.
-class BootTest : public ServicesFixture {
+class BootTest : public LaunchFixture {
 protected:
-    static constexpr double kFrame = 0.05;
-
     void SetUp() override {
-        ServicesFixture::SetUp();
-        auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-        content = loaded.Value();
+        LaunchFixture::SetUp();
         WallClock::Set(WallClock::UtcSecondsOf(2026, 5, 4) + 10 * 3600);
         ManagerConsent::RegionForTests("DE");
     }
     void TearDown() override {
         Loader::Services() = BootServices::Real();
         ManagerConsent::ResetForTests();
-        WallClock::UseSystemClock();
-        ServicesFixture::TearDown();
+        LaunchFixture::TearDown();
     }
 
     // The services as this launch sees them; the ads only count how they are started.
@@ -94,35 +86,10 @@ protected:
         return dialog != nullptr && dialog->IsShown();
     }
 
-    bool ReviewShown() const {
-        const ManagerReview* review = ManagerReview::Instance();
-        return review != nullptr && review->menuReview->ActiveInHierarchy();
-    }
-
-    void Tap(Node* node) {
-        ASSERT_NE(node, nullptr);
-        const Engine::Vector3 at =
-            runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(node->Position());
-        Engine::EventSystem::Current().PointerDown({at.x, at.y});
-        StepFrame(kFrame);
-        Engine::EventSystem::Current().PointerUp({at.x, at.y});
-        StepSeconds(1.0, kFrame);
-    }
-
     Node* DialogButton(const char* name) const {
         return ConsentDialog::Instance()->panel->FindChild(std::string("Window/") + name);
     }
 
-    int Count(const std::string& line) const {
-        int count = 0;
-        for (const std::string& text : LogLines()) {
-            count += text == line ? 1 : 0;
-        }
-        return count;
-    }
-
-    Controller::GameContent content;
-    AppSettings settings;
     std::vector<bool> adsStarts;
     bool pingInFlight = false;
     bool idReceived = false;

@@ -37,11 +37,6 @@ private:
 
 class DeviceServicesTest : public ServicesFixture {
 protected:
-    void TearDown() override {
-        Engine::Device::ResetReachability();
-        ServicesFixture::TearDown();
-    }
-
     ManagerWifi* Wifi() {
         Engine::Device::InstallReachability(std::make_unique<ScriptedReachability>(reachable, asked));
         Node* notice = Node::Create("NoInternet");

@@ -2,78 +2,29 @@
 
 #include <fstream>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "domino/controller/ContentLoader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/PixelBuffer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/ui/EventSystem.h"
 #include "integration/ManagerRaveloTime.h"
 #include "integration/ManagerSave.h"
-#include "scenes/GameResources.h"
-#include "scenes/GameScene.h"
 #include "support/PartnerFixture.h"
+#include "support/SceneAtSizeFixture.h"
 
 namespace {
 
-namespace Controller = VornTemplates::Domino::Controller;
 using Engine::Node;
 
 // The partner's popups over the real game scene, at the portrait sizes the game supports: shown
 // where the player sees them, used by taps.
-class PartnerPopupSceneTest : public PartnerFixture,
-                              public ::testing::WithParamInterface<std::pair<int, int>> {
+class PartnerPopupSceneTest : public SceneAtSizeFixture<PartnerFixture> {
 protected:
-    static constexpr double kFrame = 0.05;
-
     void SetUp() override {
-        PartnerFixture::SetUp();
-        auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-        Engine::Screen::SetSize(GetParam().first, GetParam().second);
-        Scenes::GameResources::Register(GetParam().second);
-        Scenes::GameScene::Register(loaded.Value());
-        StartServices(PartnerSettings());
-        runtime->Scenes().Load(Scenes::GameScene::kName);
-        StepFrame(kFrame);
+        SceneAtSizeFixture::SetUp();
+        LoadGame([this] { StartServices(PartnerSettings()); });
     }
-
-    Engine::Vector2 ScreenOf(const Node* node) {
-        const Engine::Vector3 at =
-            runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(node->Position());
-        return {at.x, at.y};
-    }
-    bool OnScreen(const Node* node) {
-        const Engine::Vector2 at = ScreenOf(node);
-        return at.x > 0.0f && at.y > 0.0f && at.x < static_cast<float>(Engine::Screen::Width()) &&
-               at.y < static_cast<float>(Engine::Screen::Height());
-    }
-    void Tap(const Node* node) {
-        const Engine::Vector2 at = ScreenOf(node);
-        Engine::EventSystem::Current().PointerDown(at);
-        StepFrame(kFrame);
-        Engine::EventSystem::Current().PointerUp(at);
-        StepSeconds(0.5, kFrame);
-    }
-    Engine::PixelBuffer Shot() {
-        const std::string path =
-            ::testing::TempDir() + "domino_partner_" + std::to_string(GetParam().first) + ".png";
-        std::string error;
-        EXPECT_TRUE(Engine::SdlRenderBackend::RenderToPng(
-            runtime->Extension<Engine::RenderSystem>().BuildFrame(), path, error))
-            << error;
-        Engine::PixelBuffer shot;
-        EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
-        return shot;
-    }
-    Engine::Color PixelAt(const Engine::PixelBuffer& shot, const Node* node) {
-        const Engine::Vector2 at = ScreenOf(node);
-        return shot.Get(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
-    }
+    void Tap(const Node* node) { SceneAtSizeFixture::Tap(node, 0.5); }
 };
 
 TEST_P(PartnerPopupSceneTest, TheTwentyMinutePopupComesUpOverTheGameAndItsButtonsWork) {

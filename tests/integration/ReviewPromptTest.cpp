@@ -5,25 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "domino/controller/ContentLoader.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Browser.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "engine/ui/EventSystem.h"
-#include "integration/AppSettings.h"
 #include "integration/ManagerReview.h"
 #include "integration/ManagerSave.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
-#include "support/ServicesFixture.h"
+#include "support/LaunchFixture.h"
 
 namespace {
 
-namespace Controller = VornTemplates::Domino::Controller;
 using Engine::Node;
 using Engine::WallClock;
 
@@ -31,26 +26,12 @@ constexpr std::int64_t kDay = 86400;
 
 // Launches of the game on chosen days, each with the review bookkeeping the start-up does: the first
 // launch records its day, every later one asks a second after the game is on screen.
-class ReviewPromptTest : public ServicesFixture {
+class ReviewPromptTest : public LaunchFixture {
 protected:
-    static constexpr double kFrame = 0.05;
-
     void SetUp() override {
-        ServicesFixture::SetUp();
-        auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-        content = loaded.Value();
+        LaunchFixture::SetUp();
         settings.urlReview = "https://example.org/rate-domino";
         WallClock::Set(WallClock::UtcSecondsOf(2026, 3, 10) + 15 * 3600);
-        Engine::Browser::InstallOpener([this](const std::string& address) {
-            opened.push_back(address);
-            return true;
-        });
-    }
-    void TearDown() override {
-        Engine::Browser::ResetOpener();
-        WallClock::UseSystemClock();
-        ServicesFixture::TearDown();
     }
 
     void Launch() {
@@ -73,43 +54,23 @@ protected:
         StepSeconds(0.5, kFrame);
     }
 
-    bool QuestionShown() const {
-        const ManagerReview* review = ManagerReview::Instance();
-        return review != nullptr && review->menuReview->ActiveInHierarchy();
+    // A button of the question's window.
+    Node* Button(const char* name) const {
+        return ManagerReview::Instance()->menuReview->FindChild(std::string("Window/") + name);
     }
-
-    Engine::Vector2 ScreenOf(const Node* node) {
-        const Engine::Vector3 at =
-            runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(node->Position());
-        return {at.x, at.y};
-    }
-
-    void Tap(const char* buttonName) {
-        Node* button = ManagerReview::Instance()->menuReview->FindChild(std::string("Window/") + buttonName);
-        ASSERT_NE(button, nullptr) << buttonName;
-        const Engine::Vector2 at = ScreenOf(button);
-        Engine::EventSystem::Current().PointerDown(at);
-        StepFrame(kFrame);
-        Engine::EventSystem::Current().PointerUp(at);
-        StepSeconds(1.0, kFrame);
-    }
-
-    Controller::GameContent content;
-    AppSettings settings;
-    std::vector<std::string> opened;
 };
 
 TEST_F(ReviewPromptTest, TheQuestionComesOnceOnALaterDayAndNeverAgain) {
     Launch();
-    EXPECT_FALSE(QuestionShown()) << "first launch";
+    EXPECT_FALSE(ReviewShown()) << "first launch";
     EXPECT_EQ(ManagerSave::GetInt("reviewDate", 0), 69);
 
     Launch();
-    EXPECT_FALSE(QuestionShown()) << "same day";
+    EXPECT_FALSE(ReviewShown()) << "same day";
 
     WallClock::Advance(kDay);
     Launch();
-    ASSERT_TRUE(QuestionShown()) << "the next day";
+    ASSERT_TRUE(ReviewShown()) << "the next day";
     EXPECT_NE(StoredSaveString().find("review::t"), std::string::npos) << "saved before the player answers";
 
     // The player sees it: the panel's buttons are drawn where the taps land.
@@ -133,32 +94,32 @@ TEST_F(ReviewPromptTest, TheQuestionComesOnceOnALaterDayAndNeverAgain) {
     }
     EXPECT_GT(orange, total / 2) << "the orange Rate button";
 
-    Tap("No");
-    EXPECT_FALSE(QuestionShown());
+    Tap(Button("No"));
+    EXPECT_FALSE(ReviewShown());
     EXPECT_TRUE(opened.empty());
 
     WallClock::Advance(kDay);
     Launch();
-    EXPECT_FALSE(QuestionShown()) << "never again";
+    EXPECT_FALSE(ReviewShown()) << "never again";
 }
 
 TEST_F(ReviewPromptTest, AYearLaterOnTheSameDayOfTheYearDoesNotAsk) {
     Launch();
     WallClock::Advance(365 * kDay);
     Launch();
-    EXPECT_FALSE(QuestionShown()) << "only the day of the year is compared";
+    EXPECT_FALSE(ReviewShown()) << "only the day of the year is compared";
     WallClock::Advance(kDay);
     Launch();
-    EXPECT_TRUE(QuestionShown());
+    EXPECT_TRUE(ReviewShown());
 }
 
 TEST_F(ReviewPromptTest, AYesOpensTheReviewPageAndWithoutOneNothingClaimsToHaveShown) {
     Launch();
     WallClock::Advance(kDay);
     Launch();
-    ASSERT_TRUE(QuestionShown());
-    Tap("Yes");
-    EXPECT_FALSE(QuestionShown());
+    ASSERT_TRUE(ReviewShown());
+    Tap(Button("Yes"));
+    EXPECT_FALSE(ReviewShown());
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/rate-domino"});
     EXPECT_FALSE(ManagerReview::Instance()->_playReviewInfo.has_value());
 

@@ -23,7 +23,6 @@ void AdsFixture::SetUp() {
 
 void AdsFixture::TearDown() {
     ManagerAds::ResetForTests();
-    Engine::DeviceIdentity::Reset();
     ServicesFixture::TearDown();
 }
 

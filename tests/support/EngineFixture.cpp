@@ -7,13 +7,14 @@
 #include "engine/core/Random.h"
 
 void EngineFixture::SetUp() {
-    runtime = std::make_unique<Engine::Runtime>(clock);
+    runtime = std::make_unique<Engine::Runtime>(clock, machine);
     Engine::Log::StartCapture();
     Engine::Random::Seed(12345);
 }
 
 void EngineFixture::TearDown() {
-    // The captured lines, the generator and every other piece of engine state go with the runtime.
+    // The captured lines, the generator and every other piece of engine state go with the runtime, the
+    // machine's with the fixture.
     runtime.reset();
 }
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Machine.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 
-// A headless engine on a manual clock with the log captured. Tests build the few nodes they need and
-// step frames of a chosen length.
+// A headless engine on a manual clock with the log captured, on a machine of the test's own (what a
+// test pretends about the wall clock, the browser or the network ends with the test). Tests build the
+// few nodes they need and step frames of a chosen length.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -27,5 +29,7 @@ protected:
     static bool LogContains(const std::string& text);
 
     Engine::ManualClock clock;
+    // Outlives every runtime of the test: a restart of the game makes a new runtime on it.
+    Engine::Machine machine;
     std::unique_ptr<Engine::Runtime> runtime;
 };

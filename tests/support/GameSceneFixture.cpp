@@ -102,7 +102,7 @@ void GameSceneFixture::RestartGame() {
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     Controller::DependencyCache::ResetForTests();
     ManagerSave::ResetForTests();
-    runtime = std::make_unique<Engine::Runtime>(clock);
+    runtime = std::make_unique<Engine::Runtime>(clock, machine);
     LoadScene();
 }
 

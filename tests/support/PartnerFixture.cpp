@@ -28,9 +28,6 @@ void PartnerFixture::TearDown() {
     ServicesFixture::TearDown();
     server.reset();
     ManagerRaveloTime::ResetForTests();
-    Engine::DataDirectory::Clear();
-    Engine::WallClock::UseSystemClock();
-    Engine::Browser::ResetOpener();
 }
 
 AppSettings PartnerFixture::PartnerSettings(const TestHttpsServer* target) const {

@@ -32,7 +32,7 @@ void ServicesFixture::Relaunch() {
     runtime.reset();
     VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
     VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
-    runtime = std::make_unique<Engine::Runtime>(clock);
+    runtime = std::make_unique<Engine::Runtime>(clock, machine);
     // The log of the new launch is captured from its start.
     Engine::Log::StartCapture();
     ReopenStore();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonFieldReader.h"
 #include "engine/core/JsonFile.h"
 #include "engine/tween/Ease.h"
 
@@ -29,118 +30,26 @@ constexpr const char* kEaseText =
 constexpr const char* kPictureText = "a picture name (text that is not empty)";
 
 std::optional<Json> ReadJson(const std::string& path, std::string& error) {
-    return Engine::ReadJsonFile(path, error, ContentLoader::kMaximumFileBytes, ContentLoader::kMaximumNesting);
+    return Engine::ReadJsonFile(path, error, ContentLoader::kMaximumFileBytes,
+                                ContentLoader::kMaximumNesting);
 }
 
-// Checks the fields of one object, stopping at the first problem. `where` starts every message.
-class FieldReader {
-public:
-    FieldReader(const Json& object, std::string where) : _object(object), _where(std::move(where)) {}
+// The fields of the game's own shapes, read with the engine's reader (the first problem wins).
+float Seconds(Engine::JsonFieldReader& read, const char* name, float maximum) {
+    // Beyond what a game can use, a time breaks the game (a countdown too long to show, a slide that
+    // never ends).
+    return read.Number(name, 0.0, static_cast<double>(maximum), false,
+                       "a number of seconds from 0 to " + SecondsText(maximum));
+}
 
-    bool Failed() const { return !_error.empty(); }
-    const std::string& Error() const { return _error; }
+std::int32_t Ease(Engine::JsonFieldReader& read, const char* name) {
+    return read.Whole(name, ContentLoader::IsEaseNumber, kEaseText);
+}
 
-    std::int32_t Whole(const char* name, std::int64_t min, std::int64_t max, const std::string& what) {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            return 0;
-        }
-        const std::optional<std::int64_t> number = WholeNumber(*value);
-        if (!number || *number < min || *number > max) {
-            Fail(name, what);
-            return 0;
-        }
-        return static_cast<std::int32_t>(*number);
-    }
-
-    std::int32_t Ease(const char* name) {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            return 0;
-        }
-        const std::optional<std::int64_t> number = WholeNumber(*value);
-        if (!number || !ContentLoader::IsEaseNumber(*number)) {
-            Fail(name, kEaseText);
-            return 0;
-        }
-        return static_cast<std::int32_t>(*number);
-    }
-
-    // A duration from 0 to `maximum` seconds: beyond what a game can use, a time breaks the game (a
-    // countdown too long to show, a slide that never ends).
-    float Seconds(const char* name, float maximum) {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            return 0.0f;
-        }
-        if (!value->is_number() || !(value->get<double>() >= 0.0) ||
-            value->get<double>() > static_cast<double>(maximum)) {
-            Fail(name, "a number of seconds from 0 to " + SecondsText(maximum));
-            return 0.0f;
-        }
-        return value->get<float>();
-    }
-
-    bool Flag(const char* name) {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            return false;
-        }
-        if (!value->is_boolean()) {
-            Fail(name, "true or false");
-            return false;
-        }
-        return value->get<bool>();
-    }
-
-    std::string Picture(const char* name) {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            return {};
-        }
-        if (!value->is_string() || value->get<std::string>().empty()) {
-            Fail(name, kPictureText);
-            return {};
-        }
-        return value->get<std::string>();
-    }
-
-private:
-    // Null once a problem was found, so that only the first one is reported.
-    const Json* Find(const char* name) {
-        if (Failed()) {
-            return nullptr;
-        }
-        const auto it = _object.find(name);
-        if (it == _object.end()) {
-            _error = _where + "field '" + name + "' is missing";
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void Fail(const char* name, const std::string& what) {
-        _error = _where + "field '" + name + "' must be " + what;
-    }
-
-    static std::optional<std::int64_t> WholeNumber(const Json& value) {
-        if (value.is_number_unsigned()) {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-                return std::nullopt;
-            }
-            return static_cast<std::int64_t>(number);
-        }
-        if (value.is_number_integer()) {
-            return value.get<std::int64_t>();
-        }
-        return std::nullopt;
-    }
-
-    const Json& _object;
-    std::string _where;
-    std::string _error;
-};
+std::string Picture(Engine::JsonFieldReader& read, const char* name) {
+    return read.Text(
+        name, [](const std::string& text) { return !text.empty(); }, kPictureText);
+}
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -177,14 +86,14 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
         if (!record.is_object()) {
             return Result::Failure(where + "must be an object of tile fields");
         }
-        FieldReader read(record, where);
+        Engine::JsonFieldReader read(record, where);
         Model::DominoTileModel tile;
-        tile.TimeMovement = read.Seconds("TimeMovement", kMaximumAnimationSeconds);
-        tile.EaseMovement = read.Ease("EaseMovement");
-        tile.TimeRotation = read.Seconds("TimeRotation", kMaximumAnimationSeconds);
-        tile.EaseRotation = read.Ease("EaseRotation");
-        tile.Visual = read.Picture("Visual");
-        tile.VisualBack = read.Picture("VisualBack");
+        tile.TimeMovement = Seconds(read, "TimeMovement", kMaximumAnimationSeconds);
+        tile.EaseMovement = Ease(read, "EaseMovement");
+        tile.TimeRotation = Seconds(read, "TimeRotation", kMaximumAnimationSeconds);
+        tile.EaseRotation = Ease(read, "EaseRotation");
+        tile.Visual = Picture(read, "Visual");
+        tile.VisualBack = Picture(read, "VisualBack");
         tile.Index = read.Whole("Index", kInt32Min, kInt32Max, "a whole number");
         const std::string pips = "a whole number from 0 to " + std::to_string(kMaximumPips);
         tile.UpValue = read.Whole("UpValue", 0, kMaximumPips, pips);
@@ -216,17 +125,17 @@ LoadResult<DominoSettings> ContentLoader::LoadSettings(const std::string& path) 
     if (!document->is_object()) {
         return Result::Failure(path + ": must hold one object of match settings");
     }
-    FieldReader read(*document, path + ": ");
+    Engine::JsonFieldReader read(*document, path + ": ");
     DominoSettings settings;
     settings.PointsEndMatch = read.Whole("PointsEndMatch", 0, kInt32Max, "a whole number, 0 or more");
-    settings.TimerSecsEndMatch = read.Seconds("TimerSecsEndMatch", kMaximumCountdownSeconds);
+    settings.TimerSecsEndMatch = Seconds(read, "TimerSecsEndMatch", kMaximumCountdownSeconds);
     settings.ActiveAssistant = read.Flag("ActiveAssistant");
-    settings.AssistantSecsShow = read.Seconds("AssistantSecsShow", kMaximumHintSeconds);
-    settings.AssistantSecsHide = read.Seconds("AssistantSecsHide", kMaximumHintSeconds);
-    settings.timeScaleOnDominoFeedback = read.Seconds("timeScaleOnDominoFeedback", kMaximumAnimationSeconds);
-    settings.easeScaleOnDominoFeedback = read.Ease("easeScaleOnDominoFeedback");
-    settings.timeMoveOnDominoFeedback = read.Seconds("timeMoveOnDominoFeedback", kMaximumAnimationSeconds);
-    settings.easeMoveOnDominoFeedback = read.Ease("easeMoveOnDominoFeedback");
+    settings.AssistantSecsShow = Seconds(read, "AssistantSecsShow", kMaximumHintSeconds);
+    settings.AssistantSecsHide = Seconds(read, "AssistantSecsHide", kMaximumHintSeconds);
+    settings.timeScaleOnDominoFeedback = Seconds(read, "timeScaleOnDominoFeedback", kMaximumAnimationSeconds);
+    settings.easeScaleOnDominoFeedback = Ease(read, "easeScaleOnDominoFeedback");
+    settings.timeMoveOnDominoFeedback = Seconds(read, "timeMoveOnDominoFeedback", kMaximumAnimationSeconds);
+    settings.easeMoveOnDominoFeedback = Ease(read, "easeMoveOnDominoFeedback");
     if (read.Failed()) {
         return Result::Failure(read.Error());
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Machine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,8 +20,17 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(IClock& clock)
-    : _clock(clock), _random(Random::ClockSeed()), _routines(*this), _scheduled(*this) {
+Runtime::Runtime(IClock& clock) : Runtime(clock, nullptr) {}
+
+Runtime::Runtime(IClock& clock, Machine& machine) : Runtime(clock, &machine) {}
+
+Runtime::Runtime(IClock& clock, Machine* machine)
+    : _clock(clock),
+      _ownMachine(machine != nullptr ? nullptr : std::make_unique<Machine>()),
+      _machine(machine != nullptr ? *machine : *_ownMachine),
+      _random(Random::ClockSeed()),
+      _routines(*this),
+      _scheduled(*this) {
     assert(_current == nullptr && "one runtime at a time");
     _current = this;
     _lastNow = _clock.Now();

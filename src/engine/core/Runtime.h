@@ -22,6 +22,7 @@ namespace Engine {
 
 class Node;
 class Component;
+class Machine;
 
 // Base of the per-runtime services of the engine modules (animations, interface events, renderer,
 // audio). Created on first use, destroyed with the runtime in reverse order of creation.
@@ -34,12 +35,15 @@ public:
 // keyboard, the random generator, the log capture, the visual revision, the routine scheduler, the
 // scheduled calls, the scene manager and the extensions of the other modules. The static facades
 // (`Time`, `Input`, `Random`, `Log`, `Screen`, `Preferences`, `Sprites` ...) forward to the current
-// runtime, so a new runtime is a fresh engine. It runs one frame at a time in the house order:
+// runtime, so a new runtime is a fresh engine. The machine it runs on (`Machine`) is handed in when it
+// must outlive the runtime (the app, a test that restarts the game); otherwise the runtime makes its own.
+// It runs one frame at a time in the house order:
 // events, fixed steps, Start, Update, routines, scheduled calls, LateUpdate, animations, render and
 // end-of-frame waits, deferred destroys and scene loads.
 class Runtime final : private RoutineClock {
 public:
     explicit Runtime(IClock& clock);
+    Runtime(IClock& clock, Machine& machine);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -50,6 +54,7 @@ public:
     void RunFrame();
     bool InFrame() const { return _inFrame; }
     IClock& Clock() const { return _clock; }
+    Machine& HostMachine() const { return _machine; }
 
     RoutineScheduler& Routines() { return _routines; }
     ScheduledCalls& Scheduled() { return _scheduled; }
@@ -125,6 +130,9 @@ public:
 private:
     friend class Node;
 
+    // `machine` null: the runtime makes its own.
+    Runtime(IClock& clock, Machine* machine);
+
     // The clocks the routines and scheduled calls wait on: this runtime's frame timing.
     std::int64_t FrameCount() const override { return _time.frameCount; }
     double GameTime() const override { return _time.gameTime; }
@@ -150,6 +158,9 @@ private:
     static inline Runtime* _current = nullptr;
 
     IClock& _clock;
+    // Only when no machine was handed in.
+    std::unique_ptr<Machine> _ownMachine;
+    Machine& _machine;
     // Declared before everything that may log or draw while it is torn down.
     LogCapture _log;
     TimeState _time;

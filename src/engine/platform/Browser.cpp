@@ -15,11 +15,6 @@ bool OpenWithSdl(const std::string& address) {
     }
     return true;
 }
-
-Browser::Opener& Slot() {
-    static Browser::Opener opener = OpenWithSdl;
-    return opener;
-}
 }  // namespace
 
 bool Browser::Open(const std::string& address) {
@@ -27,15 +22,15 @@ bool Browser::Open(const std::string& address) {
         Log::Error("Refused to open an address that is not a plain https:// address");
         return false;
     }
-    return Slot()(address);
+    const Machine* machine = Machine::CurrentOrNull();
+    if (machine != nullptr && machine->pageOpener) {
+        return machine->pageOpener(address);
+    }
+    return OpenWithSdl(address);
 }
 
 void Browser::InstallOpener(Opener opener) {
-    Slot() = opener ? std::move(opener) : Opener(OpenWithSdl);
-}
-
-void Browser::ResetOpener() {
-    Slot() = OpenWithSdl;
+    Machine::Current().pageOpener = std::move(opener);
 }
 
 }  // namespace Engine

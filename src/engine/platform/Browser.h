@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/core/Machine.h"
 
 namespace Engine {
 
@@ -10,14 +11,14 @@ namespace Engine {
 // program, open a local file or run a script.
 class Browser {
 public:
-    using Opener = std::function<bool(const std::string& address)>;
+    using Opener = Machine::PageOpener;
 
     // True when the address was handed to the browser.
     static bool Open(const std::string& address);
 
-    // What actually opens the page: SDL's URL opener by default; tests put a recorder here.
+    // What actually opens the page on the current runtime's machine: SDL's URL opener when empty;
+    // tests put a recorder here.
     static void InstallOpener(Opener opener);
-    static void ResetOpener();
 };
 
 }  // namespace Engine

@@ -4,17 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/core/Machine.h"
 #include "engine/platform/LinuxNetworkReachability.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
-
-namespace {
-std::unique_ptr<INetworkReachability>& ReachabilitySlot() {
-    static std::unique_ptr<INetworkReachability> slot = std::make_unique<LinuxNetworkReachability>();
-    return slot;
-}
-}  // namespace
 
 std::string Device::OperatingSystem() {
     utsname names{};
@@ -64,17 +58,16 @@ std::string Device::CurrentRegion() {
 }
 
 bool Device::IsNetworkReachable() {
-    return ReachabilitySlot()->IsReachable();
+    const Machine* machine = Machine::CurrentOrNull();
+    if (machine != nullptr && machine->reachability) {
+        return machine->reachability->IsReachable();
+    }
+    // The kernel's routes keep no state between two questions.
+    return LinuxNetworkReachability().IsReachable();
 }
 
 void Device::InstallReachability(std::unique_ptr<INetworkReachability> reachability) {
-    if (reachability) {
-        ReachabilitySlot() = std::move(reachability);
-    }
-}
-
-void Device::ResetReachability() {
-    ReachabilitySlot() = std::make_unique<LinuxNetworkReachability>();
+    Machine::Current().reachability = std::move(reachability);
 }
 
 }  // namespace Engine

@@ -24,9 +24,9 @@ public:
     static std::string RegionFromLocale(std::string_view locale);
 
     static bool IsNetworkReachable();
-    // The reachability source: the kernel's routes by default; tests put their own here.
+    // The reachability source of the current runtime's machine: the kernel's routes unless a test puts
+    // its own here.
     static void InstallReachability(std::unique_ptr<INetworkReachability> reachability);
-    static void ResetReachability();
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/Machine.h"
+
 namespace Engine {
 
 namespace {
@@ -18,8 +20,9 @@ std::uint64_t Mix(std::uint64_t hash, const std::string& text) {
 }  // namespace
 
 std::string DeviceIdentity::UniqueIdentifier(std::string_view salt) {
-    if (_override) {
-        return *_override;
+    const Machine* machine = Machine::CurrentOrNull();
+    if (machine != nullptr && machine->deviceIdentifier) {
+        return *machine->deviceIdentifier;
     }
     // The machine id with the salt mixed in: every salt gives its own id.
     std::string identifier = [salt] {
@@ -34,6 +37,10 @@ std::string DeviceIdentity::UniqueIdentifier(std::string_view salt) {
         return std::string(text);
     }();
     return identifier;
+}
+
+void DeviceIdentity::Set(std::string identifier) {
+    Machine::Current().deviceIdentifier = std::move(identifier);
 }
 
 }  // namespace Engine

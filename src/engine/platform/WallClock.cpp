@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/Machine.h"
+
 namespace Engine {
 
 namespace {
@@ -13,23 +15,29 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 std::int64_t WallClock::NowUtcSeconds() {
-    if (_fixed) {
-        return *_fixed;
+    const Machine* machine = Machine::CurrentOrNull();
+    if (machine != nullptr && machine->wallClockUtcSeconds) {
+        return *machine->wallClockUtcSeconds;
     }
     const auto now = std::chrono::system_clock::now();
     return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
 }
 
 void WallClock::Set(std::int64_t utcSeconds) {
-    _fixed = utcSeconds;
+    Machine::Current().wallClockUtcSeconds = utcSeconds;
 }
 
 void WallClock::Advance(std::int64_t seconds) {
-    _fixed = NowUtcSeconds() + seconds;
+    Machine::Current().wallClockUtcSeconds = NowUtcSeconds() + seconds;
 }
 
 void WallClock::UseSystemClock() {
-    _fixed.reset();
+    Machine::Current().wallClockUtcSeconds.reset();
+}
+
+bool WallClock::IsSet() {
+    const Machine* machine = Machine::CurrentOrNull();
+    return machine != nullptr && machine->wallClockUtcSeconds.has_value();
 }
 
 int WallClock::DayOfYearUtc(std::int64_t utcSeconds) {

@@ -1,28 +1,29 @@
 #include "engine/render/FontSettings.h"
 
+#include "engine/core/Machine.h"
+
 namespace Engine {
 namespace {
-std::string& Regular() {
-    static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    return path;
-}
-std::string& Bold() {
-    static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    return path;
+const std::string& Default(bool bold) {
+    static const std::string regular = Machine::kDefaultRegularFont;
+    static const std::string boldFace = Machine::kDefaultBoldFont;
+    return bold ? boldFace : regular;
 }
 }  // namespace
 
 const std::string& FontSettings::RegularPath() {
-    return Regular();
+    const Machine* machine = Machine::CurrentOrNull();
+    return machine != nullptr ? machine->regularFontPath : Default(false);
 }
 void FontSettings::RegularPath(std::string path) {
-    Regular() = std::move(path);
+    Machine::Current().regularFontPath = std::move(path);
 }
 const std::string& FontSettings::BoldPath() {
-    return Bold();
+    const Machine* machine = Machine::CurrentOrNull();
+    return machine != nullptr ? machine->boldFontPath : Default(true);
 }
 void FontSettings::BoldPath(std::string path) {
-    Bold() = std::move(path);
+    Machine::Current().boldFontPath = std::move(path);
 }
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// Where the interface fonts are read from; DejaVu Sans by default.
+// Where the interface fonts are read from on the current runtime's machine; DejaVu Sans by default.
 class FontSettings {
 public:
     static const std::string& RegularPath();

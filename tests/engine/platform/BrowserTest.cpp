@@ -28,7 +28,6 @@ TEST_F(BrowserTest, OnlyHttpsAddressesReachTheBrowser) {
 
     Engine::Browser::InstallOpener([](const std::string&) { return false; });
     EXPECT_FALSE(Engine::Browser::Open("https://example.org/")) << "a browser that fails is reported";
-    Engine::Browser::ResetOpener();
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <chrono>
 
 #include "engine/platform/WallClock.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using Engine::WallClock;
 
-class WallClockTest : public ::testing::Test {
-protected:
-    void TearDown() override { WallClock::UseSystemClock(); }
-};
+// The set time belongs to the fixture's machine and ends with the test.
+class WallClockTest : public EngineFixture {};
 
 TEST_F(WallClockTest, DaysOfTheYearCountFromOneAndSurvive2038) {
     struct Case {

@@ -110,16 +110,12 @@ TEST_F(WindowScreenshotTest, AMissingFontIsReportedOnceAndTheRestIsStillDrawn) {
     BuildScene();
     Node::Create("Second label", Node::Find("Canvas"))->AddComponent<Text>("more text");
     StepFrame();
-    const std::string regular = FontSettings::RegularPath();
-    const std::string bold = FontSettings::BoldPath();
     FontSettings::RegularPath("/nonexistent-fonts/Regular.ttf");
     FontSettings::BoldPath("/nonexistent-fonts/Bold.ttf");
     const std::string path = ::testing::TempDir() + "domino_no_font.png";
     std::string error;
     const bool saved =
         SdlRenderBackend::RenderToPng(runtime->Extension<RenderSystem>().LastFrame(), path, error);
-    FontSettings::RegularPath(regular);
-    FontSettings::BoldPath(bold);
     ASSERT_TRUE(saved) << error;
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
