@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "DominoProcess.h"
 #include "domino/controller/DominoController.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/popup/PopupView.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "integration/ManagerSave.h"
 #include "integration/ManagerStatistics.h"
+#include "support/DominoProcess.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
