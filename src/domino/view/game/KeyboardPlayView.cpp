@@ -7,6 +7,7 @@
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/HandKeyFocus.h"
+#include "domino/view/game/PlayFeedbackView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Input.h"
@@ -71,9 +72,10 @@ bool KeyboardPlayView::HasKeys() const {
         return false;
     }
     // A window's shade, the menu or a full-screen notice over the hand row takes the keys; the row's
-    // own tiles, or the bare table, leave them here.
+    // own tiles, or the bare table (with the clear catcher behind marked places), leave them here.
     Engine::Node* hit = Engine::EventSystem::Current().Raycast(ScreenOf(_hands->RootPlayer()));
-    return hit == nullptr || hit->GetComponentInParent<DominoTileView>() != nullptr;
+    return hit == nullptr || hit->GetComponentInParent<DominoTileView>() != nullptr ||
+           hit->GetComponentInParent<PlayFeedbackView>() != nullptr;
 }
 
 DominoTileView* KeyboardPlayView::FocusedTile() const {
