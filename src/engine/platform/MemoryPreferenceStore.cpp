@@ -5,7 +5,12 @@ namespace Engine {
 namespace {
 const nlohmann::json* Typed(const nlohmann::json& values, const std::string& key, const char* type) {
     auto it = values.find(key);
-    if (it == values.end() || !it->is_object() || it->value("type", "") != type || !it->contains("value")) {
+    if (it == values.end() || !it->is_object() || !it->contains("value")) {
+        return nullptr;
+    }
+    // A hand-edited file may hold any value as the type: only the name of the one asked for matches.
+    auto kind = it->find("type");
+    if (kind == it->end() || !kind->is_string() || kind->get_ref<const std::string&>() != type) {
         return nullptr;
     }
     return &(*it)["value"];

@@ -70,6 +70,20 @@ TEST_F(FilePreferenceStoreTest, ValuesSurviveAReopenAndWrongTypesReadAsDefault) 
     EXPECT_FALSE(fs::exists(file.string() + ".tmp")) << "no temporary file is left behind";
 }
 
+TEST_F(FilePreferenceStoreTest, AnEntryWhoseTypeIsNotANameReadsAsDefault) {
+    fs::create_directories(dir);
+    {
+        std::ofstream out(file);
+        out << R"({"VolFXData": {"type": 0.25, "value": 0.5}, "MutedFXData": {"type": null, "value": 1},)"
+            << R"( "MavoSav": {"type": true, "value": "a"}, "Level": {"type": "int", "value": 2}})";
+    }
+    Engine::FilePreferenceStore store(file);
+    EXPECT_FLOAT_EQ(store.GetFloat("VolFXData", 1.0f), 1.0f);
+    EXPECT_EQ(store.GetInt("MutedFXData", 7), 7);
+    EXPECT_EQ(store.GetString("MavoSav", "none"), "none");
+    EXPECT_EQ(store.GetInt("Level"), 2) << "the well-formed entry beside them still reads";
+}
+
 TEST_F(FilePreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     fs::create_directories(dir);
     std::ofstream(file) << "{ not json";
