@@ -82,6 +82,8 @@ public:
     static bool IsSdkInitialized() { return sdkInitialized; }
 
     void Update() override;
+    bool CanSkipFrame() const override { return true; }
+    void SkipFrame() override { Update(); }
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
 

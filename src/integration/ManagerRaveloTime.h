@@ -86,6 +86,8 @@ public:
     void TryOpenRaveloTime();
 
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     static inline AdsWaterfallHooks adsWaterfall;

@@ -70,7 +70,8 @@ void Send(Node* node, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime) {
-    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { Dispatch(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::PlatformEvents, [this] { Dispatch(); }, [this] { return _queue.empty(); });
 }
 
 EventSystem& EventSystem::Current() {

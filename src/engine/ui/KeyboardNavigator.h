@@ -22,6 +22,9 @@ public:
     static constexpr float kFrameMargin = 12.0f;
 
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     // The outline shown over the focused control (see FocusFrame); hidden while nothing is focused.
     void Frame(Node* frame) { _frame = frame; }

@@ -27,6 +27,9 @@ public:
     static constexpr float kFrameMargin = 12.0f;
 
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     // Whether the keys belong to the table now (menus and windows get them otherwise).
     bool HasKeys() const;
