@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "engine/core/Node.h"
-#include "engine/render/Screen.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "integration/AppSettings.h"
 #include "integration/ManagerAds.h"
 #include "scenes/ServiceObjects.h"
 #include "support/GameSceneFixture.h"
+#include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
 
 namespace {
-
-using ScreenPixels::ScreenBox;
 
 constexpr const char* kMenuButtons[] = {"Level", "Play",          "HowToPlay",       "Settings",
                                         "Exit",  "OptionsButton", "StatisticsButton"};
@@ -46,24 +43,6 @@ protected:
     }
     std::string SizeName() const {
         return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
-    }
-
-    // The node's rectangle on screen, in pixels, y up. (A shared helper for this is on its way into the
-    // test support folder.)
-    static ScreenBox BoxOf(const Engine::Node* node) {
-        Engine::Vector3 corners[4];
-        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector3& corner : corners) {
-            const Engine::Vector2 p = ScreenOf(corner);
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    }
-    static std::string Text(const ScreenBox& b) {
-        return std::to_string(b.left) + ".." + std::to_string(b.right) + " x " + std::to_string(b.bottom) +
-               ".." + std::to_string(b.top);
     }
 
     // The dark green of the table and of the buttons' shadows; nothing on a button's face (gold, orange,
@@ -118,7 +97,7 @@ TEST_P(MainMenuWindowTest, EveryMenuButtonIsWholeAndTappableAboveTheBanner) {
     ASSERT_NE(band, nullptr);
     ASSERT_TRUE(band->ActiveInHierarchy());
     // The band reaches past the window's sides and bottom; its top edge is what counts.
-    const float bandTop = BoxOf(band).top;
+    const float bandTop = BoxOnScreen(band).top;
     ASSERT_GT(bandTop, 10.0f);
     const Engine::PixelBuffer shot = Shoot("menu_banner_" + SizeName());
 
@@ -126,16 +105,15 @@ TEST_P(MainMenuWindowTest, EveryMenuButtonIsWholeAndTappableAboveTheBanner) {
         SCOPED_TRACE(name);
         const Engine::Node* button = Engine::Node::Find(name);
         ASSERT_NE(button, nullptr);
-        const ScreenBox box = BoxOf(button);
-        EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(Engine::Screen::Width()) &&
-                    box.bottom >= bandTop && box.top <= static_cast<float>(Engine::Screen::Height()))
-            << "at " << Text(box) << ", the band's top at " << bandTop;
+        const ScreenBox box = BoxOnScreen(button);
+        EXPECT_TRUE(InsideWindow(box) && box.bottom >= bandTop)
+            << "at " << box << ", the band's top at " << bandTop;
         // A finger on the button's lowest part lands on the button, not on the band.
         const Engine::Vector2 low{(box.left + box.right) * 0.5f, box.bottom + 3.0f};
         const Engine::Node* hit = Engine::EventSystem::Current().ClickTargetAt(low);
         EXPECT_TRUE(hit == button) << "a tap there reaches " << (hit != nullptr ? hit->Name() : "nothing");
         // No white of the band shows over the button's face.
-        EXPECT_LT(ScreenPixels::ShareIn(shot, box, ScreenPixels::PureWhite), 0.02) << Text(box);
+        EXPECT_LT(ScreenPixels::ShareIn(shot, box, ScreenPixels::PureWhite), 0.02) << box;
     }
 }
 
@@ -157,8 +135,8 @@ TEST_P(MainMenuWindowTest, NoLineOfTheTableCrossesAButton) {
             Shoot(std::string("menu_faces_") + (banner ? "banner_" : "") + SizeName());
         for (const char* name : kMenuButtons) {
             std::string where;
-            const ScreenBox box = BoxOf(Engine::Node::Find(name));
-            EXPECT_LT(WorstLineAcross(shot, box, where), 0.2) << name << " at " << Text(box) << ", " << where;
+            const ScreenBox box = BoxOnScreen(Engine::Node::Find(name));
+            EXPECT_LT(WorstLineAcross(shot, box, where), 0.2) << name << " at " << box << ", " << where;
         }
     }
 }

@@ -66,6 +66,15 @@ View::IPreviewTileView* DependencyCache::TilePreview() {
     return Cached(_tileView);
 }
 
+Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
+    if (View::IPopupHandler* handler = PopupHandler()) {
+        return handler->RequestPopupAsync(id);
+    }
+    Engine::Task<View::IPopup*> none;
+    none.SetResult(nullptr);
+    return none;
+}
+
 void DependencyCache::ResetForTests() {
     _turnView = nullptr;
     _player2ViewInfo = nullptr;
