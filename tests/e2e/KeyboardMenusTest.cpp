@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +19,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/KeyboardNavigator.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
 #include "support/KeyPresses.h"
+#include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
 
 namespace {
@@ -268,30 +266,6 @@ protected:
         Push(key, SDL_KEYUP, 0);
         StepSeconds(settle, kFrame);
     }
-
-    static ScreenPixels::ScreenBox BoxOf(const Engine::Node* node) {
-        Engine::Vector3 corners[4];
-        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        ScreenPixels::ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector3& corner : corners) {
-            const Engine::Vector2 p = ScreenOf(corner);
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    }
-    // The outline's blue along the middle of a frame's top bar.
-    static double OutlineShare(const Engine::PixelBuffer& shot, const ScreenPixels::ScreenBox& frame) {
-        const int y = static_cast<int>(static_cast<float>(shot.Height()) - frame.top + 1.5f);
-        int hits = 0;
-        int total = 0;
-        for (int x = static_cast<int>(frame.left) + 6; x < static_cast<int>(frame.right) - 6; ++x) {
-            const Engine::Color c = shot.Get(x, y);
-            hits += c.b > 0.85f && c.g > 0.55f && c.g < 0.8f && c.r < 0.5f ? 1 : 0;
-            ++total;
-        }
-        return total > 0 ? static_cast<double>(hits) / total : 0.0;
-    }
 };
 
 TEST_P(KeyboardMenusWindowTest, TheSliderIsFramedInsideTheWindowMovesWithHeldArrowsAndEscapeCloses) {
@@ -315,15 +289,11 @@ TEST_P(KeyboardMenusWindowTest, TheSliderIsFramedInsideTheWindowMovesWithHeldArr
     SdlKey(SDLK_LEFT, 0.3, 2);
     EXPECT_NEAR(music->Value(), 0.7f, 1e-4f);
 
-    const ScreenPixels::ScreenBox frame = BoxOf(Engine::Node::Find("ButtonFocus"));
-    const ScreenPixels::ScreenBox track = BoxOf(music->GetNode());
-    EXPECT_TRUE(frame.left >= 0.0f && frame.bottom >= 0.0f && frame.right <= static_cast<float>(width) &&
-                frame.top <= static_cast<float>(height))
-        << "the frame is inside the window";
-    EXPECT_TRUE(frame.left <= track.left && frame.right >= track.right && frame.bottom <= track.bottom &&
-                frame.top >= track.top)
-        << "and around the slider";
-    EXPECT_GT(OutlineShare(Shoot("keys_slider_" + std::to_string(width)), frame), 0.8) << "and shows";
+    const ScreenBox frame = BoxOnScreen(Engine::Node::Find("ButtonFocus"));
+    EXPECT_TRUE(InsideWindow(frame)) << "the frame is inside the window: " << frame;
+    EXPECT_TRUE(Encloses(frame, BoxOnScreen(music->GetNode()))) << "and around the slider";
+    EXPECT_GT(ScreenPixels::OutlineShare(Shoot("keys_slider_" + std::to_string(width)), frame), 0.8)
+        << "and shows";
 
     SdlKey(SDLK_ESCAPE, 1.5);
     EXPECT_EQ(OpenPopup(), nullptr);
