@@ -26,15 +26,9 @@
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
 namespace Model = VornTemplates::Domino::Model;
-
-void ForgetServices() {
-    Model::ServiceLocator::ResetForTests();
-    Controller::DependencyCache::ResetForTests();
-}
 }  // namespace
 
 BenchTable::BenchTable(std::uint64_t seed) {
-    ForgetServices();
     runtime = std::make_unique<Engine::Runtime>(clock);
     Engine::Random::Seed(seed);
     Scenes::GameResources::Register(VornTemplates::Domino::View::GameArt::kDefaultScreenHeight);

@@ -13,6 +13,7 @@
 #include "domino/controller/DominoController.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
@@ -92,9 +93,9 @@ void GameSceneFixture::RestartGame() {
         ADD_FAILURE() << "set preferencesFile before the first load so the restart can read it";
     }
     runtime.reset();
-    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
-    Controller::DependencyCache::ResetForTests();
     runtime = std::make_unique<Engine::Runtime>(clock, machine);
+    // The game's facade texts of the new launch are captured from its start, as the first one's were.
+    VornTemplates::Domino::Model::Debug::StartCapture();
     LoadScene();
 }
 
