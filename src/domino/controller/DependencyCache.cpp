@@ -96,6 +96,15 @@ View::IPreviewTileView* DependencyCache::TilePreview() {
     return Cached(Current().found.tileView);
 }
 
+Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
+    if (View::IPopupHandler* handler = PopupHandler()) {
+        return handler->RequestPopupAsync(id);
+    }
+    Engine::Task<View::IPopup*> none;
+    none.SetResult(nullptr);
+    return none;
+}
+
 void DependencyCache::ResetForTests() {
     Current().found = {};
 }
