@@ -4,11 +4,9 @@
 #include <string>
 
 #include "domino/controller/ContentLoader.h"
-#include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/TileWorldRootHandler.h"
 #include "domino/controller/tile/DominoTileWorld.h"
-#include "domino/model/ServiceLocator.h"
 #include "domino/view/art/GameArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -26,15 +24,9 @@
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
 namespace Model = VornTemplates::Domino::Model;
-
-void ForgetServices() {
-    Model::ServiceLocator::ResetForTests();
-    Controller::DependencyCache::ResetForTests();
-}
 }  // namespace
 
 BenchTable::BenchTable(std::uint64_t seed) {
-    ForgetServices();
     runtime = std::make_unique<Engine::Runtime>(clock);
     Engine::Random::Seed(seed);
     Scenes::GameResources::Register(VornTemplates::Domino::View::GameArt::kDefaultScreenHeight);
@@ -73,7 +65,6 @@ BenchTable::BenchTable(std::uint64_t seed) {
 BenchTable::~BenchTable() {
     Controller::MovementValidatorController::Init(false, nullptr, nullptr);
     runtime.reset();
-    ForgetServices();
 }
 
 bool BenchTable::LayBoard() {

@@ -2,13 +2,29 @@
 
 #include <limits>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Vibrators.h"
 #include "integration/ManagerSave.h"
 
+namespace {
+// Whether this run bound the vibrator. The vibrator itself belongs to the runtime too and is looked
+// up at each use, never kept.
+struct HapticsBinding final : Engine::RuntimeExtension {
+    explicit HapticsBinding(Engine::Runtime& /*runtime*/) {}
+
+    bool bound = false;
+    bool vibrationEffect = false;
+};
+
+HapticsBinding& Binding() {
+    return Engine::Runtime::Current().Extension<HapticsBinding>();
+}
+}  // namespace
+
 void ManagerHaptics::Init() {
-    bound = true;
-    vibrationEffect = AndroidVersion() >= kEffectsApiLevel;
+    Binding().bound = true;
+    Binding().vibrationEffect = AndroidVersion() >= kEffectsApiLevel;
 }
 
 bool ManagerHaptics::FeedbackOn() {
@@ -40,20 +56,20 @@ void ManagerHaptics::Vibrate() {
 }
 
 void ManagerHaptics::VibrateAndroid(std::int64_t milliseconds) {
-    // Before Init there is nothing bound to talk to: nothing happens rather than a crash.
-    if (bound) {
+    // Before Init there is nothing Binding().bound to talk to: nothing happens rather than a crash.
+    if (Binding().bound) {
         Engine::Vibrators::Current().Vibrate(milliseconds);
     }
 }
 
 void ManagerHaptics::VibrateAndroid(const std::vector<std::int64_t>& pattern, int repeat) {
-    if (bound) {
+    if (Binding().bound) {
         Engine::Vibrators::Current().Vibrate(pattern, repeat);
     }
 }
 
 bool ManagerHaptics::HasVibrator() {
-    return bound && Engine::Vibrators::Current().HasVibrator();
+    return Binding().bound && Engine::Vibrators::Current().HasVibrator();
 }
 
 int ManagerHaptics::AndroidVersion() {
@@ -84,6 +100,10 @@ int ManagerHaptics::AndroidVersionFrom(std::string_view operatingSystem) {
 }
 
 void ManagerHaptics::ResetForTests() {
-    bound = false;
-    vibrationEffect = false;
+    Binding().bound = false;
+    Binding().vibrationEffect = false;
+}
+
+bool ManagerHaptics::UsesVibrationEffects() {
+    return Binding().vibrationEffect;
 }

@@ -6,7 +6,8 @@
 
 // Short vibration feedback: a short pulse, a longer one, a double pulse and the platform's default.
 // Every feedback operation does nothing unless the saved switch "haptics" is on (off on a fresh
-// install) and a vibrator is bound: the phone's, or on the desktop a gamepad that can rumble.
+// install) and a vibrator is bound: the phone's, or on the desktop a gamepad that can rumble. Being bound
+// belongs to the runtime: every run of the game binds again at its boot.
 class ManagerHaptics {
 public:
     static constexpr const char* kSwitchKey = "haptics";
@@ -32,13 +33,10 @@ public:
     static int AndroidVersionFrom(std::string_view operatingSystem);
 
     // Whether the bound vibrator takes shaped effects (phones from API level 26); false elsewhere.
-    static bool UsesVibrationEffects() { return vibrationEffect; }
+    static bool UsesVibrationEffects();
+    // Unbinds, as a new launch would be; a new runtime starts so anyway.
     static void ResetForTests();
 
 private:
     static bool FeedbackOn();
-
-    // The vibrator itself belongs to the runtime and is looked up at each use, never kept.
-    static inline bool bound = false;
-    static inline bool vibrationEffect = false;
 };

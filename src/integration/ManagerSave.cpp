@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
@@ -49,7 +50,34 @@ bool KeepsShape(std::string_view text, std::size_t maximumLength) {
     });
 }
 
+// The saved variables as this run of the game holds them; a new runtime (a new launch) reads the store
+// again.
+struct SaveMemory final : Engine::RuntimeExtension {
+    explicit SaveMemory(Engine::Runtime& /*runtime*/) {}
+
+    bool isInit = false;
+    std::optional<std::string> saveString;
+    // A deque, so that the variables handed out stay where they are while new ones are appended.
+    std::deque<PlayerVar> playerVars;
+};
+
+SaveMemory& Memory() {
+    return Engine::Runtime::Current().Extension<SaveMemory>();
+}
+
 }  // namespace
+
+bool ManagerSave::IsInit() {
+    return Memory().isInit;
+}
+
+const std::deque<PlayerVar>& ManagerSave::PlayerVars() {
+    return Memory().playerVars;
+}
+
+const std::optional<std::string>& ManagerSave::SaveString() {
+    return Memory().saveString;
+}
 
 bool ManagerSave::IsStorableName(std::string_view name) {
     return !name.empty() && KeepsShape(name, kMaximumNameLength);
@@ -60,16 +88,16 @@ bool ManagerSave::IsStorableValue(std::string_view value) {
 }
 
 void ManagerSave::Init() {
-    if (isInit) {
+    if (Memory().isInit) {
         return;
     }
     Engine::IPreferenceStore& store = Engine::Preferences::Store();
     if (store.HasKey(kSaveKey)) {
         Engine::Log::Info("MavoSav found, Loading");
-        saveString = store.GetString(kSaveKey);
-        playerVars = SaveStringToPlayerVars();
+        Memory().saveString = store.GetString(kSaveKey);
+        Memory().playerVars = SaveStringToPlayerVars();
     }
-    isInit = true;
+    Memory().isInit = true;
 }
 
 bool ManagerSave::Save() {
@@ -84,7 +112,7 @@ std::string ManagerSave::PlayerVarsToSaveString() {
     Init();
     std::string text;
     bool first = true;
-    for (const PlayerVar& playerVar : playerVars) {
+    for (const PlayerVar& playerVar : Memory().playerVars) {
         if (!first) {
             text += kEntrySeparator;
         }
@@ -97,10 +125,10 @@ std::string ManagerSave::PlayerVarsToSaveString() {
 std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
     Engine::Log::Info("Start init SaveString to PlayerVar");
     std::deque<PlayerVar> loaded;
-    if (!saveString) {
+    if (!Memory().saveString) {
         return loaded;
     }
-    for (const std::string& piece : Split(*saveString, kEntrySeparator)) {
+    for (const std::string& piece : Split(*Memory().saveString, kEntrySeparator)) {
         if (piece.empty()) {
             continue;
         }
@@ -116,7 +144,7 @@ std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
 
 PlayerVar* ManagerSave::GetVar(std::string_view name) {
     Init();
-    for (PlayerVar& playerVar : playerVars) {
+    for (PlayerVar& playerVar : Memory().playerVars) {
         if (playerVar.varName == name) {
             return &playerVar;
         }
@@ -130,7 +158,7 @@ bool ManagerSave::TryGetVar(std::string_view name, PlayerVar*& playerVar) {
         return true;
     }
     Engine::Log::Info("ManagerSave: var " + std::string(name) + " doesn't exist, creating one");
-    playerVar = &playerVars.emplace_back(std::string(name), std::nullopt);
+    playerVar = &Memory().playerVars.emplace_back(std::string(name), std::nullopt);
     return false;
 }
 
@@ -263,7 +291,7 @@ void ManagerSave::RaveloTime20Timer(std::int32_t value) {
 }
 
 void ManagerSave::ResetForTests() {
-    isInit = false;
-    saveString.reset();
-    playerVars.clear();
+    Memory().isInit = false;
+    Memory().saveString.reset();
+    Memory().playerVars.clear();
 }

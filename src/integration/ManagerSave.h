@@ -17,7 +17,8 @@
 //
 // There is no escaping in that text, so the setters refuse any name or value that would change its
 // shape on the next load (see IsStorable). Every operation loads the store first when Init has not run,
-// so a write can never replace the stored text with a near-empty list.
+// so a write can never replace the stored text with a near-empty list. What is in memory belongs to the
+// runtime: every run of the game (a new runtime) reads the store again.
 class ManagerSave {
 public:
     static constexpr const char* kSaveKey = "MavoSav";
@@ -28,7 +29,7 @@ public:
     static constexpr std::size_t kMaximumNameLength = 128;
     static constexpr std::size_t kMaximumValueLength = 4096;
 
-    static bool IsInit() { return isInit; }
+    static bool IsInit();
     // Loads the saved variables once; later calls do nothing.
     static void Init();
     // Writes every variable under "MavoSav" and has the store write itself to disk at once. False
@@ -39,7 +40,8 @@ public:
     // The list that the last text read from the store (saveString) describes; damaged pieces are dropped.
     static std::deque<PlayerVar> SaveStringToPlayerVars();
 
-    // The first variable with this name, or null. The pointer stays valid until ResetForTests.
+    // The first variable with this name, or null. The pointer stays valid until ResetForTests or the
+    // end of the run.
     static PlayerVar* GetVar(std::string_view name);
     // Hands out the variable, creating it (with no value) when there is none; false when it was created.
     static bool TryGetVar(std::string_view name, PlayerVar*& playerVar);
@@ -73,17 +75,12 @@ public:
     static bool IsStorableName(std::string_view name);
     static bool IsStorableValue(std::string_view value);
 
-    static const std::deque<PlayerVar>& PlayerVars() { return playerVars; }
-    static const std::optional<std::string>& SaveString() { return saveString; }
-    // Forgets everything in memory, as a new process would (tests).
+    static const std::deque<PlayerVar>& PlayerVars();
+    static const std::optional<std::string>& SaveString();
+    // Forgets everything in memory, as a new process would; a new runtime starts so anyway.
     static void ResetForTests();
 
 private:
     static bool CheckName(std::string_view varName);
     static bool Store(std::string_view varName, const std::string& text, bool shouldSave);
-
-    static inline bool isInit = false;
-    static inline std::optional<std::string> saveString;
-    // A deque, so that the variables handed out stay where they are while new ones are appended.
-    static inline std::deque<PlayerVar> playerVars;
 };

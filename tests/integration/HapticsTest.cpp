@@ -15,11 +15,6 @@ namespace {
 
 class HapticsTest : public ServicesFixture {
 protected:
-    void TearDown() override {
-        ManagerHaptics::ResetForTests();
-        ServicesFixture::TearDown();
-    }
-
     static void AllFeedback() {
         ManagerHaptics::VibratePop();
         ManagerHaptics::VibratePeek();

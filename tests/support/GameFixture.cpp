@@ -1,18 +1,14 @@
 #include "support/GameFixture.h"
 
-#include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
 #include "domino/model/Debug.h"
-#include "domino/model/ServiceLocator.h"
 #include "domino/view/art/GameArt.h"
 #include "integration/ManagerAds.h"
 #include "scenes/GameResources.h"
 
 namespace {
+// What is still class-wide in the game: the interstitial hook and the ads manager's memory.
 void ForgetServices() {
-    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
-    VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
-    VornTemplates::Domino::Model::Debug::ResetForTests();
     VornTemplates::Domino::Controller::DominoController::InterstitialRequest = nullptr;
     ManagerAds::ResetForTests();
 }

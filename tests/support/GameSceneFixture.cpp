@@ -13,6 +13,7 @@
 #include "domino/controller/DominoController.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
@@ -29,7 +30,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "integration/ManagerSave.h"
 #include "integration/ManagerStatistics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
@@ -47,8 +47,7 @@ GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::SetUp() {
     GameFixture::SetUp();
-    // The save store and the record's keeping are class-wide: each test starts as a new process.
-    ManagerSave::ResetForTests();
+    // The record's keeping is class-wide: each test starts as a new process.
     ManagerStatistics::ResetForTests();
     auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
@@ -59,7 +58,6 @@ void GameSceneFixture::TearDown() {
     // The window closes with the runtime's platform back end.
     window = nullptr;
     GameFixture::TearDown();
-    ManagerSave::ResetForTests();
     ManagerStatistics::ResetForTests();
 }
 
@@ -99,10 +97,9 @@ void GameSceneFixture::RestartGame() {
         ADD_FAILURE() << "set preferencesFile before the first load so the restart can read it";
     }
     runtime.reset();
-    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
-    Controller::DependencyCache::ResetForTests();
-    ManagerSave::ResetForTests();
     runtime = std::make_unique<Engine::Runtime>(clock, machine);
+    // The game's facade texts of the new launch are captured from its start, as the first one's were.
+    VornTemplates::Domino::Model::Debug::StartCapture();
     LoadScene();
 }
 

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "domino/controller/DependencyCache.h"
-#include "domino/model/ServiceLocator.h"
+#include "domino/model/Debug.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/Preferences.h"
@@ -24,23 +23,21 @@ void ServicesFixture::SetUp() {
 
 void ServicesFixture::TearDown() {
     GameFixture::TearDown();
-    ManagerSave::ResetForTests();
     std::filesystem::remove_all(dataDir);
 }
 
 void ServicesFixture::Relaunch() {
+    // The registry, the cached lookups and the saved variables in memory go with the old runtime.
     runtime.reset();
-    VornTemplates::Domino::Model::ServiceLocator::ResetForTests();
-    VornTemplates::Domino::Controller::DependencyCache::ResetForTests();
     runtime = std::make_unique<Engine::Runtime>(clock, machine);
-    // The log of the new launch is captured from its start.
+    // The log and the game's facade texts of the new launch are captured from its start.
     Engine::Log::StartCapture();
+    VornTemplates::Domino::Model::Debug::StartCapture();
     ReopenStore();
 }
 
 void ServicesFixture::ReopenStore() {
     Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(prefsFile));
-    ManagerSave::ResetForTests();
 }
 
 std::string ServicesFixture::StoredSaveString() const {

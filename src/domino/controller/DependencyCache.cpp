@@ -1,6 +1,7 @@
 #include "domino/controller/DependencyCache.h"
 
 #include "domino/model/ServiceLocator.h"
+#include "engine/core/Runtime.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -17,53 +18,82 @@ T* Cached(T*& field) {
 
 }  // namespace
 
+// One run's answers: a new runtime (a test, a restart of the game) asks the registry again.
+struct DependencyCache::Answers final : Engine::RuntimeExtension {
+    explicit Answers(Engine::Runtime& /*runtime*/) {}
+
+    struct Found {
+        View::ITurnControllerView* turnView = nullptr;
+        View::IPlayer2ViewInfo* player2ViewInfo = nullptr;
+        IAIController* aiController = nullptr;
+        ITimer* timer = nullptr;
+        View::ITimerView* timerView = nullptr;
+        View::IMovementAssistant* movementAssistant = nullptr;
+        ITileCollection* tilesCollections = nullptr;
+        View::IBoneyardView* boneyardView = nullptr;
+        ITileRootWorldHandler* tileRootWorldHandler = nullptr;
+        View::ITilesUICollectionsView* tilesUICollectionsView = nullptr;
+        View::IScoreView* scoreView = nullptr;
+        View::IPopupHandler* popupHandler = nullptr;
+        ISoundController* soundController = nullptr;
+        ICameraController* cameraController = nullptr;
+        IDominoController* dominoController = nullptr;
+        View::IPreviewTileView* tileView = nullptr;
+    };
+    Found found;
+};
+
+DependencyCache::Answers& DependencyCache::Current() {
+    return Engine::Runtime::Current().Extension<Answers>();
+}
+
 View::ITurnControllerView* DependencyCache::TurnView() {
-    return Cached(_turnView);
+    return Cached(Current().found.turnView);
 }
 View::IPlayer2ViewInfo* DependencyCache::Player2ViewInfo() {
-    return Cached(_player2ViewInfo);
+    return Cached(Current().found.player2ViewInfo);
 }
 IAIController* DependencyCache::AiController() {
-    return Cached(_aiController);
+    return Cached(Current().found.aiController);
 }
 ITimer* DependencyCache::Timer() {
-    return Cached(_timer);
+    return Cached(Current().found.timer);
 }
 View::ITimerView* DependencyCache::TimerView() {
-    return Cached(_timerView);
+    return Cached(Current().found.timerView);
 }
 View::IMovementAssistant* DependencyCache::MovementAssistant() {
-    return Cached(_movementAssistant);
+    return Cached(Current().found.movementAssistant);
 }
 ITileCollection* DependencyCache::TilesCollections() {
-    return Cached(_tilesCollections);
+    return Cached(Current().found.tilesCollections);
 }
 View::IBoneyardView* DependencyCache::BoneyardView() {
-    return Cached(_boneyardView);
+    return Cached(Current().found.boneyardView);
 }
 ITileRootWorldHandler* DependencyCache::TileWorldRootHandler() {
-    return Cached(_tileRootWorldHandler);
+    return Cached(Current().found.tileRootWorldHandler);
 }
 View::ITilesUICollectionsView* DependencyCache::TilesUICollectionsView() {
-    return Cached(_tilesUICollectionsView);
+    return Cached(Current().found.tilesUICollectionsView);
 }
 View::IScoreView* DependencyCache::ScoreView() {
-    return Cached(_scoreView);
+    return Cached(Current().found.scoreView);
 }
 View::IPopupHandler* DependencyCache::PopupHandler() {
-    return Cached(_popupHandler);
+    return Cached(Current().found.popupHandler);
 }
 ISoundController* DependencyCache::SoundController() {
-    return Cached(_soundController);
+    return Cached(Current().found.soundController);
 }
 ICameraController* DependencyCache::CameraController() {
-    return Cached(_cameraController);
+    return Cached(Current().found.cameraController);
 }
 IDominoController* DependencyCache::DominoController() {
-    return Cached(_dominoController);
+    return Cached(Current().found.dominoController);
 }
 View::IPreviewTileView* DependencyCache::TilePreview() {
-    return Cached(_tileView);
+    return Cached(Current().found.tileView);
 }
 
 Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
@@ -76,22 +106,7 @@ Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
 }
 
 void DependencyCache::ResetForTests() {
-    _turnView = nullptr;
-    _player2ViewInfo = nullptr;
-    _aiController = nullptr;
-    _timer = nullptr;
-    _timerView = nullptr;
-    _movementAssistant = nullptr;
-    _tilesCollections = nullptr;
-    _boneyardView = nullptr;
-    _tileRootWorldHandler = nullptr;
-    _tilesUICollectionsView = nullptr;
-    _scoreView = nullptr;
-    _popupHandler = nullptr;
-    _soundController = nullptr;
-    _cameraController = nullptr;
-    _dominoController = nullptr;
-    _tileView = nullptr;
+    Current().found = {};
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -20,8 +20,8 @@
 namespace VornTemplates::Domino::Controller {
 
 // Where controllers and views reach one another. Each accessor asks the registry until it gets an
-// answer and then keeps that answer for the life of the program; the services themselves belong to
-// their scene objects.
+// answer and then keeps that answer for the rest of the run (the life of the runtime); the services
+// themselves belong to their scene objects.
 class DependencyCache {
 public:
     static View::ITurnControllerView* TurnView();
@@ -45,26 +45,13 @@ public:
     // that already holds no popup.
     static Engine::Task<View::IPopup*> RequestPopup(int id);
 
-    // Test support: the game never forgets a service, but every test starts from an empty cache.
+    // Test support: forgets the answers of the current run.
     static void ResetForTests();
 
 private:
-    static inline View::ITurnControllerView* _turnView = nullptr;
-    static inline View::IPlayer2ViewInfo* _player2ViewInfo = nullptr;
-    static inline IAIController* _aiController = nullptr;
-    static inline ITimer* _timer = nullptr;
-    static inline View::ITimerView* _timerView = nullptr;
-    static inline View::IMovementAssistant* _movementAssistant = nullptr;
-    static inline ITileCollection* _tilesCollections = nullptr;
-    static inline View::IBoneyardView* _boneyardView = nullptr;
-    static inline ITileRootWorldHandler* _tileRootWorldHandler = nullptr;
-    static inline View::ITilesUICollectionsView* _tilesUICollectionsView = nullptr;
-    static inline View::IScoreView* _scoreView = nullptr;
-    static inline View::IPopupHandler* _popupHandler = nullptr;
-    static inline ISoundController* _soundController = nullptr;
-    static inline ICameraController* _cameraController = nullptr;
-    static inline IDominoController* _dominoController = nullptr;
-    static inline View::IPreviewTileView* _tileView = nullptr;
+    // The answers of the current run, kept by its runtime.
+    struct Answers;
+    static Answers& Current();
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Runtime.h"
+
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
 #define DOMINO_HAS_CXXABI 1
@@ -13,34 +15,68 @@ namespace VornTemplates::Domino::Model {
 
 namespace {
 
-struct CaptureState {
-    bool active = false;
-    std::vector<std::string> texts;
+// The facade's state for one run of the game.
+struct DebugState final : Engine::RuntimeExtension {
+    explicit DebugState(Engine::Runtime& /*runtime*/) {}
+
+    std::vector<std::string> objects;
+    std::int32_t fontSize = Debug::DEFAULT_SIZE;
+    bool capturing = false;
+    std::vector<std::string> captured;
 };
 
-CaptureState& Capture() {
-    static CaptureState state;
-    return state;
+// The current run's state, or null without a runtime.
+DebugState* State() {
+    Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
+    return runtime != nullptr ? &runtime->Extension<DebugState>() : nullptr;
+}
+
+const std::vector<std::string>& NoTexts() {
+    static const std::vector<std::string> none;
+    return none;
 }
 
 }  // namespace
 
+std::int32_t Debug::FontSize() {
+    const DebugState* state = State();
+    return state != nullptr ? state->fontSize : DEFAULT_SIZE;
+}
+
+void Debug::FontSize(std::int32_t size) {
+    if (DebugState* state = State()) {
+        state->fontSize = size;
+    }
+}
+
+const std::vector<std::string>& Debug::Objects() {
+    const DebugState* state = State();
+    return state != nullptr ? state->objects : NoTexts();
+}
+
 void Debug::AddName(const std::string& name) {
-    if (std::find(m_objects.begin(), m_objects.end(), name) == m_objects.end()) {
-        m_objects.push_back(name);
+    DebugState* state = State();
+    if (state != nullptr &&
+        std::find(state->objects.begin(), state->objects.end(), name) == state->objects.end()) {
+        state->objects.push_back(name);
     }
 }
 
 void Debug::RemoveName(const std::string& name) {
-    const auto it = std::find(m_objects.begin(), m_objects.end(), name);
-    if (it != m_objects.end()) {
-        m_objects.erase(it);
+    DebugState* state = State();
+    if (state == nullptr) {
+        return;
+    }
+    const auto it = std::find(state->objects.begin(), state->objects.end(), name);
+    if (it != state->objects.end()) {
+        state->objects.erase(it);
     }
 }
 
 void Debug::Filtered(const std::string& typeName, std::string_view message, std::string_view open,
                      std::string_view close, bool styled) {
-    if (std::find(m_objects.begin(), m_objects.end(), typeName) == m_objects.end()) {
+    const std::vector<std::string>& objects = Objects();
+    if (std::find(objects.begin(), objects.end(), typeName) == objects.end()) {
         return;
     }
     std::string text = "[" + typeName + "]: ";
@@ -89,8 +125,9 @@ void Debug::LogException(const std::exception& exception, const Engine::Node* /*
 
 std::string Debug::ApplyStyle(std::string_view message) {
     std::string text;
-    if (FontSize != DEFAULT_SIZE) {
-        text = "<size=" + std::to_string(FontSize) + ">" + std::string(message) + "</size>";
+    const std::int32_t fontSize = FontSize();
+    if (fontSize != DEFAULT_SIZE) {
+        text = "<size=" + std::to_string(fontSize) + ">" + std::string(message) + "</size>";
     } else {
         text = std::string(message);
     }
@@ -138,33 +175,46 @@ std::string Debug::TypeName(const std::type_info& type) {
 }
 
 void Debug::Keep(std::string text) {
-    if (Capture().active) {
-        Capture().texts.push_back(std::move(text));
+    DebugState* state = State();
+    if (state != nullptr && state->capturing) {
+        state->captured.push_back(std::move(text));
     }
 }
 
 void Debug::StartCapture() {
-    Capture().active = true;
-    Capture().texts.clear();
+    DebugState* state = State();
+    if (state != nullptr) {
+        state->capturing = true;
+        state->captured.clear();
+    }
 }
 
 void Debug::StopCapture() {
-    Capture().active = false;
-    Capture().texts.clear();
+    DebugState* state = State();
+    if (state != nullptr) {
+        state->capturing = false;
+        state->captured.clear();
+    }
 }
 
 const std::vector<std::string>& Debug::Captured() {
-    return Capture().texts;
+    const DebugState* state = State();
+    return state != nullptr ? state->captured : NoTexts();
 }
 
 void Debug::ClearCaptured() {
-    Capture().texts.clear();
+    if (DebugState* state = State()) {
+        state->captured.clear();
+    }
 }
 
 void Debug::ResetForTests() {
-    m_objects.clear();
-    FontSize = DEFAULT_SIZE;
-    StopCapture();
+    if (DebugState* state = State()) {
+        state->objects.clear();
+        state->fontSize = DEFAULT_SIZE;
+        state->capturing = false;
+        state->captured.clear();
+    }
 }
 
 }  // namespace VornTemplates::Domino::Model

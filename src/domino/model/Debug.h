@@ -18,7 +18,8 @@ namespace VornTemplates::Domino::Model {
 // The game's own logging facade. It filters per-object messages by type and styles them with the
 // popup text's markup, but its output is switched off: nothing reaches any log. While a capture runs
 // the texts it would have written are kept so that tests can read them; outside a capture they are
-// dropped at once.
+// dropped at once. The filter, the font size and the capture belong to the runtime, so every run of
+// the game (a new runtime) starts with none; without a runtime the facade keeps nothing.
 //
 // The per-object variants compose "[<full type name>]: <message>" (plus markup) for types that were
 // added; the plain variants keep the message as handed in (the Format variants after filling in the
@@ -26,7 +27,8 @@ namespace VornTemplates::Domino::Model {
 class Debug {
 public:
     static constexpr std::int32_t DEFAULT_SIZE = 12;
-    static inline std::int32_t FontSize = 12;
+    static std::int32_t FontSize();
+    static void FontSize(std::int32_t size);
 
     template <typename T>
     static void Add(const T& obj) {
@@ -36,7 +38,7 @@ public:
     static void Remove(const T& obj) {
         RemoveName(TypeNameOf(obj));
     }
-    static const std::vector<std::string>& Objects() { return m_objects; }
+    static const std::vector<std::string>& Objects();
 
     template <typename T>
     static void Log(const T& obj, std::string_view message) {
@@ -107,7 +109,7 @@ public:
     static void StopCapture();
     static const std::vector<std::string>& Captured();
     static void ClearCaptured();
-    // Clears the filter, the font size and the capture.
+    // Clears the filter, the font size and the capture of the current run.
     static void ResetForTests();
 
 private:
@@ -135,8 +137,6 @@ private:
     static void Filtered(const std::string& typeName, std::string_view message, std::string_view open,
                          std::string_view close, bool styled);
     static void Keep(std::string text);
-
-    static inline std::vector<std::string> m_objects;
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -3,12 +3,11 @@
 namespace VornTemplates::Domino::Model {
 
 ServiceLocator& ServiceLocator::Instance() {
-    static ServiceLocator _instance;
-    return _instance;
+    return Engine::Runtime::Current().Extension<ServiceLocator>();
 }
 
 void ServiceLocator::ResetForTests() {
-    _interfaceDependency.clear();
+    Instance()._interfaceDependency.clear();
 }
 
 }  // namespace VornTemplates::Domino::Model

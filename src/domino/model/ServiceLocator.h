@@ -6,18 +6,23 @@
 #include <unordered_map>
 
 #include "domino/model/Debug.h"
+#include "engine/core/Runtime.h"
 
 namespace VornTemplates::Domino::Model {
 
 // The one registry through which the scene's controllers and views find each other. Each service
 // registers itself under the interface it implements; the key is that interface type, never the
 // object's own class, so one object may sit under several interfaces. The registry holds plain
-// pointers and owns nothing: the scene owns the services.
+// pointers and owns nothing: the scene owns the services. It belongs to the runtime, so every run of
+// the game (a new runtime: a test, a restart) starts with an empty one.
 //
 // The log line of a failed lookup names the interface by its full C++ name. Service interfaces
 // carry that name as `kInterfaceName`; any other type falls back to the compiler's own name.
-class ServiceLocator {
+class ServiceLocator final : public Engine::RuntimeExtension {
 public:
+    explicit ServiceLocator(Engine::Runtime& /*runtime*/) {}
+
+    // The current runtime's registry.
     static ServiceLocator& Instance();
 
     // Keeps the first registration under T: returns false, and changes nothing, when T is taken.
@@ -59,14 +64,11 @@ public:
         }
     }
 
-    // Test support: the game registers each service once and never removes one, but every test
-    // starts from an empty registry.
+    // Test support: forgets every registration of the current run, as if the scene had none.
     static void ResetForTests();
 
 private:
-    ServiceLocator() = default;
-
-    static inline std::unordered_map<std::type_index, void*> _interfaceDependency;
+    std::unordered_map<std::type_index, void*> _interfaceDependency;
 };
 
 }  // namespace VornTemplates::Domino::Model

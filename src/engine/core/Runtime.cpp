@@ -46,7 +46,11 @@ Runtime::~Runtime() {
     }
     _hooks.clear();
     while (!_extensions.empty()) {
+        // Taken out of the list before it is destroyed: a destructor that uses another module (the
+        // game's facades do) may make an extension again, which then goes in a later turn.
+        std::unique_ptr<RuntimeExtension> last = std::move(_extensions.back().second);
         _extensions.pop_back();
+        last.reset();
     }
     _current = nullptr;
 }

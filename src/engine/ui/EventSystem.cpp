@@ -175,6 +175,10 @@ Node* EventSystem::ClickTargetAt(Vector2 screen) const {
     return FindHandler<IPointerClickHandler>(Raycast(screen));
 }
 
+Node* EventSystem::PressTargetAt(Vector2 screen) const {
+    return FindHandler<IPointerDownHandler>(Raycast(screen));
+}
+
 void EventSystem::SendClick(Node* node, Vector2 screen) {
     PointerEventData data;
     data.position = screen;

@@ -67,7 +67,7 @@ TEST_F(DebugTest, ComposedTexts) {
 
 TEST_F(DebugTest, ApplyStyleAddsASizeTagOnlyForAChangedFontSize) {
     EXPECT_EQ(Debug::ApplyStyle("text"), "text\n");
-    Debug::FontSize = 20;
+    Debug::FontSize(20);
     EXPECT_EQ(Debug::ApplyStyle("text"), "<size=20>text</size>\n");
     EXPECT_EQ(Debug::ApplyStyle(""), "<size=20></size>\n");
 }

@@ -37,54 +37,55 @@ using RegistryProbe::ISecond;
 
 class ServiceLocatorTest : public GameFixture {
 protected:
-    ServiceLocator& registry = ServiceLocator::Instance();
+    // The registry of the test's runtime, which SetUp makes.
+    static ServiceLocator& Registry() { return ServiceLocator::Instance(); }
 };
 
 TEST_F(ServiceLocatorTest, FirstRegistrationWins) {
     Both first;
     Both second;
-    EXPECT_TRUE(registry.Set<IFirst>(&first));
-    EXPECT_FALSE(registry.Set<IFirst>(&second));
-    EXPECT_EQ(registry.Get<IFirst>(), &first);
+    EXPECT_TRUE(Registry().Set<IFirst>(&first));
+    EXPECT_FALSE(Registry().Set<IFirst>(&second));
+    EXPECT_EQ(Registry().Get<IFirst>(), &first);
     EXPECT_TRUE(DebugLines().empty());
 }
 
 TEST_F(ServiceLocatorTest, KeysAreInterfacesAndEachGivesItsOwnView) {
     Both both;
-    EXPECT_TRUE(registry.Set<IFirst>(&both));
-    EXPECT_TRUE(registry.Set<ISecond>(&both));
-    ASSERT_EQ(registry.Get<ISecond>(), static_cast<ISecond*>(&both));
-    EXPECT_EQ(registry.Get<ISecond>()->Second(), 2);
-    EXPECT_EQ(registry.Get<IFirst>()->First(), 1);
+    EXPECT_TRUE(Registry().Set<IFirst>(&both));
+    EXPECT_TRUE(Registry().Set<ISecond>(&both));
+    ASSERT_EQ(Registry().Get<ISecond>(), static_cast<ISecond*>(&both));
+    EXPECT_EQ(Registry().Get<ISecond>()->Second(), 2);
+    EXPECT_EQ(Registry().Get<IFirst>()->First(), 1);
     // Registered as interfaces only: the class itself is not a key.
-    EXPECT_EQ(registry.Get<Both>(), nullptr);
+    EXPECT_EQ(Registry().Get<Both>(), nullptr);
 }
 
 TEST_F(ServiceLocatorTest, MissingInterfaceLogsItsFullNameAndGivesNull) {
-    EXPECT_EQ(registry.Get<IFirst>(), nullptr);
+    EXPECT_EQ(Registry().Get<IFirst>(), nullptr);
     EXPECT_EQ(DebugLines(),
               std::vector<std::string>{"Not found key: RegistryProbe::IFirst, try find interface"});
 }
 
 TEST_F(ServiceLocatorTest, RegisteredNullComesBackNullWithoutALogLine) {
-    EXPECT_TRUE(registry.Set<IFirst>(nullptr));
-    EXPECT_EQ(registry.Get<IFirst>(), nullptr);
+    EXPECT_TRUE(Registry().Set<IFirst>(nullptr));
+    EXPECT_EQ(Registry().Get<IFirst>(), nullptr);
     EXPECT_TRUE(DebugLines().empty());
     Both late;
-    EXPECT_FALSE(registry.Set<IFirst>(&late));
+    EXPECT_FALSE(Registry().Set<IFirst>(&late));
 }
 
 TEST_F(ServiceLocatorTest, RemoveFreesTheKeyForANewRegistration) {
     Both first;
     Both second;
-    registry.Remove<IFirst>();  // nothing there: nothing happens
-    registry.Set<IFirst>(&first);
-    registry.Set<ISecond>(&first);
-    registry.Remove<IFirst>();
-    EXPECT_EQ(registry.Get<IFirst>(), nullptr);
-    EXPECT_EQ(registry.Get<ISecond>(), &first);
-    EXPECT_TRUE(registry.Set<IFirst>(&second));
-    EXPECT_EQ(registry.Get<IFirst>(), &second);
+    Registry().Remove<IFirst>();  // nothing there: nothing happens
+    Registry().Set<IFirst>(&first);
+    Registry().Set<ISecond>(&first);
+    Registry().Remove<IFirst>();
+    EXPECT_EQ(Registry().Get<IFirst>(), nullptr);
+    EXPECT_EQ(Registry().Get<ISecond>(), &first);
+    EXPECT_TRUE(Registry().Set<IFirst>(&second));
+    EXPECT_EQ(Registry().Get<IFirst>(), &second);
 }
 
 TEST_F(ServiceLocatorTest, EveryServiceInterfaceIsNamedInFullInTheLogLine) {
