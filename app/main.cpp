@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
     if (line->printStartupTime) {
         std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
                     static_cast<unsigned long long>(renderer.PresentedFrames()));
+        std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
     }
 
     if (bot != nullptr) {

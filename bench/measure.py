@@ -171,6 +171,14 @@ class Run:
                 return int(parts[1]), int(parts[3])
         return None
 
+    def frames_left_out(self):
+        """Frames the manual clock left out because nothing would have happened in them, or None."""
+        for text in self.lines:
+            parts = text.split()
+            if len(parts) == 4 and parts[:3] == ["frames", "left", "out"]:
+                return int(parts[3])
+        return None
+
     def renderer(self):
         for text in self.lines:
             if text.startswith("renderer "):
@@ -394,7 +402,9 @@ def main():
         line(f"headless autoplay, --fixed-dt 0.05, {args.matches} matches (matches per CPU second)", speed,
              digits=1, goal=verdict(speed is not None and speed >= 100.0, ">= 100 matches/s"))
         if run.ok() and counted:
-            print(f"#   {run.cpu:.1f} CPU s; {counted[0] / args.matches:.0f} frames a match; "
+            left_out = run.frames_left_out()
+            share = f" ({left_out / counted[0] * 100:.0f} % of them left out)" if left_out is not None else ""
+            print(f"#   {run.cpu:.1f} CPU s; {counted[0] / args.matches:.0f} frames a match{share}; "
                   f"{run.cpu / counted[0] * 1e6:.1f} us of CPU a frame")
         if samples:
             settled = [kb for seconds, kb in samples if seconds >= samples[-1][0] * 0.1] or [samples[-1][1]]
