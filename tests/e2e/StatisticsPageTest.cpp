@@ -52,7 +52,7 @@ protected:
     void SeedRecord(const PlayerRecord& record) {
         Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(preferencesFile));
         ASSERT_TRUE(ManagerStatistics::Save(record));
-        ManagerSave::ResetForTests();
+        NewRun();
     }
 
     static PlayerRecord ARecord() {
@@ -133,10 +133,10 @@ protected:
 };
 
 TEST_F(StatisticsPageTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtPortraitSizes) {
+    SeedRecord(ARecord());
     if (!OpenWindow(540, 960)) {
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
-    SeedRecord(ARecord());
     LoadScene();
     struct Size {
         int width, height;
@@ -173,10 +173,10 @@ TEST_F(StatisticsPageTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtPor
 }
 
 TEST_F(StatisticsPageTest, ResetAsksFirstAndCancelKeepsTheFigures) {
+    SeedRecord(ARecord());
     if (!OpenWindow(540, 960)) {
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
-    SeedRecord(ARecord());
     LoadScene();
     Tap(Engine::Node::Find("StatisticsButton"));
     View::PopupView* page = OpenPopupTitled("Statistics");

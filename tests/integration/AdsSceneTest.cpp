@@ -35,7 +35,6 @@ protected:
 
     void SetUp() override {
         ServicesFixture::SetUp();
-        ManagerAds::ResetForTests();
         auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         content = loaded.Value();
@@ -49,11 +48,6 @@ protected:
         Scenes::GameScene::Register(content);
         runtime->Scenes().Load(Scenes::GameScene::kName);
         StepFrame(kFrame);
-    }
-    void TearDown() override {
-        Controller::DominoController::InterstitialRequest = nullptr;
-        ManagerAds::ResetForTests();
-        ServicesFixture::TearDown();
     }
 
     Engine::Vector3 ScreenOf(Engine::Vector3 world) {
@@ -96,7 +90,7 @@ TEST_P(AdsSceneTest, TheHandStaysAboveTheBannerAndAnInterstitialStopsTheMatchUnt
     EXPECT_LT(HandBottom(), bandTop + 100.0f * scale) << "and raised no further than the band needs";
 
     // The next deal asks for an interstitial: it covers the hand and holds the match's time.
-    Controller::DominoController::InterstitialRequest();
+    Controller::DominoController::RequestInterstitial();
     StepFrame(kFrame);
     ASSERT_TRUE(network.IsShowingFullScreenAd());
     const double gameTime = Engine::Time::GameTime();

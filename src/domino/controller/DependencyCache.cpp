@@ -96,8 +96,4 @@ View::IPreviewTileView* DependencyCache::TilePreview() {
     return Cached(Current().found.tileView);
 }
 
-void DependencyCache::ResetForTests() {
-    Current().found = {};
-}
-
 }  // namespace VornTemplates::Domino::Controller

@@ -41,9 +41,6 @@ public:
     static IDominoController* DominoController();
     static View::IPreviewTileView* TilePreview();
 
-    // Test support: forgets the answers of the current run.
-    static void ResetForTests();
-
 private:
     // The answers of the current run, kept by its runtime.
     struct Answers;
