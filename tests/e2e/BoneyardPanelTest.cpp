@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,45 +10,20 @@
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
-#include "support/GameSceneFixture.h"
+#include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowedMatchFixture.h"
 
 namespace {
 
 namespace Controller = VornTemplates::Domino::Controller;
 namespace Model = VornTemplates::Domino::Model;
 namespace View = VornTemplates::Domino::View;
-using ScreenPixels::ScreenBox;
 
 // The boneyard panel in a real window under the virtual display: while it is in, the line of play
 // with its open ends and the whole hand stay in sight, at every window size.
-class BoneyardPanelTest : public GameSceneFixture {
+class BoneyardPanelTest : public WindowedMatchFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        if (!OpenWindow(540, 960)) {
-            GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
-        }
-        LoadScene();
-        StartMatch();
-    }
-
-    static ScreenBox Around(std::initializer_list<Engine::Vector2> points) {
-        ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector2& p : points) {
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    }
-
-    static ScreenBox BoxOf(const Engine::Node* node) {
-        Engine::Vector3 c[4];
-        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(c);
-        return Around({ScreenOf(c[0]), ScreenOf(c[1]), ScreenOf(c[2]), ScreenOf(c[3])});
-    }
-
     // A board piece is half a unit wide and one long, turned the way it lies.
     static ScreenBox BoxOf(const Controller::DominoTileWorld* tile) {
         const Model::TileFacing facing = tile->RotationHandler.Rotation;
@@ -57,26 +31,7 @@ protected:
         const Engine::Vector3 half =
             sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
         const Engine::Vector3 at = tile->GetNode()->Position();
-        return Around({ScreenOf(at - half), ScreenOf(at + half)});
-    }
-
-    static bool Inside(const ScreenBox& b) {
-        return b.left >= 0.0f && b.bottom >= 0.0f && b.right <= static_cast<float>(Engine::Screen::Width()) &&
-               b.top <= static_cast<float>(Engine::Screen::Height());
-    }
-
-    static bool Outside(const ScreenBox& b) {
-        return b.right <= 0.0f || b.top <= 0.0f || b.left >= static_cast<float>(Engine::Screen::Width()) ||
-               b.bottom >= static_cast<float>(Engine::Screen::Height());
-    }
-
-    static bool Overlap(const ScreenBox& a, const ScreenBox& b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-    }
-
-    static std::string Text(const ScreenBox& b) {
-        return std::to_string(b.left) + ".." + std::to_string(b.right) + " x " + std::to_string(b.bottom) +
-               ".." + std::to_string(b.top);
+        return BoxAround({ScreenOf(at - half), ScreenOf(at + half)});
     }
 
     // A laid tile with a side still free: a double, or a tile with one end uncovered.
@@ -117,17 +72,17 @@ TEST_F(BoneyardPanelTest, WhileThePlayerDrawsTheOpenEndsAndTheHandStayInSight) {
         ASSERT_EQ(Engine::Screen::Width(), size.width);
         const Engine::PixelBuffer shot = Shoot("boneyard_" + name);
 
-        const ScreenBox panel = BoxOf(panelNode);
-        EXPECT_TRUE(Inside(panel)) << "the panel is wholly in: " << Text(panel);
-        const ScreenBox handRow = BoxOf(Engine::Node::Find("RootPlayer"));
-        const ScreenBox computerRow = BoxOf(Engine::Node::Find("RootAI"));
+        const ScreenBox panel = BoxOnScreen(panelNode);
+        EXPECT_TRUE(InsideWindow(panel)) << "the panel is wholly in: " << ToString(panel);
+        const ScreenBox handRow = BoxOnScreen(Engine::Node::Find("RootPlayer"));
+        const ScreenBox computerRow = BoxOnScreen(Engine::Node::Find("RootAI"));
 
         int openEnds = 0;
         for (const Controller::DominoTileWorld* tile : laid) {
             const ScreenBox box = BoxOf(tile);
-            const std::string what = tile->GetNode()->Name() + " at " + Text(box);
-            EXPECT_TRUE(Inside(box)) << what;
-            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << Text(panel);
+            const std::string what = tile->GetNode()->Name() + " at " + ToString(box);
+            EXPECT_TRUE(InsideWindow(box)) << what;
+            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << ToString(panel);
             EXPECT_FALSE(Overlap(box, handRow)) << what << " under the hand";
             EXPECT_FALSE(Overlap(box, computerRow)) << what << " under the computer's row";
             if (HasOpenEnd(tile)) {
@@ -141,10 +96,10 @@ TEST_F(BoneyardPanelTest, WhileThePlayerDrawsTheOpenEndsAndTheHandStayInSight) {
         const auto& hand = Hands()->TilesUIPlayer1Views();
         ASSERT_FALSE(hand.empty());
         for (const View::DominoTileView* tile : hand) {
-            const ScreenBox box = BoxOf(tile->GetNode());
-            const std::string what = tile->GetNode()->Name() + " at " + Text(box);
-            EXPECT_TRUE(Inside(box)) << what;
-            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << Text(panel);
+            const ScreenBox box = BoxOnScreen(tile->GetNode());
+            const std::string what = tile->GetNode()->Name() + " at " + ToString(box);
+            EXPECT_TRUE(InsideWindow(box)) << what;
+            EXPECT_FALSE(Overlap(box, panel)) << what << " under the panel " << ToString(panel);
             EXPECT_GT(ScreenPixels::ShareIn(shot, box, ScreenPixels::Ivory), 0.4)
                 << what << " shows its face";
         }
@@ -154,7 +109,7 @@ TEST_F(BoneyardPanelTest, WhileThePlayerDrawsTheOpenEndsAndTheHandStayInSight) {
     boneyard->Close();
     StepSeconds(1.0, kFrame);
     Resize(540, 960);
-    EXPECT_TRUE(Outside(BoxOf(panelNode))) << Text(BoxOf(panelNode));
+    EXPECT_TRUE(OutsideWindow(BoxOnScreen(panelNode))) << ToString(BoxOnScreen(panelNode));
 }
 
 }  // namespace

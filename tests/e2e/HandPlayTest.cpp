@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,13 +15,12 @@
 #include "domino/view/game/PlayFeedbackView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
-#include "engine/core/Runtime.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -42,11 +41,6 @@ protected:
     static std::vector<Validation> Places(const View::DominoTileView* view);
     static View::DominoTileView* TileWithPlaces(std::size_t count);
     static bool InHand(const View::DominoTileView* view, Controller::DominoTileWorld* tile);
-
-    static bool OnScreen(Engine::Vector2 p) {
-        return p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(Engine::Screen::Width()) &&
-               p.y < static_cast<float>(Engine::Screen::Height());
-    }
 };
 
 TEST_F(HandPlayTest, AnIdlePlayerIsShownATileThatCanBePlayed) {
@@ -60,7 +54,7 @@ TEST_F(HandPlayTest, AnIdlePlayerIsShownATileThatCanBePlayed) {
     ASSERT_TRUE(assistant->HelpIsActive());
     const Engine::Node* marker = Engine::Node::Find("MoveHint");
     const Engine::Vector2 at = ScreenOf(marker);
-    EXPECT_TRUE(OnScreen(at)) << at.x << ", " << at.y;
+    EXPECT_TRUE(InsideWindow(at)) << at.x << ", " << at.y;
     const Engine::Vector2 tile = ScreenOf(assistant->TargetTile());
     EXPECT_NEAR(at.x, tile.x, 2.0f) << "over the hinted tile";
     EXPECT_GT(at.y, tile.y) << "above it";
@@ -253,19 +247,6 @@ TEST_F(HandPlayTest, TheLastTileOfEachSideIsMarked) {
     }
 }
 
-// Screen box of an interface node: left, bottom, right, top.
-std::array<float, 4> BoxOf(const Engine::Node* node) {
-    Engine::Vector3 corners[4];
-    node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-    std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Engine::Vector3& corner : corners) {
-        const Engine::Vector3 p =
-            Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView().WorldToScreen(corner);
-        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
-    }
-    return box;
-}
-
 TEST_F(HandPlayTest, ABigHandStaysReadable) {
     auto& boneyard = Match()->tilesCollections.Boneyard();
     for (int i = 0; i < 6; ++i) {
@@ -273,20 +254,24 @@ TEST_F(HandPlayTest, ABigHandStaysReadable) {
         Match()->AddTileFromBoneyard(Owner::Player1, boneyard.front());
     }
     StepSeconds(2.0, kFrame);
-    std::vector<std::array<float, 4>> boxes;
+    std::vector<ScreenBox> boxes;
     for (const View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
-        boxes.push_back(BoxOf(view->GetNode()));
+        boxes.push_back(BoxOnScreen(view->GetNode()));
     }
     ASSERT_EQ(boxes.size(), 13u);
-    std::sort(boxes.begin(), boxes.end());
+    // Left to right.
+    std::sort(boxes.begin(), boxes.end(), [](const ScreenBox& a, const ScreenBox& b) {
+        return std::tie(a.left, a.bottom, a.right, a.top) < std::tie(b.left, b.bottom, b.right, b.top);
+    });
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_TRUE(OnScreen({boxes[i][0] + 0.5f, boxes[i][1] + 0.5f}) &&
-                    OnScreen({boxes[i][2] - 0.5f, boxes[i][3] - 0.5f}))
+        EXPECT_TRUE(InsideWindow(Engine::Vector2{boxes[i].left + 0.5f, boxes[i].bottom + 0.5f}) &&
+                    InsideWindow(Engine::Vector2{boxes[i].right - 0.5f, boxes[i].top - 0.5f}))
             << "tile " << i;
-        EXPECT_GT(boxes[i][2] - boxes[i][0], 0.045f * static_cast<float>(Engine::Screen::Width()))
+        EXPECT_GT(boxes[i].right - boxes[i].left, 0.045f * static_cast<float>(Engine::Screen::Width()))
             << "big enough to read";
         if (i + 1 < boxes.size()) {
-            EXPECT_LE(boxes[i][2], boxes[i + 1][0] + 0.5f) << "tile " << i << " is not covered by the next";
+            EXPECT_LE(boxes[i].right, boxes[i + 1].left + 0.5f)
+                << "tile " << i << " is not covered by the next";
         }
     }
 }

@@ -22,10 +22,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/KeyboardNavigator.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
 #include "support/KeyPresses.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ using VornTemplates::Domino::Model::Owner;
 // no pointer event is made after the scene is loaded.
 class KeyboardPlayTest : public GameSceneFixture {
 protected:
-    struct Box {
-        float left, bottom, right, top;  // screen pixels, y up
-    };
-
     void SetUp() override {
         GameSceneFixture::SetUp();
         keys = std::make_unique<KeyPresses>(*runtime);
@@ -248,27 +244,8 @@ protected:
         StepSeconds(settle, kFrame);
     }
 
-    static Box BoxOf(const Engine::Node* node) {
-        Engine::Vector3 corners[4];
-        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        Box box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector3& corner : corners) {
-            const Engine::Vector2 p = ScreenOf(corner);
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    }
-    static bool Inside(const Box& b) {
-        return b.left >= 0.0f && b.bottom >= 0.0f && b.right <= static_cast<float>(Engine::Screen::Width()) &&
-               b.top <= static_cast<float>(Engine::Screen::Height());
-    }
-    static bool Encloses(const Box& outer, const Box& inner) {
-        return outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
-               outer.top >= inner.top;
-    }
     // The share of the outline's colour along the middle of a frame's top bar in the screenshot.
-    static double OutlineShare(const Engine::PixelBuffer& shot, const Box& frame) {
+    static double OutlineShare(const Engine::PixelBuffer& shot, const ScreenBox& frame) {
         const int y = static_cast<int>(static_cast<float>(shot.Height()) - frame.top + 1.5f);
         int hits = 0;
         int total = 0;
@@ -297,9 +274,9 @@ TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
     ASSERT_EQ(FocusedLabel(), "Play");
     const Engine::Node* buttonFrame = Engine::Node::Find("ButtonFocus");
     ASSERT_NE(buttonFrame, nullptr);
-    EXPECT_TRUE(Inside(BoxOf(buttonFrame)));
-    EXPECT_TRUE(Encloses(BoxOf(buttonFrame), BoxOf(Engine::Node::Find("Play"))));
-    EXPECT_GT(OutlineShare(Shoot("keys_menu_" + std::to_string(width)), BoxOf(buttonFrame)), 0.8);
+    EXPECT_TRUE(InsideWindow(BoxOnScreen(buttonFrame)));
+    EXPECT_TRUE(Encloses(BoxOnScreen(buttonFrame), BoxOnScreen(Engine::Node::Find("Play"))));
+    EXPECT_GT(OutlineShare(Shoot("keys_menu_" + std::to_string(width)), BoxOnScreen(buttonFrame)), 0.8);
     SdlKey(SDLK_RETURN, 2.0);
     ASSERT_EQ(Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(), 7u);
 
@@ -321,8 +298,8 @@ TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
 
     const Engine::Node* handFrame = Engine::Node::Find("HandFocus");
     ASSERT_NE(handFrame, nullptr) << "the focus outline shows";
-    EXPECT_TRUE(Inside(BoxOf(handFrame)));
-    EXPECT_TRUE(Encloses(BoxOf(handFrame), BoxOf(playable->GetNode())));
+    EXPECT_TRUE(InsideWindow(BoxOnScreen(handFrame)));
+    EXPECT_TRUE(Encloses(BoxOnScreen(handFrame), BoxOnScreen(playable->GetNode())));
     const Engine::Node* preview = Engine::Node::Find("PreviewTile");
     const Engine::Vector2 at = ScreenOf(preview);
     EXPECT_GT(at.x, 0.0f);
@@ -332,7 +309,7 @@ TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
     const Engine::Vector2 joined = ScreenOf(Table()->ChosenPlace()->TileOnBoard->GetNode());
     EXPECT_NEAR(at.x, joined.x, 1.0f) << "on the board tile the place joins";
     EXPECT_NEAR(at.y, joined.y, 1.0f);
-    EXPECT_GT(OutlineShare(Shoot("keys_hand_" + std::to_string(width)), BoxOf(handFrame)), 0.8);
+    EXPECT_GT(OutlineShare(Shoot("keys_hand_" + std::to_string(width)), BoxOnScreen(handFrame)), 0.8);
 
     Controller::DominoTileWorld* chosen = playable->TileWorld;
     SdlKey(SDLK_RETURN, 1.0);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,12 +16,12 @@
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "integration/ManagerSave.h"
 #include "integration/ManagerStatistics.h"
 #include "support/DominoProcess.h"
 #include "support/GameSceneFixture.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -34,10 +33,6 @@ using VornTemplates::Domino::Model::PlayerRecord;
 
 class StatisticsPageTest : public GameSceneFixture {
 protected:
-    struct Box {
-        float left, bottom, right, top;  // screen pixels, y up
-    };
-
     void SetUp() override {
         GameSceneFixture::SetUp();
         preferencesFile = PrivatePreferencesFile();
@@ -103,41 +98,35 @@ protected:
         return text;
     }
 
-    static Box BoxOf(const Engine::Node* node) {
-        Engine::Vector3 corners[4];
-        node->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        Box box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector3& corner : corners) {
-            const Engine::Vector2 p = ScreenOf(corner);
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    }
-
     // Whole inside the window, and not drawn at nothing.
     static void ExpectInside(const Engine::Node* node, const std::string& what) {
         ASSERT_NE(node, nullptr) << what;
         EXPECT_TRUE(node->ActiveInHierarchy()) << what;
-        const Box b = BoxOf(node);
-        EXPECT_TRUE(b.left >= 0.0f && b.bottom >= 0.0f &&
-                    b.right <= static_cast<float>(Engine::Screen::Width()) &&
-                    b.top <= static_cast<float>(Engine::Screen::Height()) && b.right - b.left > 10.0f &&
-                    b.top - b.bottom > 10.0f)
-            << what << " at " << b.left << ".." << b.right << " x " << b.bottom << ".." << b.top << " in "
-            << Engine::Screen::Width() << "x" << Engine::Screen::Height();
+        const ScreenBox b = BoxOnScreen(node);
+        EXPECT_TRUE(InsideWindow(b) && b.right - b.left > 10.0f && b.top - b.bottom > 10.0f)
+            << what << " at " << b << " in " << Engine::Screen::Width() << "x" << Engine::Screen::Height();
     }
 
     static constexpr const char* kSeeded =
         "Played 1 2 3|Won 0 1 3|Lost on time 1 0 0|Best score 75 162 156|Streak 0 0 3|Best streak 0 1 3|";
 };
 
-TEST_F(StatisticsPageTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtPortraitSizes) {
-    SeedRecord(ARecord());
-    if (!OpenWindow(540, 960)) {
-        GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
+// The page in a real window under the virtual display, on the main menu of a game started on
+// `ARecord()`.
+class StatisticsWindowTest : public StatisticsPageTest {
+protected:
+    void SetUp() override {
+        StatisticsPageTest::SetUp();
+        // Seeded first: the earlier launches end before this one opens its window.
+        SeedRecord(ARecord());
+        if (!OpenWindow(540, 960)) {
+            GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
+        }
+        LoadScene();
     }
-    LoadScene();
+};
+
+TEST_F(StatisticsWindowTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtPortraitSizes) {
     struct Size {
         int width, height;
     };
@@ -172,12 +161,7 @@ TEST_F(StatisticsPageTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtPor
     }
 }
 
-TEST_F(StatisticsPageTest, ResetAsksFirstAndCancelKeepsTheFigures) {
-    SeedRecord(ARecord());
-    if (!OpenWindow(540, 960)) {
-        GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
-    }
-    LoadScene();
+TEST_F(StatisticsWindowTest, ResetAsksFirstAndCancelKeepsTheFigures) {
     Tap(Engine::Node::Find("StatisticsButton"));
     View::PopupView* page = OpenPopupTitled("Statistics");
     ASSERT_NE(page, nullptr);

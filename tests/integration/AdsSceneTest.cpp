@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-#include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "integration/AppSettings.h"
 #include "integration/ManagerAds.h"
-#include "scenes/GameResources.h"
-#include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
+#include "support/SceneAtSizeFixture.h"
+#include "support/ScreenBox.h"
 #include "support/ServicesFixture.h"
 
 namespace {
@@ -29,53 +24,30 @@ namespace View = VornTemplates::Domino::View;
 using Engine::Node;
 
 // The real game scene with the house ads of the shipped settings, at the portrait sizes the game runs at.
-class AdsSceneTest : public ServicesFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class AdsSceneTest : public SceneAtSizeFixture<ServicesFixture> {
 protected:
-    static constexpr double kFrame = 0.05;
-
     void SetUp() override {
-        ServicesFixture::SetUp();
-        auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-        content = loaded.Value();
-        AppSettings settings;
-        settings.maxBANNER_ID = "house-banner";
-        settings.maxINTER_ID = "house-inter";
-        settings.maxRW_ID = "house-rewarded";
-        Scenes::ServiceObjects::CreateSettings(settings);
-        Engine::Screen::SetSize(GetParam().first, GetParam().second);
-        Scenes::GameResources::Register(GetParam().second);
-        Scenes::GameScene::Register(content);
-        runtime->Scenes().Load(Scenes::GameScene::kName);
-        StepFrame(kFrame);
+        SceneAtSizeFixture::SetUp();
+        LoadGame([] {
+            AppSettings settings;
+            settings.maxBANNER_ID = "house-banner";
+            settings.maxINTER_ID = "house-inter";
+            settings.maxRW_ID = "house-rewarded";
+            Scenes::ServiceObjects::CreateSettings(settings);
+        });
     }
 
-    Engine::Vector3 ScreenOf(Engine::Vector3 world) {
-        return runtime->Extension<Engine::RenderSystem>().MainView().WorldToScreen(world);
-    }
-    void Tap(const Node* node) {
-        const Engine::Vector3 at = ScreenOf(node->Position());
-        Engine::EventSystem::Current().PointerDown({at.x, at.y});
-        StepFrame(kFrame);
-        Engine::EventSystem::Current().PointerUp({at.x, at.y});
-        StepSeconds(1.0, kFrame);
-    }
+    void Tap(const Node* node) { SceneAtSizeFixture::Tap(node, 1.0); }
     // The lowest screen y of the human's hand tiles (y grows upwards).
-    float HandBottom() {
+    static float HandBottom() {
         auto* hands =
             dynamic_cast<View::TilesCollectionsView*>(Controller::DependencyCache::TilesUICollectionsView());
         float bottom = 1e9f;
         for (View::DominoTileView* view : hands->TilesUIPlayer1Views()) {
-            Engine::Vector3 corners[4];
-            view->GetNode()->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-            for (const Engine::Vector3& corner : corners) {
-                bottom = std::min(bottom, ScreenOf(corner).y);
-            }
+            bottom = std::min(bottom, BoxOnScreen(view->GetNode()).bottom);
         }
         return bottom;
     }
-
-    Controller::GameContent content;
 };
 
 TEST_P(AdsSceneTest, TheHandStaysAboveTheBannerAndAnInterstitialStopsTheMatchUntilClosed) {

@@ -47,6 +47,13 @@ protected:
         }
         return gaps;
     }
+    // No ad ever fills, and there is no rewarded unit: only the interstitial and banner loads retry.
+    static AppSettings NothingFillsAndNoRewardedUnit() {
+        AppSettings values = HouseSettings();
+        values.maxRW_ID = values.maxRW_LIMIT_ID = "";
+        values.houseAdFillRate = 0.0f;
+        return values;
+    }
     void ShowAndClose() {
         ManagerAds::ShowInterstitial();
         StepSeconds(5.2);
@@ -88,10 +95,7 @@ TEST_F(ManagerAdsTest, APlayerWithAPartnerIdIsKnownToTheNetworkByThatId) {
 }
 
 TEST_F(ManagerAdsTest, FailedLoadsRetryAfterDoublingDelaysCappedAt64AndASuccessStartsAgainAt2) {
-    AppSettings values = HouseSettings();
-    values.maxRW_ID = values.maxRW_LIMIT_ID = "";
-    values.houseAdFillRate = 0.0f;
-    UseSettings(values);
+    UseSettings(NothingFillsAndNoRewardedUnit());
     ManagerAds::Init(false);
     const std::vector<double> times = TimesOf(kLoadInter, 240.0);
     EXPECT_EQ(Gaps(times), (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
@@ -127,10 +131,7 @@ TEST_F(ManagerAdsTest, InterstitialsAndRewardedAdsShareOneFailureCounter) {
 }
 
 TEST_F(ManagerAdsTest, AFailureWhileARetryWaitsDoesNotStartASecondChain) {
-    AppSettings values = HouseSettings();
-    values.maxRW_ID = values.maxRW_LIMIT_ID = "";
-    values.houseAdFillRate = 0.0f;
-    UseSettings(values);
+    UseSettings(NothingFillsAndNoRewardedUnit());
     ManagerAds::Init(false);
     StepFrames(3);  // first failure: one retry in 2 s
     for (int i = 0; i < 3; ++i) {
@@ -367,9 +368,7 @@ TEST_F(ManagerAdsTest, RegainingFocusAfterTheFirstTimeOnlySaysSo) {
 }
 
 TEST_F(ManagerAdsTest, ASecondInitReplacesTheManagerKeepsOneSetOfHandlersAndDropsTheOldRetries) {
-    AppSettings values = HouseSettings();
-    values.maxRW_ID = values.maxRW_LIMIT_ID = "";
-    values.houseAdFillRate = 0.0f;
+    AppSettings values = NothingFillsAndNoRewardedUnit();
     UseSettings(values);
     ManagerAds::Init(false);
     StepFrames(3);  // the first load failed; a retry waits on the first manager

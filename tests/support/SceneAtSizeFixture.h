@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "support/ScreenBox.h"
 
 // The real game scene at one of the portrait sizes the game supports (the test's parameter: width and
 // height in pixels), on the services of `Services` (a fixture), used by taps and looked at in pictures
@@ -53,11 +54,7 @@ protected:
                 node->Position());
         return {at.x, at.y};
     }
-    bool OnScreen(const Engine::Node* node) {
-        const Engine::Vector2 at = ScreenOf(node);
-        return at.x > 0.0f && at.y > 0.0f && at.x < static_cast<float>(Engine::Screen::Width()) &&
-               at.y < static_cast<float>(Engine::Screen::Height());
-    }
+    bool OnScreen(const Engine::Node* node) { return InsideWindow(ScreenOf(node)); }
     // Down, a frame, up, and `settleSeconds` for what the tap starts.
     void Tap(const Engine::Node* node, double settleSeconds) {
         ASSERT_NE(node, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
+#include "support/ScreenBox.h"
 
 // What the window tests look for on a screenshot: the game's colours, and how much of a box shows one.
 namespace ScreenPixels {
@@ -38,11 +39,6 @@ inline bool Orange(Engine::Color c) {
 inline bool Gold(Engine::Color c) {
     return c.r > 0.85f && c.g > 0.65f && c.b < 0.5f;
 }
-
-// A box in screen pixels counted as the engine does, y up from the bottom of the window.
-struct ScreenBox {
-    float left, bottom, right, top;
-};
 
 // The share of pixels in `box`, `inset` pixels in from each edge, for which `match` holds.
 template <typename Match>

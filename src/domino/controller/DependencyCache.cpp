@@ -96,4 +96,13 @@ View::IPreviewTileView* DependencyCache::TilePreview() {
     return Cached(Current().found.tileView);
 }
 
+Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
+    if (View::IPopupHandler* handler = PopupHandler()) {
+        return handler->RequestPopupAsync(id);
+    }
+    Engine::Task<View::IPopup*> none;
+    none.SetResult(nullptr);
+    return none;
+}
+
 }  // namespace VornTemplates::Domino::Controller

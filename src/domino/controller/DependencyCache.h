@@ -41,6 +41,10 @@ public:
     static IDominoController* DominoController();
     static View::IPreviewTileView* TilePreview();
 
+    // The popup for `id` from the registered handler, to await in a routine; without a handler, a task
+    // that already holds no popup.
+    static Engine::Task<View::IPopup*> RequestPopup(int id);
+
 private:
     // The answers of the current run, kept by its runtime.
     struct Answers;

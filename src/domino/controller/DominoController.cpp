@@ -409,22 +409,20 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
 }
 
 Engine::Routine DominoController::ShowEndPopup(std::string title, std::string description) {
-    if (View::IPopupHandler* popups = DependencyCache::PopupHandler()) {
-        View::IPopup* popup = co_await popups->RequestPopupAsync(K_POPUP_WINLOSE);
-        if (popup != nullptr) {
-            std::weak_ptr<int> alive = AliveToken();
-            popup->SetTitle(title)
-                .SetDescription(description)
-                // A new match at the level the player chose.
-                .AddCloseButton(
-                    [this, alive] {
-                        if (!alive.expired()) {
-                            ResetGame();
-                        }
-                    },
-                    kPlayAgain)
-                .Open();
-        }
+    View::IPopup* popup = co_await DependencyCache::RequestPopup(K_POPUP_WINLOSE);
+    if (popup != nullptr) {
+        std::weak_ptr<int> alive = AliveToken();
+        popup->SetTitle(title)
+            .SetDescription(description)
+            // A new match at the level the player chose.
+            .AddCloseButton(
+                [this, alive] {
+                    if (!alive.expired()) {
+                        ResetGame();
+                    }
+                },
+                kPlayAgain)
+            .Open();
     }
     _score.ResetPoints();
 }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/HexDigit.h"
+
 namespace Engine {
 namespace {
 std::string Lower(std::string_view text) {
@@ -13,20 +15,6 @@ std::string Lower(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::optional<Color> TextMarkup::ParseColor(std::string_view value) {
@@ -40,8 +28,8 @@ std::optional<Color> TextMarkup::ParseColor(std::string_view value) {
         }
         std::uint8_t bytes[4] = {0, 0, 0, 255};
         for (std::size_t i = 0; i < hex.size(); i += 2) {
-            const int hi = HexDigit(hex[i]);
-            const int lo = HexDigit(hex[i + 1]);
+            const int hi = HexDigitValue(hex[i]);
+            const int lo = HexDigitValue(hex[i + 1]);
             if (hi < 0 || lo < 0) {
                 return std::nullopt;
             }

@@ -6,20 +6,11 @@
 #include <numeric>
 #include <vector>
 
+#include "support/DoubleSix.h"
+
 namespace {
 
 using namespace VornTemplates::Domino::Model;
-
-// The 28 tiles of a double six, numbered 0 (0|0) to 27 (6|6).
-std::vector<Pips> DoubleSix() {
-    std::vector<Pips> set;
-    for (int a = 0; a <= 6; ++a) {
-        for (int b = a; b <= 6; ++b) {
-            set.push_back({a, b});
-        }
-    }
-    return set;
-}
 
 int TileOf(const std::vector<Pips>& set, int up, int down) {
     for (std::size_t i = 0; i < set.size(); ++i) {

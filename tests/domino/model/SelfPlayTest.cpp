@@ -4,19 +4,11 @@
 
 #include <vector>
 
+#include "support/DoubleSix.h"
+
 namespace {
 
 using namespace VornTemplates::Domino::Model;
-
-std::vector<Pips> DoubleSix() {
-    std::vector<Pips> set;
-    for (int a = 0; a <= 6; ++a) {
-        for (int b = a; b <= 6; ++b) {
-            set.push_back({a, b});
-        }
-    }
-    return set;
-}
 
 SelfPlayTotals PlaySeeded(std::uint64_t seed, Difficulty p1, Difficulty p2, int matches) {
     SelfPlaySettings settings;

@@ -78,11 +78,7 @@ void MainMenuView::OpenMainMenu() {
 }
 
 Engine::Routine MainMenuView::ShowSettings() {
-    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
-    if (handler == nullptr) {
-        co_return;
-    }
-    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_MAIN);
+    IPopup* popup = co_await Controller::DependencyCache::RequestPopup(K_ID_POPUP_MAIN);
     if (popup == nullptr) {
         co_return;
     }
@@ -93,11 +89,7 @@ Engine::Routine MainMenuView::ShowSettings() {
 }
 
 Engine::Routine MainMenuView::ShowSettingsInGame() {
-    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
-    if (handler == nullptr) {
-        co_return;
-    }
-    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_GAME);
+    IPopup* popup = co_await Controller::DependencyCache::RequestPopup(K_ID_POPUP_GAME);
     if (popup == nullptr) {
         co_return;
     }
@@ -127,11 +119,7 @@ Engine::Routine MainMenuView::ShowSettingsInGame() {
 }
 
 Engine::Routine MainMenuView::ConfirmLeaving(bool wasPaused) {
-    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
-    if (handler == nullptr) {
-        co_return;
-    }
-    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_LEAVE);
+    IPopup* popup = co_await Controller::DependencyCache::RequestPopup(K_ID_POPUP_LEAVE);
     if (popup == nullptr) {
         co_return;
     }

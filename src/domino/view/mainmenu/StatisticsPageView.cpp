@@ -31,11 +31,7 @@ void StatisticsPageView::RefreshTable() {
 }
 
 Engine::Routine StatisticsPageView::ShowStatistics() {
-    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
-    if (handler == nullptr) {
-        co_return;
-    }
-    IPopup* popup = co_await handler->RequestPopupAsync(K_ID_POPUP_STATISTICS);
+    IPopup* popup = co_await Controller::DependencyCache::RequestPopup(K_ID_POPUP_STATISTICS);
     if (popup == nullptr) {
         co_return;
     }
@@ -55,12 +51,8 @@ Engine::Routine StatisticsPageView::ShowStatistics() {
 }
 
 Engine::Routine StatisticsPageView::ConfirmReset() {
-    IPopupHandler* handler = Controller::DependencyCache::PopupHandler();
-    if (handler == nullptr) {
-        co_return;
-    }
     _asking = true;
-    IPopup* question = co_await handler->RequestPopupAsync(K_ID_POPUP_RESET);
+    IPopup* question = co_await Controller::DependencyCache::RequestPopup(K_ID_POPUP_RESET);
     if (question == nullptr) {
         _asking = false;
         co_return;
