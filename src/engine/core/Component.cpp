@@ -14,6 +14,9 @@ void Component::Enabled(bool value) {
     const bool wasActive = IsActiveAndEnabled();
     _enabled = value;
     Runtime::MarkVisualChange();
+    if (Runtime* runtime = Runtime::CurrentOrNull()) {
+        ++runtime->_enableRevision;
+    }
     const bool isActive = IsActiveAndEnabled();
     if (wasActive && !isActive) {
         Runtime::Current().Routines().StopAllOf(this);

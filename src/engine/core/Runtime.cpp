@@ -121,6 +121,16 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::RunStarts() {
+    // The components still waiting were all inactive when last looked at. Only a new component, a
+    // node activated or moved (the tree's revision) or a component enabled can make one startable.
+    if (!_pendingStartAdded && _startsCheckedAtTree == Node::TreeRevision() &&
+        _startsCheckedAtEnable == _enableRevision) {
+        return;
+    }
+    // Taken before the pass: what the Starts below change is looked at again next frame.
+    _pendingStartAdded = false;
+    _startsCheckedAtTree = Node::TreeRevision();
+    _startsCheckedAtEnable = _enableRevision;
     // Start may create components; they start on the next frame.
     std::vector<Component*> pending;
     pending.swap(_pendingStart);
@@ -186,6 +196,7 @@ void Runtime::RegisterComponent(Component* component) {
     _lateUpdaters.push_back(component);
     _fixedUpdaters.push_back(component);
     _pendingStart.push_back(component);
+    _pendingStartAdded = true;
 }
 
 void Runtime::ForgetComponent(Component* component) {

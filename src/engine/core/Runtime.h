@@ -178,6 +178,13 @@ private:
     std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _pendingStart;
+    // What `RunStarts` last saw, so that a frame in which nothing could wake a waiting component
+    // does not look at each of them again.
+    bool _pendingStartAdded = false;
+    std::uint64_t _startsCheckedAtTree = 0;
+    std::uint64_t _startsCheckedAtEnable = 0;
+    // Counts components enabled or disabled.
+    std::uint64_t _enableRevision = 0;
     std::vector<Node*> _pendingDestroy;
     RoutineScheduler _routines;
     ScheduledCalls _scheduled;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Machine.h"
 #include "engine/platform/LinuxNetworkReachability.h"
+#include "engine/platform/ThrottledReachability.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -71,8 +72,9 @@ bool Device::IsNetworkReachable() {
     if (machine != nullptr && machine->reachability) {
         return machine->reachability->IsReachable();
     }
-    // The kernel's routes keep no state between two questions.
-    return LinuxNetworkReachability().IsReachable();
+    // The kernel's routes, read at most once a second of real time whatever the game's clock does.
+    static ThrottledReachability kernel(std::make_unique<LinuxNetworkReachability>(), 1.0);
+    return kernel.IsReachable();
 }
 
 void Device::InstallReachability(std::unique_ptr<INetworkReachability> reachability) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -23,6 +24,9 @@ public:
     virtual bool Save() = 0;
     // True after a change that no successful Save() has written yet.
     virtual bool HasUnsavedChanges() const = 0;
+    // Moves on every change of a value (never back), so that what shows a value every frame can read
+    // it again only when it may differ.
+    virtual std::uint64_t Revision() const = 0;
 };
 
 }  // namespace Engine

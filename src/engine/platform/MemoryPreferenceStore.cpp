@@ -55,15 +55,20 @@ void MemoryPreferenceStore::Put(const std::string& key, nlohmann::json entry) {
     }
     _values[key] = std::move(entry);
     _dirty = true;
+    ++_revision;
 }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
-    _dirty = _values.erase(key) > 0 || _dirty;
+    if (_values.erase(key) > 0) {
+        _dirty = true;
+        ++_revision;
+    }
 }
 
 void MemoryPreferenceStore::DeleteAll() {
     _values = nlohmann::json::object();
     _dirty = true;
+    ++_revision;
 }
 
 }  // namespace Engine

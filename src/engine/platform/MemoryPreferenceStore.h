@@ -23,12 +23,14 @@ public:
         return true;
     }
     bool HasUnsavedChanges() const override { return _dirty; }
+    std::uint64_t Revision() const override { return _revision; }
 
 protected:
     // Each value is stored as {"type": "int"|"float"|"string", "value": ...} so that a read with the
     // wrong type falls back to the default, as a player's store would.
     nlohmann::json _values = nlohmann::json::object();
     bool _dirty = false;
+    std::uint64_t _revision = 0;
 
 private:
     // Stores the entry; a write of the value already held changes nothing and needs no save.

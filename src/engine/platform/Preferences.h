@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/IPreferenceStore.h"
@@ -15,6 +16,8 @@ public:
     static void Install(std::unique_ptr<IPreferenceStore> store);
     // Closes the store in use (a file store saves on closing) and starts an empty in-memory one.
     static void ResetToMemory();
+    // Moves whenever a value of the store in use may have changed, a store put in place included.
+    static std::uint64_t Revision();
 };
 
 }  // namespace Engine

@@ -136,9 +136,22 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const {
     if (canvases == nullptr) {
         return hits;
     }
-    const CameraView view = _runtime.FindExtension<RenderSystem>() != nullptr
-                                ? _runtime.FindExtension<RenderSystem>()->MainView()
-                                : CameraView{};
+    const auto* renderer = _runtime.FindExtension<RenderSystem>();
+    // Read before the raycast: should working it out change anything, the next one starts afresh.
+    const RaycastMemo key{.valid = true,
+                          .screen = screen,
+                          .visual = Runtime::VisualRevision(),
+                          .tree = Node::TreeRevision(),
+                          .targets = Graphic::RaycastTargetRevision(),
+                          .canvases = canvases,
+                          .renderer = renderer,
+                          .hits = {}};
+    RaycastMemo& memo = _raycastMemo;
+    if (memo.valid && memo.screen == key.screen && memo.visual == key.visual && memo.tree == key.tree &&
+        memo.targets == key.targets && memo.canvases == key.canvases && memo.renderer == key.renderer) {
+        return memo.hits;
+    }
+    const CameraView view = renderer != nullptr ? renderer->MainView() : CameraView{};
     std::vector<Graphic*> graphics = canvases->GraphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* graphic = *it;
@@ -147,6 +160,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const {
             hits.push_back(graphic);
         }
     }
+    memo = key;
+    memo.hits = hits;
     return hits;
 }
 

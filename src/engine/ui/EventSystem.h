@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -77,6 +78,21 @@ private:
     PointerEventData MakeData() const;
     static Target MakeTarget(Node* node);
 
+    // The last raycast and what its answer was worked out from. Every input of a raycast moves one of
+    // these counters when it changes: where nodes are and what they look like (the visual revision),
+    // the tree and its activation, and which graphics take hits. Several parts of the game ask about the
+    // same point every frame; between changes they get the answer already found.
+    struct RaycastMemo {
+        bool valid = false;
+        Vector2 screen;
+        std::uint64_t visual = 0;
+        std::uint64_t tree = 0;
+        std::uint64_t targets = 0;
+        const void* canvases = nullptr;
+        const void* renderer = nullptr;
+        std::vector<Graphic*> hits;
+    };
+
     Runtime& _runtime;
     std::deque<Queued> _queue;
     bool _dispatching = false;
@@ -90,6 +106,7 @@ private:
     Target _clickTarget;
     Target _dragTarget;
     std::vector<Target> _hoverChain;
+    mutable RaycastMemo _raycastMemo;
     // Last, so the hook is removed before the rest of this object goes.
     HookHandle _frameHook;
 };

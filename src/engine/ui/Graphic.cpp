@@ -10,6 +10,13 @@
 
 namespace Engine {
 
+void Graphic::RaycastTarget(bool value) {
+    if (_raycastTarget != value) {
+        _raycastTarget = value;
+        ++_raycastTargetRevision;
+    }
+}
+
 void Graphic::Awake() {
     _rect = GetNode()->GetComponent<RectTransform>();
     if (_rect == nullptr) {

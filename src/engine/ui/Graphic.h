@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Color.h"
@@ -26,7 +27,10 @@ public:
     Color DrawnColor() const;
 
     bool RaycastTarget() const { return _raycastTarget; }
-    void RaycastTarget(bool value) { _raycastTarget = value; }
+    void RaycastTarget(bool value);
+    // Counts changes of any graphic's RaycastTarget (they change no picture, so the visual revision
+    // does not see them).
+    static std::uint64_t RaycastTargetRevision() { return _raycastTargetRevision; }
 
     RectTransform* Rect() const { return _rect; }
 
@@ -56,6 +60,7 @@ private:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;
+    static inline std::uint64_t _raycastTargetRevision = 0;
     RectTransform* _rect = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -18,6 +20,11 @@ public:
 
     // Set by the scene.
     Engine::Text* text = nullptr;
+
+private:
+    // The text last written and the preference store's revision it was written at.
+    const Engine::Text* _shownOn = nullptr;
+    std::uint64_t _shownAt = 0;
 };
 
 }  // namespace VornTemplates::Domino::View
