@@ -161,10 +161,15 @@ void DominoTileUIDragging::ShowPreview(const TileMovementValidation& join) {
     }
 }
 
-void DominoTileUIDragging::HoldInSlot() {
+bool DominoTileUIDragging::TakeFromSlot() {
+    if (LostTile() || _isDragging || !CanInteract()) {
+        return false;
+    }
+    ClearKeyPreview();
     _initDragPosition = _transform->LocalPosition();
     _targetPos = _transform->Position();
     _targetPos.z = 0.0f;
+    return true;
 }
 
 void DominoTileUIDragging::PreviewWithKeys(const TileMovementValidation& join) {
@@ -187,22 +192,10 @@ void DominoTileUIDragging::ClearKeyPreview() {
     }
 }
 
-void DominoTileUIDragging::PlayWithKeys(const TileMovementValidation& join) {
-    if (LostTile() || _isDragging || !CanInteract() || join.TileInteraction != Tile() || !join.IsValidated) {
-        return;
-    }
-    ClearKeyPreview();
-    HoldInSlot();
-    SetTokenMovementPlayOnBoard(join);
-}
-
 void DominoTileUIDragging::TapWithKeys() {
-    if (LostTile() || _isDragging || !CanInteract()) {
-        return;
+    if (TakeFromSlot()) {
+        PlayTapped();
     }
-    ClearKeyPreview();
-    HoldInSlot();
-    PlayTapped();
 }
 
 void DominoTileUIDragging::SetPreview(DominoTileWorld* boardTile) {
@@ -275,19 +268,16 @@ void DominoTileUIDragging::PlayTapped() {
 }
 
 bool DominoTileUIDragging::PlayAt(const TileMovementValidation& place) {
-    if (LostTile() || _isDragging || !CanInteract() || place.TileInteraction != Tile() ||
-        place.TileOnBoard == nullptr) {
+    if (place.TileInteraction != Tile() || place.TileOnBoard == nullptr || !place.IsValidated ||
+        !TakeFromSlot()) {
         return false;
     }
-    // Asked again: the board may have changed since the places were marked.
+    // Asked again: the board may have changed since the place was found.
     const TileMovementValidation join =
         Controller::MovementValidatorController::GetValidatedPosition(Tile(), place.TileOnBoard);
     if (!join.IsValidated || (join.Position - place.Position).SqrMagnitude() >= kSamePositionSqr) {
         return false;
     }
-    // The board piece sets off from where the player sees the tile in the hand.
-    _targetPos = _transform->Position();
-    _targetPos.z = 0.0f;
     SetTokenMovementPlayOnBoard(join);
     return true;
 }

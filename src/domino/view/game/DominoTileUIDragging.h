@@ -41,16 +41,16 @@ public:
     // Keeps a lifted tile under the finger.
     void Update();
 
-    // Lays the tile at one of the places its tap marked, the way a drag there would. False when the
-    // tile may not move now or that place no longer takes it.
+    // Lays the tile, from its slot, at a place found earlier (one its tap marked, or one the keys
+    // chose), the way a drop there would. False when the tile may not move now or that place no longer
+    // takes it.
     bool PlayAt(const Controller::TileMovementValidation& place);
 
     // The keyboard's hold on the tile, which stays in its slot: the drag's preview of a join (the board
-    // tile it joins highlighted, the points it would score) with the place marked, and the same plays.
+    // tile it joins highlighted, the points it would score) with the place marked; the keys play it
+    // with PlayAt.
     void PreviewWithKeys(const Controller::TileMovementValidation& join);
     void ClearKeyPreview();
-    // Lays the tile at `join`, as a drop there would.
-    void PlayWithKeys(const Controller::TileMovementValidation& join);
     // Enter with no place chosen: what a tap does.
     void TapWithKeys();
 
@@ -79,8 +79,9 @@ private:
     std::string WhyRefused() const;
     // What a drag and the keys show of a join: the board tile highlighted and the points it scores.
     static void ShowPreview(const Controller::TileMovementValidation& join);
-    // Plays from the slot: the tile starts its slide where the player sees it.
-    void HoldInSlot();
+    // Takes the tile from its slot for a play that is not a drag, its preview cleared, so that it
+    // starts its slide where the player sees it. False when the tile may not move now.
+    bool TakeFromSlot();
 
     DominoTileView* _tileView;
     Engine::Node* _transform;

@@ -244,7 +244,7 @@ void KeyboardPlayView::Play(DominoTileView* focused) {
         _place.reset();
         _placeOwner = nullptr;
         _placeIndex = -1;
-        focused->Drag()->PlayWithKeys(join);
+        focused->Drag()->PlayAt(join);
         return;
     }
     focused->Drag()->TapWithKeys();
