@@ -29,6 +29,8 @@ using VornTemplates::Domino::Model::Owner;
 namespace {
 // Long enough for a slide, a turn or a panel to settle before the next gesture, as a person waits.
 constexpr float kPause = 0.6f;
+// How soon to look again when there was nothing to do.
+constexpr float kPoll = 0.1f;
 constexpr int kDragSteps = 3;
 // After the last match, how long to wait for its end-of-match window before leaving anyway.
 constexpr float kQuitWait = 5.0f;
@@ -114,7 +116,53 @@ void AutoplayBot::Update() {
     }
     const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||
                        (_match->CurrentTurn() == Owner::Player1 && (PlayATile() || DrawFromBoneyard()));
-    _cooldown = acted ? kPause : 0.1f;
+    _cooldown = acted ? kPause : kPoll;
+}
+
+// A pause between gestures, with no ad up and matches still to play, only counts down; so does a look
+// at the game that finds nothing to do (the computer's turn, nothing to close or press), which only
+// starts the short pause again.
+bool AutoplayBot::CanSkipFrame() const {
+    if (_gesture.active || Finished()) {
+        return false;
+    }
+    const auto* network = Engine::Runtime::Current().FindExtension<Engine::HouseAdNetwork>();
+    if (network != nullptr && network->IsShowingFullScreenAd()) {
+        return false;
+    }
+    return _cooldown - Engine::Time::DeltaTime() > 0.0f || !LookWouldAct();
+}
+
+void AutoplayBot::SkipFrame() {
+    _adWait = 0.0f;
+    _cooldown -= Engine::Time::DeltaTime();
+    if (_cooldown <= 0.0f) {
+        _cooldown = kPoll;
+    }
+}
+
+// Whether the look at the game in Update would do more than start the short pause again: answer the
+// consent, find the game, close a window, press Play or play the human's turn.
+bool AutoplayBot::LookWouldAct() const {
+    const ConsentDialog* dialog = ConsentDialog::Instance();
+    if (dialog != nullptr && dialog->IsShown()) {
+        return true;
+    }
+    if (_match == nullptr || _hands == nullptr || _matchAlive.expired()) {
+        return true;
+    }
+    if (const View::PopupView* popup = OpenPopup()) {
+        for (const View::AnimatedButtonView* slot : popup->_buttons) {
+            if (slot != nullptr && slot->GetNode()->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+    }
+    const Engine::Node* play = Engine::Node::Find("Play");
+    if (play != nullptr && play->ActiveInHierarchy()) {
+        return true;
+    }
+    return _match->CurrentTurn() == Owner::Player1;
 }
 
 Engine::Vector2 AutoplayBot::ScreenOf(Engine::Vector3 world) const {

@@ -40,6 +40,9 @@ public:
 
     void Start() override;
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
+    bool LookWouldAct() const;
 
     bool Finished() const { return _totals.matches >= _matchesWanted; }
     const Totals& Result() const { return _totals; }

@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
     Engine::MainLoopOptions options;
     options.maxFrames = line->frames;
     options.manualFrameSeconds = line->fixedDt.value_or(1.0f / 60.0f);
+    options.skipIdleFrames = manual;
     // Headless without a bot has nothing to wait for: one frame proves the scene builds and runs.
     if (line->headless && line->frames < 0 && line->autoplay == 0) {
         options.maxFrames = 1;

@@ -62,6 +62,8 @@ public:
     static bool IsSdkInitialized();
 
     void Update() override;
+    bool CanSkipFrame() const override { return true; }
+    void SkipFrame() override { Update(); }
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
 

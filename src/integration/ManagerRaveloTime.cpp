@@ -275,6 +275,18 @@ void ManagerRaveloTime::Update() {
     CheckRaveloTimeTimer();
 }
 
+// Play time is counted every frame; only the frame that completes a minute does more. (One timer for
+// the game: there is one of these at a time.)
+bool ManagerRaveloTime::CanSkipFrame() const {
+    return !isInit || !_hasFocus || currentTimer + Engine::Time::DeltaTime() < kMinuteSeconds;
+}
+
+void ManagerRaveloTime::SkipFrame() {
+    if (isInit && _hasFocus) {
+        currentTimer += Engine::Time::DeltaTime();
+    }
+}
+
 void ManagerRaveloTime::OnApplicationFocus(bool hasFocus) {
     _hasFocus = hasFocus;
 }

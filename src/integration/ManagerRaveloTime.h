@@ -79,6 +79,8 @@ public:
     void TryOpenRaveloTime();
 
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     // This run's memory of the partner (settings, ids, the minute counter, the ping on its way).

@@ -22,3 +22,18 @@ void ManagerWifi::Update() {
         menuNoInternet->SetActive(internetCounter > kNoticeAfterSeconds);
     }
 }
+
+// Between two questions to the device the counter moves as Update would move it; the frame that asks
+// again, or that would show or hide the notice, is not left out.
+bool ManagerWifi::CanSkipFrame() const {
+    const double now = Engine::Time::RealTimeSinceStartup();
+    if (!_checked || now - _lastCheck >= kCheckIntervalSeconds) {
+        return false;
+    }
+    const float counter = _reachable ? 0.0f : internetCounter + Engine::Time::DeltaTime();
+    return menuNoInternet == nullptr || menuNoInternet->ActiveSelf() == (counter > kNoticeAfterSeconds);
+}
+
+void ManagerWifi::SkipFrame() {
+    internetCounter = _reachable ? 0.0f : internetCounter + Engine::Time::DeltaTime();
+}

@@ -19,6 +19,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
 
 private:
     bool _reachable = true;

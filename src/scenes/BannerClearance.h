@@ -15,6 +15,9 @@ class BannerClearance : public Engine::Component {
 public:
     void Awake() override;
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
 private:
     Engine::RectTransform* _rect = nullptr;

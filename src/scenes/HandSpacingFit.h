@@ -18,6 +18,9 @@ class HandSpacingFit : public Engine::Component {
 public:
     void Awake() override;
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     float tileWidth = 120.0f;
     float availableWidth = 1040.0f;

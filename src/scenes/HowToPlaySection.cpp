@@ -10,6 +10,7 @@
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Image.h"
 #include "scenes/UiFactory.h"
 
@@ -58,9 +59,10 @@ void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller:
                       Palette::kGold, 70.0f)
         ->OnClick()
         .AddListener([pager] { pager->OnButtonChangeHowToPlayPanel(1); });
-    UiFactory::Button(node, "Back", Placement::At(0.5f, 0.0f, {0.0f, 100.0f}, {420.0f, 120.0f}), "Back")
-        ->OnClick()
-        .AddListener([menu] { menu->OpenMainButtons(); });
+    View::AnimatedButtonView* back =
+        UiFactory::Button(node, "Back", Placement::At(0.5f, 0.0f, {0.0f, 100.0f}, {420.0f, 120.0f}), "Back");
+    back->OnClick().AddListener([menu] { menu->OpenMainButtons(); });
+    back->GetNode()->AddComponent<Engine::CancelControl>();
     node->SetActive(false);
     menu->howToplayPanel = node;
 }

@@ -10,6 +10,9 @@ namespace Scenes {
 class KeepChildrenUnscaled : public Engine::Component {
 public:
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 };
 
 }  // namespace Scenes

@@ -13,6 +13,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "integration/ManagerStatistics.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/CheatsSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HowToPlaySection.h"
@@ -78,6 +79,8 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
     Node* buttons = UiFactory::Empty(menuNode, "MainButtons",
                                      Placement::At(0.5f, 0.0f, {0.0f, 560.0f}, {600.0f, 700.0f}));
     menu->mainButtonsPanel = buttons;
+    // The column rests just above the bottom; a banner band there would cover the Exit button.
+    buttons->AddComponent<BannerClearance>();
     UiFactory::Button(buttons, "Play", Placement::At(0.5f, 0.5f, {0.0f, 240.0f}, {560.0f, 150.0f}), "Play",
                       Palette::kOrange, 72.0f)
         ->OnClick()

@@ -3,6 +3,7 @@
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -94,13 +95,14 @@ void BuildOptions(Node* canvas, Node* mainMenu) {
 
     PrivacyRows(window);
 
-    UiFactory::Button(window, "Close", Placement::At(0.5f, 0.0f, {0.0f, 130.0f}, {420.0f, 130.0f}), "Close",
-                      Palette::kOrange)
-        ->OnClick()
-        .AddListener([options] {
-            options->OnClickClose();
-            options->CloseMenu();
-        });
+    auto* close =
+        UiFactory::Button(window, "Close", Placement::At(0.5f, 0.0f, {0.0f, 130.0f}, {420.0f, 130.0f}),
+                          "Close", Palette::kOrange);
+    close->OnClick().AddListener([options] {
+        options->OnClickClose();
+        options->CloseMenu();
+    });
+    close->GetNode()->AddComponent<Engine::CancelControl>();
 
     // Top left, across from the in-game menu button; the main menu's panel reaches 200 units past
     // the canvas on every side.

@@ -2,6 +2,7 @@
 
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "integration/ManagerRaveloTime.h"
@@ -52,6 +53,7 @@ Engine::Node* PartnerObjects::CreateRaveloTime() {
                                     Placement::At(0.5f, 0.0f, {0.0f, 100.0f}, {400.0f, 110.0f}), "Later",
                                     Palette::kIvory, 48.0f);
     close->OnClick().AddListener([invitation] { invitation->SetActive(false); });
+    close->GetNode()->AddComponent<Engine::CancelControl>();
     invitation->SetActive(false);
     manager->popUp20Minutes = invitation;
     return root;

@@ -4,6 +4,7 @@
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "integration/ManagerAudio.h"
@@ -63,10 +64,11 @@ Engine::Node* ServiceObjects::CreateReview() {
                       "Rate it", Palette::kOrange)
         ->OnClick()
         .AddListener([review] { review->OnClickYes(); });
-    UiFactory::Button(window, "No", Placement::At(0.5f, 0.0f, {200.0f, 130.0f}, {340.0f, 130.0f}), "Not now",
-                      Palette::kIvory)
-        ->OnClick()
-        .AddListener([review] { review->OnClickNo(); });
+    auto* notNow =
+        UiFactory::Button(window, "No", Placement::At(0.5f, 0.0f, {200.0f, 130.0f}, {340.0f, 130.0f}),
+                          "Not now", Palette::kIvory);
+    notNow->OnClick().AddListener([review] { review->OnClickNo(); });
+    notNow->GetNode()->AddComponent<Engine::CancelControl>();
     review->menuReview = question;
     question->SetActive(false);
     return node;

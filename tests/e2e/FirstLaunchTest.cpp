@@ -31,7 +31,8 @@ protected:
 
     Engine::PixelBuffer Shoot(const std::string& name) {
         const std::string path = (home / (name + ".png")).string();
-        const DominoRun run = RunDomino("--frames 40 --screenshot " + path, "XDG_DATA_HOME=" + home.string());
+        const DominoRun run =
+            RunDomino("--frames 40 --fixed-dt 0.05 --screenshot " + path, "XDG_DATA_HOME=" + home.string());
         EXPECT_EQ(run.status, 0) << run.output;
         Engine::PixelBuffer shot;
         std::string error;
@@ -56,7 +57,8 @@ TEST_F(FirstLaunchTest, TheConsentDialogComesOverTheMenuOnceAndNotAfterItWasAnsw
     EXPECT_NE(answer.output.find("Max User Consent: True"), std::string::npos) << answer.output;
 
     const Engine::PixelBuffer second = Shoot("second");
-    EXPECT_GT(ShareOf(second, 0.3, 0.66, 0.7, 0.71, Orange), 0.5) << "the menu, with no dialog over it";
+    // Two seconds in, the banner has come and the menu's Play button stands above it.
+    EXPECT_GT(ShareOf(second, 0.3, 0.58, 0.7, 0.63, Orange), 0.5) << "the menu, with no dialog over it";
     EXPECT_LT(ShareOf(second, 0.25, 0.3, 0.75, 0.34, Gold), 0.02) << "no dialog title";
 }
 

@@ -26,6 +26,7 @@
 #include "support/GameSceneFixture.h"
 #include "support/KeyPresses.h"
 #include "support/ScreenBox.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
@@ -243,19 +244,6 @@ protected:
         SDL_PushEvent(&event);
         StepSeconds(settle, kFrame);
     }
-
-    // The share of the outline's colour along the middle of a frame's top bar in the screenshot.
-    static double OutlineShare(const Engine::PixelBuffer& shot, const ScreenBox& frame) {
-        const int y = static_cast<int>(static_cast<float>(shot.Height()) - frame.top + 1.5f);
-        int hits = 0;
-        int total = 0;
-        for (int x = static_cast<int>(frame.left) + 6; x < static_cast<int>(frame.right) - 6; ++x) {
-            const Engine::Color c = shot.Get(x, y);
-            hits += c.b > 0.85f && c.g > 0.55f && c.g < 0.8f && c.r < 0.5f ? 1 : 0;
-            ++total;
-        }
-        return total > 0 ? static_cast<double>(hits) / total : 0.0;
-    }
 };
 
 TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
@@ -276,7 +264,9 @@ TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
     ASSERT_NE(buttonFrame, nullptr);
     EXPECT_TRUE(InsideWindow(BoxOnScreen(buttonFrame)));
     EXPECT_TRUE(Encloses(BoxOnScreen(buttonFrame), BoxOnScreen(Engine::Node::Find("Play"))));
-    EXPECT_GT(OutlineShare(Shoot("keys_menu_" + std::to_string(width)), BoxOnScreen(buttonFrame)), 0.8);
+    EXPECT_GT(
+        ScreenPixels::OutlineShare(Shoot("keys_menu_" + std::to_string(width)), BoxOnScreen(buttonFrame)),
+        0.8);
     SdlKey(SDLK_RETURN, 2.0);
     ASSERT_EQ(Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(), 7u);
 
@@ -309,7 +299,8 @@ TEST_P(KeyboardWindowTest, TheFocusAndThePreviewShowInsideTheWindow) {
     const Engine::Vector2 joined = ScreenOf(Table()->ChosenPlace()->TileOnBoard->GetNode());
     EXPECT_NEAR(at.x, joined.x, 1.0f) << "on the board tile the place joins";
     EXPECT_NEAR(at.y, joined.y, 1.0f);
-    EXPECT_GT(OutlineShare(Shoot("keys_hand_" + std::to_string(width)), BoxOnScreen(handFrame)), 0.8);
+    EXPECT_GT(ScreenPixels::OutlineShare(Shoot("keys_hand_" + std::to_string(width)), BoxOnScreen(handFrame)),
+              0.8);
 
     Controller::DominoTileWorld* chosen = playable->TileWorld;
     SdlKey(SDLK_RETURN, 1.0);

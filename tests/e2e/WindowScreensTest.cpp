@@ -15,13 +15,15 @@ using namespace ScreenPixels;
 class WindowScreensTest : public GameScreenshotTest {};
 
 TEST_F(WindowScreensTest, TheMainMenuShowsTheTitleTheTilesAndThePlayButton) {
-    // Straight into the game scene: the boot and its consent dialog have tests of their own.
-    const Engine::PixelBuffer shot = Shoot("menu", "--skip-boot --frames 30");
+    // Straight into the game scene: the boot and its consent dialog have tests of their own. On a clock
+    // of its own the banner has come by the last frame, and the menu's buttons stand above it.
+    const Engine::PixelBuffer shot = Shoot("menu", "--skip-boot --frames 30 --fixed-dt 0.05");
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
     EXPECT_GT(ShareOf(shot, 0.2, 0.05, 0.8, 0.15, Light), 0.05) << "the title";
     EXPECT_GT(ShareOf(shot, 0.4, 0.3, 0.6, 0.45, Ivory), 0.3) << "the showcase tiles";
-    EXPECT_GT(ShareOf(shot, 0.3, 0.66, 0.7, 0.71, Orange), 0.5) << "the Play button";
+    EXPECT_GT(ShareOf(shot, 0.3, 0.58, 0.7, 0.63, Orange), 0.5) << "the Play button";
+    EXPECT_GT(ShareOf(shot, 0.0, 0.935, 1.0, 1.0, PureWhite), 0.7) << "the banner band under the buttons";
 }
 
 TEST_F(WindowScreensTest, AMatchInPlayShowsTilesOnTheBoardAndTheHandAtTheBottom) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/PixelBuffer.h"
@@ -15,6 +16,7 @@
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServiceObjects.h"
+#include "support/KeyPresses.h"
 #include "support/LaunchFixture.h"
 
 namespace {
@@ -101,6 +103,18 @@ TEST_F(ReviewPromptTest, TheQuestionComesOnceOnALaterDayAndNeverAgain) {
     WallClock::Advance(kDay);
     Launch();
     EXPECT_FALSE(ReviewShown()) << "never again";
+}
+
+TEST_F(ReviewPromptTest, EscapeAnswersNotNow) {
+    Launch();
+    WallClock::Advance(kDay);
+    Launch();
+    ASSERT_TRUE(ReviewShown());
+    KeyPresses keys(*runtime);
+    keys.Tap(Engine::KeyCode::Escape);
+    StepSeconds(0.5, kFrame);
+    EXPECT_FALSE(ReviewShown()) << "as Not now";
+    EXPECT_TRUE(opened.empty()) << "no review page";
 }
 
 TEST_F(ReviewPromptTest, AYearLaterOnTheSameDayOfTheYearDoesNotAsk) {

@@ -14,12 +14,20 @@ void KeyPresses::Hold(int keyCode) {
     _pending.push_back({keyCode, Kind::Down});
 }
 
+void KeyPresses::Repeat(int keyCode) {
+    _pending.push_back({keyCode, Kind::Repeat});
+}
+
 void KeyPresses::Release(int keyCode) {
     _pending.push_back({keyCode, Kind::Up});
 }
 
 void KeyPresses::Deliver() {
     for (const Pending& pending : _pending) {
+        if (pending.kind == Kind::Repeat) {
+            Engine::Input::RepeatKey(pending.key);
+            continue;
+        }
         if (pending.kind != Kind::Up) {
             Engine::Input::PressKey(pending.key);
         }

@@ -18,10 +18,12 @@ public:
     void Tap(int keyCode);
     // Down from the next frame on, until released.
     void Hold(int keyCode);
+    // The system's key repeat for a held key, in the next frame.
+    void Repeat(int keyCode);
     void Release(int keyCode);
 
 private:
-    enum class Kind { Tap, Down, Up };
+    enum class Kind { Tap, Down, Repeat, Up };
     struct Pending {
         int key;
         Kind kind;

@@ -39,6 +39,22 @@ inline bool Orange(Engine::Color c) {
 inline bool Gold(Engine::Color c) {
     return c.r > 0.85f && c.g > 0.65f && c.b < 0.5f;
 }
+// The keyboard focus's outline.
+inline bool FocusBlue(Engine::Color c) {
+    return c.b > 0.85f && c.g > 0.55f && c.g < 0.8f && c.r < 0.5f;
+}
+
+// The share of the focus outline's colour along the middle of a focus frame's top bar.
+inline double OutlineShare(const Engine::PixelBuffer& shot, const ScreenBox& frame) {
+    const int y = static_cast<int>(static_cast<float>(shot.Height()) - frame.top + 1.5f);
+    int hits = 0;
+    int total = 0;
+    for (int x = static_cast<int>(frame.left) + 6; x < static_cast<int>(frame.right) - 6; ++x) {
+        hits += FocusBlue(shot.Get(x, y)) ? 1 : 0;
+        ++total;
+    }
+    return total > 0 ? static_cast<double>(hits) / total : 0.0;
+}
 
 // The share of pixels in `box`, `inset` pixels in from each edge, for which `match` holds.
 template <typename Match>

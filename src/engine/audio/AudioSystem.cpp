@@ -12,11 +12,14 @@ namespace Engine {
 AudioSystem::AudioSystem(Runtime& runtime) {
     _mixer.OnChanged([this] { ApplyGains(); });
     UseBackend(std::make_unique<RecordingAudioBackend>());
-    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] {
-        if (_deferred != nullptr) {
-            _deferred->Poll();
-        }
-    });
+    _frameHook = runtime.AddHook(
+        FramePhase::PlatformEvents,
+        [this] {
+            if (_deferred != nullptr) {
+                _deferred->Poll();
+            }
+        },
+        [this] { return _deferred == nullptr; });
 }
 
 AudioSystem::~AudioSystem() {

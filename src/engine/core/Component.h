@@ -41,6 +41,14 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnDestroy() {}
 
+    // Idle frames on the manual clock. When the frame before changed nothing, the runtime may leave a
+    // frame out: it asks every component it would call Update or LateUpdate on whether those calls,
+    // this frame, would do no more than keep the component's own count of time (the frame's time is
+    // already set when it asks). Only when every one says so does it call SkipFrame on each instead,
+    // which must do exactly that count. The default keeps every frame.
+    virtual bool CanSkipFrame() const { return false; }
+    virtual void SkipFrame() {}
+
     // Routines run on this component and end with it (destroyed or deactivated).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);

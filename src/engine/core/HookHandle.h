@@ -12,6 +12,8 @@ enum class FramePhase { PlatformEvents, Animations, Render };
 struct RuntimeHook {
     FramePhase phase;
     std::function<void()> call;
+    // True when the call would do nothing this frame; a hook without one keeps every frame.
+    std::function<bool()> idle;
     bool removed = false;
 };
 

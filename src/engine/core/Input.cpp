@@ -9,6 +9,11 @@ bool Input::GetKeyDown(int keyCode) {
     return runtime != nullptr && runtime->Keyboard().GetKeyDown(keyCode);
 }
 
+bool Input::GetKeyDownOrRepeat(int keyCode) {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->Keyboard().GetKeyDownOrRepeat(keyCode);
+}
+
 bool Input::GetKey(int keyCode) {
     const Runtime* runtime = Runtime::CurrentOrNull();
     return runtime != nullptr && runtime->Keyboard().GetKey(keyCode);
@@ -16,6 +21,10 @@ bool Input::GetKey(int keyCode) {
 
 void Input::PressKey(int keyCode) {
     Runtime::Current().Keyboard().PressKey(keyCode);
+}
+
+void Input::RepeatKey(int keyCode) {
+    Runtime::Current().Keyboard().RepeatKey(keyCode);
 }
 
 void Input::ReleaseKey(int keyCode) {

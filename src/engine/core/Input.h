@@ -8,10 +8,14 @@ namespace Engine {
 class Input {
 public:
     static bool GetKeyDown(int keyCode);
+    // Down this frame, or held and repeated by the platform this frame: for keys that step through
+    // something (a focus, a slider) and keep stepping while held.
+    static bool GetKeyDownOrRepeat(int keyCode);
     static bool GetKey(int keyCode);
 
     // Written by the platform layer.
     static void PressKey(int keyCode);
+    static void RepeatKey(int keyCode);
     static void ReleaseKey(int keyCode);
 };
 

@@ -20,7 +20,11 @@ std::int64_t MainLoop::Run() {
             _manualClock->Advance(_options.manualFrameSeconds);
         }
         const double frameStart = _runtime.Clock().Now();
-        _runtime.RunFrame();
+        if (_manualClock != nullptr && _options.skipIdleFrames) {
+            _runtime.RunFrameUnlessIdle();
+        } else {
+            _runtime.RunFrame();
+        }
         ++frames;
         if (_stopWhen && _stopWhen()) {
             break;

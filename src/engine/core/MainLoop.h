@@ -13,6 +13,9 @@ struct MainLoopOptions {
     std::int64_t maxFrames = -1;
     // With a manual clock: how far each frame moves the clock.
     double manualFrameSeconds = 1.0 / 60.0;
+    // With a manual clock: frames in which nothing would happen only pass their time
+    // (Runtime::RunFrameUnlessIdle).
+    bool skipIdleFrames = false;
 };
 
 // Drives the runtime frame after frame. With the real clock it keeps the target frame rate and

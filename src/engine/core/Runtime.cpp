@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "engine/core/Component.h"
@@ -65,7 +66,11 @@ Runtime& Runtime::Current() {
 }
 
 HookHandle Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
-    auto entry = std::make_shared<RuntimeHook>(RuntimeHook{phase, std::move(hook)});
+    return AddHook(phase, std::move(hook), {});
+}
+
+HookHandle Runtime::AddHook(FramePhase phase, std::function<void()> hook, std::function<bool()> idle) {
+    auto entry = std::make_shared<RuntimeHook>(RuntimeHook{phase, std::move(hook), std::move(idle)});
     _hooks.push_back(entry);
     return HookHandle(entry);
 }
@@ -84,13 +89,101 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 void Runtime::RunFrame() {
-    _inFrame = true;
+    BeginFrameTime();
+    RunFrameBody();
+    // Whatever it changed, the next frame left out must come after one that is known to be quiet.
+    _settled = false;
+    _lastBusyFrame = _time.frameCount;
+}
+
+bool Runtime::RunFrameUnlessIdle() {
+    BeginFrameTime();
+    // Quiet: only components, polls and hooks that react to changes, and counts of time, would run.
+    const bool quiet = FrameIsIdle(std::numeric_limits<std::int64_t>::min());
+    // Left out: besides, the frame before changed nothing and every poll due now has looked at the
+    // world since it last changed.
+    if (quiet && _settled && !_routines.AnyDue(_lastBusyFrame)) {
+        _routines.RenewDuePolls();
+        // What the fixed steps would have done with the time: nothing but count it.
+        TakeFixedSteps();
+        for (Component* component : _updaters) {
+            if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+                component->SkipFrame();
+            }
+        }
+        for (Component* component : _lateUpdaters) {
+            if (component != nullptr && component->_started && component->IsActiveAndEnabled() &&
+                !component->WantsFrameCall(Component::kUpdateCall)) {
+                component->SkipFrame();
+            }
+        }
+        ++_skippedFrames;
+        return false;
+    }
+    const std::uint64_t before = ChangeStamp();
+    RunFrameBody();
+    _settled = quiet && ChangeStamp() == before;
+    if (!_settled) {
+        _lastBusyFrame = _time.frameCount;
+    }
+    return true;
+}
+
+std::uint64_t Runtime::ChangeStamp() const {
+    return _visualRevision + Node::TreeRevision() + _enableRevision;
+}
+
+void Runtime::BeginFrameTime() {
     const double now = _clock.Now();
     const float delta = std::clamp(static_cast<float>(now - _lastNow), 0.0f, _time.maximumDeltaTime);
     _lastNow = now;
     _time.BeginFrame(now, delta);
     _input.BeginFrame();
+}
 
+bool Runtime::FrameIsIdle(std::int64_t pollsSeenAfter) const {
+    // The questions that most often say no come first.
+    if (_quitRequested || !_pendingDestroy.empty() || _scenes.HasPendingLoad() || StartsMayRun()) {
+        return false;
+    }
+    for (const auto& hook : _hooks) {
+        if (!hook->removed && !(hook->idle && hook->idle())) {
+            return false;
+        }
+    }
+    for (const std::vector<Component*>* list : {&_updaters, &_lateUpdaters}) {
+        for (const Component* component : *list) {
+            if (component != nullptr && component->_started && component->IsActiveAndEnabled() &&
+                !component->CanSkipFrame()) {
+                return false;
+            }
+        }
+    }
+    if (_scheduled.AnyDue() || _routines.AnyDue(pollsSeenAfter)) {
+        return false;
+    }
+    // A fixed step this frame is idle only when nobody would be called in it.
+    const double accumulator = _fixedAccumulator + Time::DeltaTime();
+    if (accumulator + 1e-7 >= Time::FixedDeltaTime()) {
+        if (_routines.AnyWaitingForFixedStep()) {
+            return false;
+        }
+        for (const Component* component : _fixedUpdaters) {
+            if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Runtime::StartsMayRun() const {
+    return _pendingStartAdded || _startsCheckedAtTree != Node::TreeRevision() ||
+           _startsCheckedAtEnable != _enableRevision;
+}
+
+void Runtime::RunFrameBody() {
+    _inFrame = true;
     RunHooks(FramePhase::PlatformEvents);                                 // 1. events and input
     RunFixedSteps();                                                      // 2. fixed steps and their waits
     RunStarts();                                                          // 3. Start
@@ -117,6 +210,20 @@ void Runtime::RunFixedSteps() {
         }
         RunFrameCall(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateCall);
         _routines.ResumeFixedStepWaits();
+    }
+}
+
+// The arithmetic of RunFixedSteps in a frame that is left out: nobody is called in its steps (see
+// FrameIsIdle), so only the accumulator moves, as it would.
+void Runtime::TakeFixedSteps() {
+    _fixedAccumulator += Time::DeltaTime();
+    int steps = 0;
+    while (_fixedAccumulator + 1e-7 >= Time::FixedDeltaTime()) {
+        _fixedAccumulator -= Time::FixedDeltaTime();
+        if (++steps > kMaxFixedStepsPerFrame) {
+            _fixedAccumulator = 0.0;
+            break;
+        }
     }
 }
 

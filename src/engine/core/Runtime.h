@@ -52,6 +52,12 @@ public:
     static Runtime* CurrentOrNull() { return _current; }
 
     void RunFrame();
+    // A frame of the manual clock that is left out when nothing would happen in it: its time passes as
+    // in any frame (`Time` reads what it would), but nothing else runs. Only after a frame that changed
+    // nothing, and only when no routine, scheduled call, hook or component is due. True when it ran.
+    bool RunFrameUnlessIdle();
+    // Frames left out so far.
+    std::int64_t SkippedFrames() const { return _skippedFrames; }
     bool InFrame() const { return _inFrame; }
     IClock& Clock() const { return _clock; }
     Machine& HostMachine() const { return _machine; }
@@ -70,6 +76,10 @@ public:
     // Calls `hook` in `phase` of every frame, in the order hooks were added, until the handle is
     // dropped.
     [[nodiscard]] HookHandle AddHook(FramePhase phase, std::function<void()> hook);
+    // The same, with a question the runtime asks before leaving a frame out: true when `hook` would
+    // do nothing in the frame about to run.
+    [[nodiscard]] HookHandle AddHook(FramePhase phase, std::function<void()> hook,
+                                     std::function<bool()> idle);
 
     template <typename T>
     T& Extension() {
@@ -144,7 +154,17 @@ private:
     std::unique_ptr<Node> TakeRoot(Node* node);
     void RegisterComponent(Component* component);
     void QueueDestroy(Node* node);
+    void BeginFrameTime();
+    void RunFrameBody();
+    void TakeFixedSteps();
     void RunFixedSteps();
+    // Whether, in the frame whose time was just begun, only what reacts to changes and counts time
+    // would run: components that can skip the frame, idle hooks, and polls (those last resumed after
+    // frame `pollsSeenAfter`, see RoutineScheduler::AnyDue).
+    bool FrameIsIdle(std::int64_t pollsSeenAfter) const;
+    bool StartsMayRun() const;
+    // The counters a change of the world moves.
+    std::uint64_t ChangeStamp() const;
     void RunStarts();
     // Calls `call` on every started, active component of `callers`, in creation order, and drops
     // from the list those whose call turned out to be the empty one.
@@ -170,6 +190,11 @@ private:
     double _lastNow = 0.0;
     double _fixedAccumulator = 0.0;
     bool _inFrame = false;
+    // Whether the last frame that ran began idle and changed nothing (nothing can have moved since).
+    bool _settled = false;
+    // The last frame that ran and was not quiet.
+    std::int64_t _lastBusyFrame = 0;
+    std::int64_t _skippedFrames = 0;
     bool _quitRequested = false;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Component*> _components;

@@ -20,6 +20,7 @@ public:
 
     // Called by the runtime at the end of a frame.
     void ApplyPendingLoad();
+    bool HasPendingLoad() const { return !_pending.empty(); }
 
 private:
     void LoadNow(const std::string& name);

@@ -22,7 +22,8 @@ namespace {
 class AsyncInstantiations final : public RuntimeExtension {
 public:
     explicit AsyncInstantiations(Runtime& runtime) {
-        _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { RunDue(); });
+        _frameHook = runtime.AddHook(
+            FramePhase::PlatformEvents, [this] { RunDue(); }, [this] { return _pending.empty(); });
     }
 
     void Add(Template source, Node* parent, Task<Node*> task) {

@@ -3,7 +3,8 @@
 namespace Engine {
 
 HttpService::HttpService(Runtime& runtime) {
-    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { _client.Poll(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::PlatformEvents, [this] { _client.Poll(); }, [this] { return _client.InFlight() == 0; });
 }
 
 HttpClient& HttpService::Current() {

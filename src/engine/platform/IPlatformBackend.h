@@ -17,6 +17,8 @@ public:
     virtual IRenderBackend* Renderer() = 0;
     // Delivers what happened since the last frame to the runtime (start of every frame).
     virtual void PumpEvents() = 0;
+    // True when PumpEvents would do nothing now (a frame may then be left out).
+    virtual bool PumpIsIdle() const { return false; }
     // Sleeps until an event arrives (true) or `seconds` have passed (false).
     virtual bool WaitForEvent(double seconds) = 0;
     // Writes what the player would see as a PNG.

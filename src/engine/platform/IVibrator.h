@@ -21,6 +21,8 @@ public:
     virtual void VibrateDefault() = 0;
     // Called once a frame, for patterns that play out over time.
     virtual void Update() {}
+    // True when Update would do nothing this frame (a frame may then be left out).
+    virtual bool UpdateIsIdle() const { return false; }
 };
 
 }  // namespace Engine

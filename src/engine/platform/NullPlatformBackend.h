@@ -14,6 +14,7 @@ public:
 
     IRenderBackend* Renderer() override { return nullptr; }
     void PumpEvents() override {}
+    bool PumpIsIdle() const override { return true; }
     bool WaitForEvent(double seconds) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     std::string RendererDescription() const override { return "none"; }

@@ -8,7 +8,9 @@ namespace Engine {
 Platform::Platform(Runtime& runtime)
     : _runtime(runtime),
       _backend(std::make_unique<NullPlatformBackend>(runtime)),
-      _pumpHook(runtime.AddHook(FramePhase::PlatformEvents, [this] { _backend->PumpEvents(); })) {}
+      _pumpHook(runtime.AddHook(
+          FramePhase::PlatformEvents, [this] { _backend->PumpEvents(); },
+          [this] { return _backend->PumpIsIdle(); })) {}
 
 Platform::~Platform() {
     // The renderer may outlive this extension; it must not keep drawing into a closed window.

@@ -10,7 +10,11 @@ void PreferenceAutosave::Start(Runtime& runtime) {
 }
 
 PreferenceAutosave::PreferenceAutosave(Runtime& runtime)
-    : _frameHook(runtime.AddHook(FramePhase::Render, [this] { OnFrame(); })) {}
+    : _frameHook(runtime.AddHook(
+          FramePhase::Render, [this] { OnFrame(); },
+          [this] {
+              return !Preferences::Store().HasUnsavedChanges() || Time::RealTimeSinceStartup() < _nextSave;
+          })) {}
 
 void PreferenceAutosave::OnFrame() {
     IPreferenceStore& store = Preferences::Store();

@@ -54,9 +54,13 @@ void SdlEventPump::Pump() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (const int key = SdlKeys::ToKeyCode(event.key.keysym.sym);
-                    event.key.repeat == 0 && key != KeyCode::Unknown) {
-                    Input::PressKey(key);
+                if (const int key = SdlKeys::ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
+                    // A held key comes again at the pace of the system's key repeat.
+                    if (event.key.repeat == 0) {
+                        Input::PressKey(key);
+                    } else {
+                        Input::RepeatKey(key);
+                    }
                 }
                 break;
             case SDL_KEYUP:

@@ -12,11 +12,14 @@ public:
     void Vibrate(std::int64_t /*milliseconds*/) override {}
     void Vibrate(const std::vector<std::int64_t>& /*pattern*/, int /*repeat*/) override {}
     void VibrateDefault() override {}
+    bool UpdateIsIdle() const override { return true; }
 };
 
 struct VibratorState : RuntimeExtension {
     explicit VibratorState(Runtime& runtime) : vibrator(std::make_unique<NoVibrator>()) {
-        frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { vibrator->Update(); });
+        frameHook = runtime.AddHook(
+            FramePhase::PlatformEvents, [this] { vibrator->Update(); },
+            [this] { return vibrator->UpdateIsIdle(); });
     }
     std::unique_ptr<IVibrator> vibrator;
     HookHandle frameHook;

@@ -33,7 +33,9 @@ void CollectSprites(const Node& node, std::vector<WorldSprite>& out) {
 }  // namespace
 
 RenderSystem::RenderSystem(Runtime& runtime) : _runtime(runtime) {
-    _frameHook = runtime.AddHook(FramePhase::Render, [this] { RenderNow(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::Render, [this] { RenderNow(); },
+        [this] { return !_stale && Runtime::VisualRevision() == _presentedRevision; });
 }
 
 void RenderSystem::RegisterCamera(Camera* camera) {

@@ -15,6 +15,11 @@ std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// The pixel edge nearest to a position on the screen.
+int Pixel(float position) {
+    return static_cast<int>(std::lround(position));
+}
+
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -211,8 +216,11 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
         }
         const float srcX[4] = {0.0f, b.left, sw - b.right, sw};
         const float srcY[4] = {0.0f, b.top, sh - b.bottom, sh};
-        const float dstX[4] = {left, left + l, left + width - r, left + width};
-        const float dstY[4] = {top, top + t, top + height - bo, top + height};
+        // The nine pieces meet on whole pixels. Placed at fractions, each piece is cut to pixels on its
+        // own, and where two cuts fall apart a one-pixel line of whatever lies behind shows through the
+        // picture, across a button's label.
+        const int dstX[4] = {Pixel(left), Pixel(left + l), Pixel(left + width - r), Pixel(left + width)};
+        const int dstY[4] = {Pixel(top), Pixel(top + t), Pixel(top + height - bo), Pixel(top + height)};
         SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
                       static_cast<int>(std::ceil(width * fill)), static_cast<int>(std::ceil(height)) + 1};
         if (fill < 1.0f) {
@@ -223,10 +231,10 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
                 const SDL_Rect from{static_cast<int>(srcX[column]), static_cast<int>(srcY[row]),
                                     static_cast<int>(srcX[column + 1] - srcX[column]),
                                     static_cast<int>(srcY[row + 1] - srcY[row])};
-                const SDL_FRect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
-                                   dstY[row + 1] - dstY[row]};
-                if (from.w > 0 && from.h > 0 && to.w > 0.0f && to.h > 0.0f) {
-                    SDL_RenderCopyF(_renderer, texture, &from, &to);
+                const SDL_Rect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                                  dstY[row + 1] - dstY[row]};
+                if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
+                    SDL_RenderCopy(_renderer, texture, &from, &to);
                 }
             }
         }

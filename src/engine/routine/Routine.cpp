@@ -22,6 +22,7 @@ void SetWait(Routine::Handle caller, RoutineWait wait, double until = 0.0) {
     state.until = until;
     state.waitFrame = state.scheduler->Clock().FrameCount();
     state.predicate = nullptr;
+    state.pollSeconds = 0.0f;
     state.scheduler->NoteWait(wait);
 }
 }  // namespace
@@ -73,8 +74,17 @@ void NextFrame::await_suspend(Routine::Handle caller) const {
     SetWait(caller, RoutineWait::NextFrame);
 }
 
+double WaitForSeconds::Deadline(double gameTime, float seconds) {
+    return gameTime + seconds - kTimeEpsilon;
+}
+
 void WaitForSeconds::await_suspend(Routine::Handle caller) const {
-    SetWait(caller, RoutineWait::GameSeconds, ClockOf(caller).GameTime() + seconds - kTimeEpsilon);
+    SetWait(caller, RoutineWait::GameSeconds, Deadline(ClockOf(caller).GameTime(), seconds));
+}
+
+void PollEverySeconds::await_suspend(Routine::Handle caller) const {
+    SetWait(caller, RoutineWait::GameSeconds, WaitForSeconds::Deadline(ClockOf(caller).GameTime(), seconds));
+    StateOf(caller).pollSeconds = seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle caller) const {

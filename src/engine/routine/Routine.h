@@ -23,6 +23,11 @@ struct RoutineState {
     double until = 0.0;
     std::int64_t waitFrame = 0;
     std::function<bool()> predicate;
+    // Set by PollEverySeconds: the wait is a look at the world that finds nothing to do while the world
+    // stays as it was, so a frame left out may renew it instead of resuming the routine.
+    float pollSeconds = 0.0f;
+    // The frame the routine was last resumed in (what it saw of the world).
+    std::int64_t resumedOnFrame = -1;
     bool running = false;
     bool finished = false;
     bool stopped = false;
@@ -101,6 +106,18 @@ struct NextFrame {
 
 // Seconds of game time: stands still while the time scale is 0.
 struct WaitForSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle caller) const;
+    void await_resume() const noexcept {}
+    // The game time the wait ends at.
+    static double Deadline(double gameTime, float seconds);
+};
+
+// The wait of a routine that looks at the world every so many seconds of game time and, when the world
+// is as it was at its last look, does nothing but wait again the same way. Resumes as WaitForSeconds;
+// besides, a frame that is left out because nothing changed renews the wait as the routine would.
+struct PollEverySeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle caller) const;

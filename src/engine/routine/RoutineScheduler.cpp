@@ -54,6 +54,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
         return;
     }
     state.wait = RoutineWait::None;
+    state.resumedOnFrame = state.scheduler->Clock().FrameCount();
     state.running = true;
     state.handle.resume();
     state.running = false;
@@ -141,6 +142,37 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
         _mayWaitForEndOfFrame = AnyWaiting(RoutineWait::EndOfFrame);
     }
     Sweep();
+}
+
+bool RoutineScheduler::AnyDue(std::int64_t pollsSeenAfter) const {
+    return std::any_of(_routines.begin(), _routines.end(), [pollsSeenAfter](const auto& state) {
+        if (!state->handle || state->finished || state->stopped) {
+            return true;
+        }
+        switch (state->wait) {
+            case RoutineWait::GameSeconds:
+            case RoutineWait::RealSeconds:
+                if (state->pollSeconds > 0.0f && state->resumedOnFrame > pollsSeenAfter) {
+                    return false;
+                }
+                return (state->host == nullptr || state->host->RoutinesMayRun()) && IsDue(*state);
+            case RoutineWait::FixedStep:
+                return false;
+            default:
+                return true;
+        }
+    });
+}
+
+void RoutineScheduler::RenewDuePolls() {
+    for (const auto& state : _routines) {
+        if (state->handle && !state->finished && !state->stopped && state->pollSeconds > 0.0f &&
+            (state->host == nullptr || state->host->RoutinesMayRun()) && IsDue(*state)) {
+            // What the routine's own loop does after a look that found nothing.
+            state->until = WaitForSeconds::Deadline(_clock.GameTime(), state->pollSeconds);
+            state->waitFrame = _clock.FrameCount();
+        }
+    }
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

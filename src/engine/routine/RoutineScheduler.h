@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     void NoteWait(RoutineWait wait);
 
     std::size_t RunningCount() const;
+    // Whether this frame's passes would resume or sweep away any routine: one is due by the frame's
+    // clock, waits for a frame, a condition or the end of the frame, or has ended and not been swept.
+    // A due poll (PollEverySeconds) last resumed after frame `pollsSeenAfter` does not count: it has
+    // seen the world as it is. Fixed-step waits are asked about apart, as a frame may have no step.
+    bool AnyDue(std::int64_t pollsSeenAfter) const;
+    // In a frame left out: every due poll waits again as its routine would after finding nothing.
+    void RenewDuePolls();
+    bool AnyWaitingForFixedStep() const { return AnyWaiting(RoutineWait::FixedStep); }
     const RoutineClock& Clock() const { return _clock; }
 
     static void Resume(RoutineState& state);

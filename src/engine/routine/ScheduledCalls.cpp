@@ -32,6 +32,12 @@ bool ScheduledCalls::IsScheduled(const RoutineHost* host, const std::string& nam
     });
 }
 
+bool ScheduledCalls::AnyDue() const {
+    const double now = _clock.GameTime();
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [now](const Call& call) { return call.cancelled || call.due <= now; });
+}
+
 void ScheduledCalls::RunDue() {
     const double now = _clock.GameTime();
     // A call may schedule more calls; those wait for a later frame.

@@ -22,6 +22,8 @@ public:
     bool IsScheduled(const RoutineHost* host, const std::string& name) const;
     // Runs every call that is due, in the order they were scheduled.
     void RunDue();
+    // Whether RunDue would call or drop anything now.
+    bool AnyDue() const;
     void Clear() { _calls.clear(); }
 
 private:

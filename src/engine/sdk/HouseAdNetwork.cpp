@@ -19,7 +19,8 @@ const AdReward kReward{"Reward", 1};
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(Runtime& runtime) {
-    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { Tick(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::PlatformEvents, [this] { Tick(); }, [this] { return TickIsIdle(); });
 }
 
 HouseAdNetwork::~HouseAdNetwork() = default;
@@ -30,6 +31,12 @@ HouseAdNetwork& HouseAdNetwork::Current() {
 
 void HouseAdNetwork::Post(std::function<void()> event) {
     _posted.push_back(std::move(event));
+}
+
+bool HouseAdNetwork::TickIsIdle() const {
+    const double now = Time::RealTimeSinceStartup();
+    return _posted.empty() && !_showing.has_value() &&
+           std::none_of(_loads.begin(), _loads.end(), [now](const Load& load) { return load.due <= now; });
 }
 
 void HouseAdNetwork::Tick() {

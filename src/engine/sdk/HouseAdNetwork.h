@@ -90,6 +90,8 @@ private:
     };
 
     void Tick();
+    // True when Tick would do nothing now.
+    bool TickIsIdle() const;
     void Post(std::function<void()> event);
     void Request(Format format, const std::string& adUnitId);
     bool Fills() const;

@@ -9,7 +9,8 @@
 namespace Engine {
 
 TweenRunner::TweenRunner(Runtime& runtime) {
-    _frameHook = runtime.AddHook(FramePhase::Animations, [this] { Evaluate(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::Animations, [this] { Evaluate(); }, [this] { return _tweens.empty(); });
 }
 
 TweenRunner::~TweenRunner() {

@@ -70,7 +70,8 @@ void Send(Node* node, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime) {
-    _frameHook = runtime.AddHook(FramePhase::PlatformEvents, [this] { Dispatch(); });
+    _frameHook = runtime.AddHook(
+        FramePhase::PlatformEvents, [this] { Dispatch(); }, [this] { return _queue.empty(); });
 }
 
 EventSystem& EventSystem::Current() {
@@ -172,6 +173,10 @@ Node* EventSystem::Raycast(Vector2 screen) const {
 
 Node* EventSystem::ClickTargetAt(Vector2 screen) const {
     return FindHandler<IPointerClickHandler>(Raycast(screen));
+}
+
+Node* EventSystem::PressTargetAt(Vector2 screen) const {
+    return FindHandler<IPointerDownHandler>(Raycast(screen));
 }
 
 void EventSystem::SendClick(Node* node, Vector2 screen) {

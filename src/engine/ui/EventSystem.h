@@ -55,6 +55,9 @@ public:
     // The node a click at this point would reach (the topmost hit or its nearest parent with a click
     // handler), or null.
     Node* ClickTargetAt(Vector2 screen) const;
+    // The node a press at this point would reach (the topmost hit or its nearest parent with a press
+    // handler), or null: a slider, which is pressed and dragged but never clicked.
+    Node* PressTargetAt(Vector2 screen) const;
     // A click without a pointer (the keyboard's Enter): the node's click handlers hear it as they hear
     // a press and release over it at `screen`.
     void SendClick(Node* node, Vector2 screen);

@@ -9,13 +9,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusCycle.h"
 #include "engine/ui/FocusFrame.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 
@@ -46,7 +49,15 @@ bool KeyboardNavigator::IsReachable(const Selectable* control) {
         return false;
     }
     const Vector2 centre = ScreenCentre(rect);
-    return OnScreen(centre) && EventSystem::Current().ClickTargetAt(centre) == control->GetNode();
+    if (!OnScreen(centre)) {
+        return false;
+    }
+    // A press at its centre lands on it, and a control that is clicked (not dragged, as a slider is)
+    // is also what a click there reaches.
+    const EventSystem& events = EventSystem::Current();
+    return events.PressTargetAt(centre) == control->GetNode() &&
+           (dynamic_cast<const IPointerClickHandler*>(control) == nullptr ||
+            events.ClickTargetAt(centre) == control->GetNode());
 }
 
 std::vector<Selectable*> KeyboardNavigator::Reachable() const {
@@ -64,7 +75,7 @@ std::vector<Selectable*> KeyboardNavigator::Reachable() const {
         if (!OnScreen(centre)) {
             continue;
         }
-        Node* target = events.ClickTargetAt(centre);
+        Node* target = events.PressTargetAt(centre);
         auto* control = target != nullptr ? target->GetComponent<Selectable>() : nullptr;
         if (control != nullptr && std::find(found.begin(), found.end(), control) == found.end() &&
             IsReachable(control)) {
@@ -121,6 +132,28 @@ bool KeyboardNavigator::Activate() {
     return true;
 }
 
+bool KeyboardNavigator::Adjust(int direction) {
+    auto* slider = dynamic_cast<Slider*>(Focused());
+    if (slider == nullptr || !IsReachable(slider)) {
+        return false;
+    }
+    const float step = (slider->MaxValue() - slider->MinValue()) * kSliderStep;
+    slider->Value(slider->Value() + (direction >= 0 ? step : -step));
+    return true;
+}
+
+bool KeyboardNavigator::Cancel() {
+    for (Selectable* control : Reachable()) {
+        const auto* mark = control->GetNode()->GetComponent<CancelControl>();
+        if (mark != nullptr && mark->Enabled()) {
+            const Vector2 centre = ScreenCentre(control->GetNode()->GetComponent<RectTransform>());
+            EventSystem::Current().SendClick(control->GetNode(), centre);
+            return true;
+        }
+    }
+    return false;
+}
+
 void KeyboardNavigator::Update() {
     if (_taken && _taken()) {
         Forget();
@@ -131,11 +164,16 @@ void KeyboardNavigator::Update() {
     if (Focused() != nullptr && !IsReachable(Focused())) {
         Forget();
     }
-    if (Input::GetKeyDown(KeyCode::Tab)) {
+    if (Input::GetKeyDownOrRepeat(KeyCode::Tab)) {
         const bool back = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
         Step(back ? -1 : 1);
     } else if (Input::GetKeyDown(KeyCode::Return)) {
         Activate();
+    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+        Cancel();
+    } else if (Input::GetKeyDownOrRepeat(KeyCode::LeftArrow) ||
+               Input::GetKeyDownOrRepeat(KeyCode::RightArrow)) {
+        Adjust(Input::GetKeyDownOrRepeat(KeyCode::RightArrow) ? 1 : -1);
     }
     Selectable* focused = Focused();
     FocusFrame::Cover(_frame,

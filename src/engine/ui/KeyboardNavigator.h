@@ -13,15 +13,22 @@ class Node;
 class RectTransform;
 class Selectable;
 
-// Menus and windows without a pointer: Tab moves a focus over the controls a click could reach now
+// Menus and windows without a pointer: Tab moves a focus over the controls a finger could reach now
 // (Shift+Tab goes back), in reading order, top to bottom, then left to right; Enter clicks the focused
-// one. A control under a window's shade is out of reach, so a popup keeps the focus inside itself.
+// one, Left and Right move a focused slider by a tenth of its range, and Escape clicks the reachable
+// control marked as the way out of its window (see CancelControl). Tab and the arrows repeat while
+// held. A control under a window's shade is out of reach, so a popup keeps the focus inside itself.
 // The focus shows as a frame the program hands over, laid over the focused control.
 class KeyboardNavigator : public Component {
 public:
     static constexpr float kFrameMargin = 12.0f;
+    // The share of a slider's range one press of Left or Right moves it.
+    static constexpr float kSliderStep = 0.1f;
 
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     // The outline shown over the focused control (see FocusFrame); hidden while nothing is focused.
     void Frame(Node* frame) { _frame = frame; }
@@ -37,6 +44,10 @@ public:
     void Step(int direction);
     // Clicks the focused control; false when nothing is focused.
     bool Activate();
+    // Moves a focused slider one step up (direction > 0) or down; false when no slider is focused.
+    bool Adjust(int direction);
+    // Clicks the reachable control marked as the way out of its window; false when there is none.
+    bool Cancel();
 
 private:
     static bool IsReachable(const Selectable* control);

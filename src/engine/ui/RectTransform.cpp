@@ -60,6 +60,12 @@ void RectTransform::Sync() {
     Node* node = GetNode();
     const Vector3 local = node->LocalPosition();
     const Vector2 current{local.x, local.y};
+    // Nothing moved the node and no rectangle changed shape since the last look: the anchor reference
+    // and so the place are what they were.
+    if (node->Parent() == _appliedParent && current == _appliedLocal && _syncedShape == _shapeRevision &&
+        _syncedTree == Node::TreeRevision()) {
+        return;
+    }
     if (node->Parent() != _appliedParent) {
         // A new parent: the node kept its place, so that place defines the anchored position.
         _appliedParent = node->Parent();
@@ -72,6 +78,8 @@ void RectTransform::Sync() {
     if (!(_appliedLocal == current)) {
         node->LocalPosition({_appliedLocal.x, _appliedLocal.y, local.z});
     }
+    _syncedShape = _shapeRevision;
+    _syncedTree = Node::TreeRevision();
 }
 
 void RectTransform::Apply() {
@@ -87,12 +95,14 @@ Vector2 RectTransform::AnchoredPosition() {
 void RectTransform::AnchoredPosition(Vector2 value) {
     Sync();
     _anchoredPosition = value;
+    _syncedShape = 0;
     Sync();
 }
 
 void RectTransform::PlaceInParent(Vector2 pivotPosition) {
     Sync();
     _anchoredPosition = pivotPosition - AnchorReference();
+    _syncedShape = 0;
     Sync();
 }
 

@@ -56,7 +56,10 @@ public:
     void Sync();
 
     // A canvas places its own node; the rectangle then only carries the canvas size.
-    void DrivenByCanvas(bool value) { _drivenByCanvas = value; }
+    void DrivenByCanvas(bool value) {
+        _drivenByCanvas = value;
+        _syncedShape = 0;
+    }
 
     void Awake() override;
 
@@ -82,6 +85,9 @@ private:
     Vector2 _appliedLocal;
     Vector2 _appliedReference;
     const void* _appliedParent = nullptr;
+    // The revisions the last Sync saw (see GetRect's).
+    std::uint64_t _syncedShape = 0;
+    std::uint64_t _syncedTree = 0;
     bool _drivenByCanvas = false;
 };
 

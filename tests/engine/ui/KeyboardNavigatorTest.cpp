@@ -10,9 +10,11 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "support/KeyPresses.h"
 
@@ -149,6 +151,70 @@ TEST_F(KeyboardNavigatorTest, KeysTakenElsewhereLeaveTheMenuAlone) {
     Press(KeyCode::Tab);
     Press(KeyCode::Return);
     EXPECT_EQ(FocusedName(), "");
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyboardNavigatorTest, EscapeClicksOnlyTheReachableControlMarkedAsTheWayOut) {
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(clicks.empty()) << "no way out marked, nothing clicked";
+    auto* mark = right->GetNode()->AddComponent<CancelControl>();
+    Press(KeyCode::Escape);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Right"})) << "whatever has the focus";
+    mark->Enabled(false);
+    Press(KeyCode::Escape);
+    EXPECT_EQ(clicks.size(), 1u) << "a switched-off mark marks nothing";
+
+    // A window over the menu: its own way out, and the covered one is out of reach.
+    mark->Enabled(true);
+    Node* window = Node::Create("Window");
+    window->AddComponent<Canvas>()->SortingOrder(5);
+    Node* shade = Node::Create("Shade", window);
+    shade->AddComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f});
+    shade->AddComponent<Image>();
+    MakeButton(window, "Cancel", {0.0f, -300.0f})->GetNode()->AddComponent<CancelControl>();
+    StepFrame();
+    Press(KeyCode::Escape);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Right", "Cancel"}));
+}
+
+TEST_F(KeyboardNavigatorTest, TabReachesASliderAndLeftAndRightMoveItATenthAtATimeAlsoWhenHeld) {
+    Node* node = Node::Create("Volume", top->GetNode()->Parent());
+    auto* rect = node->AddComponent<RectTransform>();
+    rect->SizeDelta({300.0f, 40.0f});
+    rect->AnchoredPosition({0.0f, 300.0f});
+    node->AddComponent<Image>();
+    auto* slider = node->AddComponent<Slider>();
+    slider->Value(0.5f);
+    StepFrame();
+
+    Press(KeyCode::Tab);
+    ASSERT_EQ(FocusedName(), "Volume") << "first in reading order";
+    Press(KeyCode::RightArrow);
+    EXPECT_NEAR(slider->Value(), 0.6f, 1e-5f);
+    Press(KeyCode::LeftArrow);
+    Press(KeyCode::LeftArrow);
+    EXPECT_NEAR(slider->Value(), 0.4f, 1e-5f);
+
+    // Held down: the press, then each repeat the system sends, one step apiece.
+    keys->Hold(KeyCode::RightArrow);
+    StepFrame();
+    for (int i = 0; i < 3; ++i) {
+        keys->Repeat(KeyCode::RightArrow);
+        StepFrame();
+    }
+    StepFrame();
+    EXPECT_NEAR(slider->Value(), 0.8f, 1e-5f) << "a frame without a repeat adds nothing";
+    keys->Release(KeyCode::RightArrow);
+    keys->Repeat(KeyCode::RightArrow);
+    StepFrame();
+    EXPECT_NEAR(slider->Value(), 0.8f, 1e-5f) << "a repeat after the release is stale";
+
+    // Enter does nothing to a slider, and the arrows leave a focused button alone.
+    Press(KeyCode::Return);
+    Press(KeyCode::Tab);
+    ASSERT_EQ(FocusedName(), "Top");
+    Press(KeyCode::RightArrow);
+    EXPECT_NEAR(slider->Value(), 0.8f, 1e-5f);
     EXPECT_TRUE(clicks.empty());
 }
 

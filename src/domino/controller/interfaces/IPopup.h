@@ -32,6 +32,12 @@ public:
         (void)text;
         return AddCloseButton(std::move(action));
     }
+    // A button that backs out of the question without choosing ("Cancel", "Keep playing"): like
+    // AddButtonFunction, and the one Escape presses too (as it presses a "Close" button). A popup
+    // without keys of its own makes it a plain button.
+    virtual IPopup& AddCancelButton(std::function<void()> action, const std::string& text) {
+        return AddButtonFunction(std::move(action), text);
+    }
     virtual IPopup& DisableAllButtons() = 0;
     virtual void Close(bool immediateClose) = 0;
 };

@@ -103,7 +103,8 @@ Engine::Routine DominoTileRotationHandler::CheckRotation() {
             const auto ease = static_cast<Engine::Ease>(_model != nullptr ? _model->EaseRotation : 0);
             TweenExtensions::DORotate(_root, _lastEulerTarget, duration, ease);
         }
-        co_await Engine::WaitForSeconds{kCheckSeconds};
+        // Finds nothing to do while the tile's facing and angles stay as they were.
+        co_await Engine::PollEverySeconds{kCheckSeconds};
     }
 }
 

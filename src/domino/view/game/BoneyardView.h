@@ -27,6 +27,9 @@ public:
     void Awake() override;
     // Follows the panel, whoever slid it, and the window's size.
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     void SetAllowTakeTiles(bool value) override;
     bool CanTakeTiles() const override { return _canTakeTiles; }

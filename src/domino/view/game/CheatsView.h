@@ -26,6 +26,9 @@ public:
     // The buttons are hooked up on the first frame, once the scene has filled the lists.
     void Start() override;
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     void OpenBoneyard();
     void RevealBoneyardTiles();

@@ -23,6 +23,10 @@ void DifficultyLabelView::Update() {
     _shownAt = revision;
 }
 
+bool DifficultyLabelView::CanSkipFrame() const {
+    return text == nullptr || (_shownOn == text && Engine::Preferences::Revision() == _shownAt);
+}
+
 void DifficultyLabelView::StepLevel() {
     DifficultySetting::Store(DifficultySetting::Next(DifficultySetting::Load()));
     Update();

@@ -15,6 +15,7 @@ namespace VornTemplates::Domino::View {
 class DifficultyLabelView final : public Engine::Component {
 public:
     void Update() override;
+    bool CanSkipFrame() const override;
     // Steps the stored level to the next one and shows it at once.
     void StepLevel();
 

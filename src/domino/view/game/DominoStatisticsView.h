@@ -17,6 +17,9 @@ public:
     Engine::Text* _openCountTXT = nullptr;
 
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 };
 
 }  // namespace VornTemplates::Domino::View

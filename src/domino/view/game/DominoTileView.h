@@ -39,6 +39,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
     void OnDestroy() override;
 
     void OnDrag(const Engine::PointerEventData& eventData) override;

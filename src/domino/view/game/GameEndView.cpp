@@ -29,6 +29,17 @@ void GameEndView::Update() {
     }
 }
 
+// The banner's count only runs down until it takes the banner away.
+bool GameEndView::CanSkipFrame() const {
+    return _left <= 0.0f || _left - Engine::Time::UnscaledDeltaTime() > 0.0f;
+}
+
+void GameEndView::SkipFrame() {
+    if (_left > 0.0f) {
+        _left -= Engine::Time::UnscaledDeltaTime();
+    }
+}
+
 void GameEndView::ShowDomino(Model::Owner winner, int points) {
     // The human's own tiles are face up already; the computer's are shown before they fly.
     if (winner == Model::Owner::Player1) {

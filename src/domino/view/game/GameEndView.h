@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
 
     void ShowDomino(Model::Owner winner, int points) override;
     void ShowBlocked() override;

@@ -143,16 +143,17 @@ void KeyboardPlayView::HandleKeys(DominoTileView* focused, bool humanTurn) {
     }
     const std::vector<DominoTileView*> row = _hands->PlayerRowLeftToRight();
     const int count = static_cast<int>(row.size());
-    if (Input::GetKeyDown(LeftArrow) || Input::GetKeyDown(RightArrow)) {
-        const int direction = Input::GetKeyDown(RightArrow) ? 1 : -1;
+    // The keys that step through the hand or the places keep stepping while held.
+    if (Input::GetKeyDownOrRepeat(LeftArrow) || Input::GetKeyDownOrRepeat(RightArrow)) {
+        const int direction = Input::GetKeyDownOrRepeat(RightArrow) ? 1 : -1;
         const int slot = Engine::FocusCycle::Step(_engaged ? _focusedSlot : -1, count, direction);
         _engaged = true;
         ClearPlace();
         Focus(slot >= 0 ? row[static_cast<std::size_t>(slot)] : nullptr, slot);
         return;
     }
-    const bool forward = Input::GetKeyDown(DownArrow) || (Input::GetKeyDown(Tab) && !shift);
-    const bool back = Input::GetKeyDown(UpArrow) || (Input::GetKeyDown(Tab) && shift);
+    const bool forward = Input::GetKeyDownOrRepeat(DownArrow) || (Input::GetKeyDownOrRepeat(Tab) && !shift);
+    const bool back = Input::GetKeyDownOrRepeat(UpArrow) || (Input::GetKeyDownOrRepeat(Tab) && shift);
     if (forward || back) {
         if (!_engaged || focused == nullptr) {
             _engaged = true;

@@ -17,7 +17,8 @@ class TilesCollectionsView;
 
 // Playing without a pointer. While the table is in front of the player (a match is on and no menu or
 // window covers the hand): Left and Right move a focus along the hand, Up, Down and Tab (Shift+Tab
-// back) go round the places the focused tile can join, each shown by the drag's preview, Enter plays
+// back) go round the places the focused tile can join, each shown by the drag's preview (these keys
+// repeat while held; Enter, Space and Escape do not), Enter plays
 // it there (with no place chosen it does what a tap does), Space draws from the boneyard panel when a
 // tap could (so does Enter while nothing in the hand fits), and Escape opens the in-game menu. The focus
 // shows once a key is used and goes when the player touches the screen. Everything is played through the
@@ -27,6 +28,9 @@ public:
     static constexpr float kFrameMargin = 12.0f;
 
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     // Whether the keys belong to the table now (menus and windows get them otherwise).
     bool HasKeys() const;

@@ -14,6 +14,9 @@ namespace VornTemplates::Domino::View {
 class LastMoveView final : public Engine::Component {
 public:
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     // Set by the scene: the human's and the computer's mark.
     Engine::Node* _playerMark = nullptr;

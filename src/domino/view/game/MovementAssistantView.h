@@ -26,6 +26,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     void Hide() override;
     void StartAssistantTimer() override;

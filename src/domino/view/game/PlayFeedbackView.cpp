@@ -57,6 +57,18 @@ void PlayFeedbackView::Update() {
     }
 }
 
+// The message's count only runs down until it hides the message; the ends and the marks follow the
+// board, which an idle frame leaves as it was.
+bool PlayFeedbackView::CanSkipFrame() const {
+    return _messageLeft <= 0.0f || _messageLeft - Engine::Time::UnscaledDeltaTime() > 0.0f;
+}
+
+void PlayFeedbackView::SkipFrame() {
+    if (_messageLeft > 0.0f) {
+        _messageLeft -= Engine::Time::UnscaledDeltaTime();
+    }
+}
+
 bool PlayFeedbackView::ChoicesStillOpen() const {
     Controller::IDominoController* match = Controller::DependencyCache::DominoController();
     ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();

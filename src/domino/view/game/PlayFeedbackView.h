@@ -31,6 +31,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool CanSkipFrame() const override;
+    void SkipFrame() override;
 
     void SetDragging(bool dragging) override;
     void ShowMessage(const std::string& text) override;

@@ -132,7 +132,7 @@ Engine::Routine MainMenuView::ConfirmLeaving(bool wasPaused) {
                 }
             },
             kLeaveLabel)
-        .AddButtonFunction(
+        .AddCancelButton(
             [popup, wasPaused] {
                 popup->Close(false);
                 if (Controller::ITimer* countdown = Controller::DependencyCache::Timer()) {

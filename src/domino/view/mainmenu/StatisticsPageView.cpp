@@ -71,7 +71,7 @@ Engine::Routine StatisticsPageView::ConfirmReset() {
                 }
             },
             kResetLabel)
-        .AddButtonFunction(
+        .AddCancelButton(
             [this, question, alive = AliveToken()] {
                 question->Close(false);
                 if (!alive.expired()) {

@@ -35,6 +35,9 @@ public:
     // A hidden panel follows the window: when the screen changes size its place past the edge is
     // measured again, so it never peeks into a taller or wider window.
     void LateUpdate() override;
+    // Reads no clock, only what earlier frames left: after a frame that changed nothing it has
+    // nothing to do.
+    bool CanSkipFrame() const override { return true; }
 
     bool IsOpen() const { return _isOpen; }
     // `OnComplete` runs when the slide ends and also when a later slide cuts it short.

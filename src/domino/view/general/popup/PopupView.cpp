@@ -4,6 +4,7 @@
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,21 +62,24 @@ IPopup& PopupView::AddButtonFunction(std::function<void()> action, const std::st
 }
 
 IPopup& PopupView::AddCloseButton(const std::vector<std::function<void()>>& actions) {
-    return AddButtonFunction(actions, _closeButton);
+    return AddButton(actions, _closeButton, Escape::Presses);
 }
 
 IPopup& PopupView::AddCloseButton(std::function<void()> action) {
-    return AddButtonFunction(std::vector<std::function<void()>>{[this] { Close(false); }, std::move(action)},
-                             _closeButton);
+    return AddButton({[this] { Close(false); }, std::move(action)}, _closeButton, Escape::Presses);
 }
 
 IPopup& PopupView::AddCloseButton(std::function<void()> action, const std::string& text) {
-    return AddButtonFunction(std::vector<std::function<void()>>{[this] { Close(false); }, std::move(action)},
-                             text);
+    return AddButton({[this] { Close(false); }, std::move(action)}, text,
+                     text == _closeButton ? Escape::Presses : Escape::Ignores);
 }
 
 IPopup& PopupView::AddCloseButton() {
-    return AddButtonFunction([this] { Close(false); }, _closeButton);
+    return AddButton({[this] { Close(false); }}, _closeButton, Escape::Presses);
+}
+
+IPopup& PopupView::AddCancelButton(std::function<void()> action, const std::string& text) {
+    return AddButton({std::move(action)}, text, Escape::Presses);
 }
 
 IPopup& PopupView::DisableAllButtons() {
@@ -84,12 +88,17 @@ IPopup& PopupView::DisableAllButtons() {
 
 IPopup& PopupView::AddButtonFunction(const std::vector<std::function<void()>>& actions,
                                      const std::string& text) {
+    return AddButton(actions, text, Escape::Ignores);
+}
+
+IPopup& PopupView::AddButton(const std::vector<std::function<void()>>& actions, const std::string& text,
+                             Escape escape) {
     if (_isOpened) {
         return *this;
     }
     for (AnimatedButtonView* slot : _buttons) {
         if (slot != nullptr && !slot->GetNode()->ActiveSelf()) {
-            FillButton(slot, actions, text);
+            FillButton(slot, actions, text, escape);
             Engine::Log::Info("UIPopup:: Adding button with " + std::to_string(actions.size()) + " actions.");
             return *this;
         }
@@ -104,12 +113,20 @@ IPopup& PopupView::AddButtonFunction(const std::vector<std::function<void()>>& a
     }
     _extraButtons.push_back(extra);
     button->OnClick().RemoveAllListeners();
-    FillButton(button, actions, text);
+    FillButton(button, actions, text, escape);
     return *this;
 }
 
 void PopupView::FillButton(AnimatedButtonView* button, const std::vector<std::function<void()>>& actions,
-                           const std::string& text) {
+                           const std::string& text, Escape escape) {
+    // Slots are used again by later windows: the mark follows this use.
+    auto* mark = button->GetNode()->GetComponent<Engine::CancelControl>();
+    if (mark == nullptr && escape == Escape::Presses) {
+        mark = button->GetNode()->AddComponent<Engine::CancelControl>();
+    }
+    if (mark != nullptr) {
+        mark->Enabled(escape == Escape::Presses);
+    }
     button->SetText(text);
     for (const auto& action : actions) {
         button->OnClick().AddListener(action);

@@ -23,7 +23,8 @@ class AnimatedButtonView;
 // A modal window: a title, an optional description, body content built once per template, and a
 // column of buttons taken from the template's slots. Every use adds its own buttons, because closing
 // clears them all; buttons cannot be added while the window is fully open. Opening and closing scale
-// the window.
+// the window. The keyboard's Escape presses its "Close" button or its cancel button, if it has one (a
+// close button labelled for something else, "Play again", is a choice and is left to Enter).
 class PopupView final : public Engine::Component, public IPopup {
 public:
     static constexpr const char* _closeButton = "Close";
@@ -42,6 +43,7 @@ public:
     // A "Close" button that closes the window.
     IPopup& AddCloseButton() override;
     IPopup& AddCloseButton(std::function<void()> action, const std::string& text) override;
+    IPopup& AddCancelButton(std::function<void()> action, const std::string& text) override;
     IPopup& DisableAllButtons() override;
     void Close(bool immediateClose) override;
 
@@ -64,9 +66,14 @@ public:
     Engine::Template _extraButton;
 
 private:
+    // Whether Escape presses the button.
+    enum class Escape { Presses, Ignores };
+
+    IPopup& AddButton(const std::vector<std::function<void()>>& actions, const std::string& text,
+                      Escape escape);
     void FinishClose();
-    void FillButton(AnimatedButtonView* button, const std::vector<std::function<void()>>& actions,
-                    const std::string& text);
+    static void FillButton(AnimatedButtonView* button, const std::vector<std::function<void()>>& actions,
+                           const std::string& text, Escape escape);
 
     // Keyed by the body template's name: a template is one asset, pushed once for the window's life.
     std::map<std::string, Engine::Node*> _contentCache;
