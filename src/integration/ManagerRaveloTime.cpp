@@ -278,12 +278,14 @@ void ManagerRaveloTime::Update() {
 // Play time is counted every frame; only the frame that completes a minute does more. (One timer for
 // the game: there is one of these at a time.)
 bool ManagerRaveloTime::CanSkipFrame() const {
-    return !isInit || !_hasFocus || currentTimer + Engine::Time::DeltaTime() < kMinuteSeconds;
+    const RaveloTimeState& state = State();
+    return !state.isInit || !_hasFocus || state.currentTimer + Engine::Time::DeltaTime() < kMinuteSeconds;
 }
 
 void ManagerRaveloTime::SkipFrame() {
-    if (isInit && _hasFocus) {
-        currentTimer += Engine::Time::DeltaTime();
+    RaveloTimeState& state = State();
+    if (state.isInit && _hasFocus) {
+        state.currentTimer += Engine::Time::DeltaTime();
     }
 }
 
