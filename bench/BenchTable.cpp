@@ -63,7 +63,6 @@ BenchTable::BenchTable(std::uint64_t seed) {
 }
 
 BenchTable::~BenchTable() {
-    Controller::MovementValidatorController::Init(false, nullptr, nullptr);
     runtime.reset();
 }
 

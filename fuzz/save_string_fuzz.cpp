@@ -9,11 +9,11 @@
 #include "integration/ManagerSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzRuntime::Get();
+    FuzzRuntime& fuzz = FuzzRuntime::Get();
+    fuzz.NewRun();
     Engine::Preferences::ResetToMemory();
     Engine::Preferences::Store().SetString(ManagerSave::kSaveKey,
                                            std::string(reinterpret_cast<const char*>(data), size));
-    ManagerSave::ResetForTests();
     ManagerSave::Init();
     const std::string written = ManagerSave::PlayerVarsToSaveString();
     const auto loadedCount = ManagerSave::PlayerVars().size();
@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ManagerSave::SetString("fuzz", std::string(reinterpret_cast<const char*>(data), size > 32 ? 32 : size),
                            false);
 
-    // What was loaded is written back as it was, and loads again to the same text.
+    // What was loaded is written back as it was, and loads again to the same text in a new run.
+    fuzz.NewRun();
+    Engine::Preferences::ResetToMemory();
     Engine::Preferences::Store().SetString(ManagerSave::kSaveKey, written);
-    ManagerSave::ResetForTests();
     ManagerSave::Init();
     if (ManagerSave::PlayerVars().size() != loadedCount || ManagerSave::PlayerVarsToSaveString() != written) {
         __builtin_trap();
     }
-    ManagerSave::ResetForTests();
-    FuzzRuntime::Get().EndInput();
+    fuzz.EndInput();
     return 0;
 }

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the whole suite again
-# built with the address, leak and undefined-behaviour sanitizers (build-sanitize/, no benchmarks),
-# then the fuzz targets over their seed inputs and briefly on new ones (FUZZ_SECONDS each, 20 by
-# default; 0 skips fuzzing but not the replay). Window tests get a virtual display.
+# Installs what is missing, builds, and runs every test: the normal build (each test on its own, then
+# each binary whole in a shuffled order), then the whole suite again built with the address, leak and
+# undefined-behaviour sanitizers (build-sanitize/, no benchmarks), then the fuzz targets over their
+# seed inputs and briefly on new ones (FUZZ_SECONDS each, 20 by default; 0 skips fuzzing but not the
+# replay). Window tests get a virtual display.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
 sanitize_dir="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 fuzz_seconds="${FUZZ_SECONDS:-20}"
 
-run_ctest() {
+run_in_display() {
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
   else
-    ctest --output-on-failure --parallel "$(nproc)" "$@"
+    "$@"
   fi
+}
+
+run_ctest() {
+  run_in_display ctest --output-on-failure --parallel "$(nproc)" "$@"
 }
 
 "$root/scripts/setup.sh"
@@ -26,6 +31,19 @@ TEST_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/domino-tests.XXXXXX")"
 export TEST_TMPDIR
 trap 'rm -rf "$TEST_TMPDIR"' EXIT
 (cd "$build_dir" && run_ctest)
+
+# ctest starts every test in a process of its own; here each binary runs whole in one process, in a
+# shuffled order (a fixed seed, so a failure can be run again), so a test that leans on what an
+# earlier one left behind fails.
+echo "test: each test binary in one process, shuffled"
+for binary in engine_tests domino_tests integration_tests e2e_tests; do
+  run_in_display "$build_dir/tests/$binary" --gtest_shuffle --gtest_random_seed=7919 --gtest_brief=1 \
+    >"$TEST_TMPDIR/$binary-shuffled.log" 2>&1 || {
+    grep -E -A10 'Failure|Abort|FAILED' "$TEST_TMPDIR/$binary-shuffled.log" | tail -60 || true
+    echo "test: $binary failed in a shuffled order (--gtest_shuffle --gtest_random_seed=7919)" >&2
+    exit 1
+  }
+done
 
 echo "test: the suite again under the address, leak and undefined-behaviour sanitizers"
 # Warnings are the normal build's business: with the sanitizers' instrumentation GCC warns falsely

@@ -14,23 +14,39 @@
 #include "integration/ManagerSave.h"
 #include "integration/Settings.h"
 
+namespace {
+// What the boot keeps for one run of the game: the services it starts, its debug line and the
+// stopwatch's start.
+struct BootState final : Engine::RuntimeExtension {
+    explicit BootState(Engine::Runtime& /*runtime*/) {}
+
+    BootServices services = BootServices::Real();
+    Engine::Text* debugTextStatic = nullptr;
+    std::weak_ptr<int> debugTextAlive;
+    float currentTimer = 0.0f;
+};
+
+BootState& State() {
+    return Engine::Runtime::Current().Extension<BootState>();
+}
+}  // namespace
+
 BootServices& Loader::Services() {
-    static BootServices services = BootServices::Real();
-    return services;
+    return State().services;
 }
 
 void Loader::DebugText(const std::string& _string) {
-    if (debugTextStatic != nullptr && !debugTextAlive.expired()) {
-        debugTextStatic->SetText(_string);
+    if (State().debugTextStatic != nullptr && !State().debugTextAlive.expired()) {
+        State().debugTextStatic->SetText(_string);
     }
 }
 
 void Loader::TimerInit() {
-    currentTimer = static_cast<float>(Engine::Time::RealTimeSinceStartup());
+    State().currentTimer = static_cast<float>(Engine::Time::RealTimeSinceStartup());
 }
 
 void Loader::TimerStop() {
-    const double elapsed = Engine::Time::RealTimeSinceStartup() - currentTimer;
+    const double elapsed = Engine::Time::RealTimeSinceStartup() - State().currentTimer;
     // Two decimals, halves to the even neighbour.
     const double rounded = std::nearbyint(elapsed * 100.0) / 100.0;
     std::ostringstream text;
@@ -48,14 +64,14 @@ void Loader::Awake() {
     if (menuLoading != nullptr) {
         menuLoading->SetActive(true);
     }
-    debugTextStatic = debugText;
-    debugTextAlive = debugText != nullptr ? debugText->AliveToken() : std::weak_ptr<int>();
+    State().debugTextStatic = debugText;
+    State().debugTextAlive = debugText != nullptr ? debugText->AliveToken() : std::weak_ptr<int>();
 }
 
 void Loader::Start() {
     // The scene sets the references after the component is added; they are read again here.
-    debugTextStatic = debugText;
-    debugTextAlive = debugText != nullptr ? debugText->AliveToken() : std::weak_ptr<int>();
+    State().debugTextStatic = debugText;
+    State().debugTextAlive = debugText != nullptr ? debugText->AliveToken() : std::weak_ptr<int>();
     if (menuCookie != nullptr) {
         menuCookie->SetActive(false);
     }

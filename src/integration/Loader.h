@@ -45,7 +45,8 @@ public:
     static void ShowFirstLayer();
     static void applyConsent(const std::vector<ServiceConsent>& consents);
 
-    // The services the boot starts that belong to other parts (tests replace entries).
+    // The services the boot starts that belong to other parts (tests replace entries). They belong
+    // to the runtime: every run of the game starts with the real ones.
     static BootServices& Services();
 
     void Awake() override;
@@ -58,10 +59,6 @@ private:
     Engine::Routine LoadRoutine();
     static void OnConsentReady(const ConsentReadyStatus& status);
     static void OnConsentError(const std::string& message);
-
-    static inline Engine::Text* debugTextStatic = nullptr;
-    static inline std::weak_ptr<int> debugTextAlive;
-    static inline float currentTimer = 0.0f;
 
     bool _finished = false;
 };

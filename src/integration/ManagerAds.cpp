@@ -39,11 +39,21 @@ Units ConfiguredUnits() {
 }
 }  // namespace
 
+AdsState& ManagerAds::State() {
+    return Engine::Runtime::Current().Extension<AdsState>();
+}
+
+bool ManagerAds::IsSdkInitialized() {
+    return State().sdkInitialized;
+}
+
 ManagerAds* ManagerAds::Instance() {
-    if (instance != nullptr && (instanceAlive.expired() || instance->GetNode()->IsDestroyed())) {
-        instance = nullptr;
+    AdsState& state = State();
+    if (state.instance != nullptr &&
+        (state.instanceAlive.expired() || state.instance->GetNode()->IsDestroyed())) {
+        state.instance = nullptr;
     }
-    return instance;
+    return state.instance;
 }
 
 Engine::IAdNetwork& ManagerAds::Network() {
@@ -51,22 +61,22 @@ Engine::IAdNetwork& ManagerAds::Network() {
 }
 
 bool ManagerAds::NetworkReady() {
-    return sdkInitialized && Instance() != nullptr;
+    return State().sdkInitialized && Instance() != nullptr;
 }
 
 std::string ManagerAds::BannerUnit() {
     const Units units = ConfiguredUnits();
-    return isLimit ? units.bannerLimit : units.banner;
+    return State().isLimit ? units.bannerLimit : units.banner;
 }
 
 std::string ManagerAds::InterstitialUnit() {
     const Units units = ConfiguredUnits();
-    return isLimit ? units.interLimit : units.inter;
+    return State().isLimit ? units.interLimit : units.inter;
 }
 
 std::string ManagerAds::RewardedUnit() {
     const Units units = ConfiguredUnits();
-    return isLimit ? units.rewardedLimit : units.rewarded;
+    return State().isLimit ? units.rewardedLimit : units.rewarded;
 }
 
 int ManagerAds::AdsTimer() {
@@ -74,12 +84,12 @@ int ManagerAds::AdsTimer() {
 }
 
 bool ManagerAds::IsPartnerPlayer() {
-    return partnerIsRaveloTime && partnerIsRaveloTime();
+    return State().partnerIsRaveloTime && State().partnerIsRaveloTime();
 }
 
 void ManagerAds::PingPartner() {
-    if (partnerCallApi) {
-        partnerCallApi();
+    if (State().partnerCallApi) {
+        State().partnerCallApi();
     }
 }
 
@@ -91,18 +101,18 @@ void ManagerAds::Init(bool _userConsent) {
         old->CancelInvoke();
         Engine::Node::Destroy(old->GetNode());
     }
-    instance = nullptr;
+    State().instance = nullptr;
     Engine::Node* managers = Engine::Node::Find(kParentName);
     if (managers == nullptr) {
         managers = Engine::Node::Create(kParentName);
         managers->DontDestroyOnLoad();
     }
     Engine::Node* node = Engine::Node::Create(kObjectName, managers);
-    instance = node->AddComponent<ManagerAds>();
-    instanceAlive = instance->AliveToken();
+    State().instance = node->AddComponent<ManagerAds>();
+    State().instanceAlive = State().instance->AliveToken();
 
-    ActionCount = 0;
-    interTimer = 0.0f;
+    State().ActionCount = 0;
+    State().interTimer = 0.0f;
 
     const AppSettings& values = Settings::Current();
     auto& house = Engine::HouseAdNetwork::Current();
@@ -134,14 +144,14 @@ void ManagerAds::Init(bool _userConsent) {
 
 void ManagerAds::RegisterHandlers(Engine::IAdNetwork& network) {
     Engine::AdNetworkEvents& events = network.Events();
-    const auto registered = handlersRegisteredOn.lock();
+    const auto registered = State().handlersRegisteredOn.lock();
     if (registered != nullptr && registered == events.lifetime) {
         return;  // a repeated Init keeps the handlers already registered with this network
     }
     if (registered != events.lifetime) {
-        sdkInitialized = false;  // a network we have not heard from yet
+        State().sdkInitialized = false;  // a network we have not heard from yet
     }
-    handlersRegisteredOn = events.lifetime;
+    State().handlersRegisteredOn = events.lifetime;
     using Engine::AdErrorInfo;
     using Engine::AdInfo;
     using Engine::AdReward;
@@ -156,7 +166,7 @@ void ManagerAds::RegisterHandlers(Engine::IAdNetwork& network) {
     events.OnBannerExpanded.Add([](const Unit&, const AdInfo&) {});
     events.OnBannerCollapsed.Add([](const Unit&, const AdInfo&) {});
 
-    events.OnInterstitialLoaded.Add([](const Unit&, const AdInfo&) { retryAttempt = 0; });
+    events.OnInterstitialLoaded.Add([](const Unit&, const AdInfo&) { State().retryAttempt = 0; });
     events.OnInterstitialLoadFailed.Add(
         [](const Unit&, const AdErrorInfo&) { OnLoadFailed(Format::Interstitial); });
     events.OnInterstitialDisplayed.Add([](const Unit&, const AdInfo&) { PingPartner(); });
@@ -165,24 +175,24 @@ void ManagerAds::RegisterHandlers(Engine::IAdNetwork& network) {
     events.OnInterstitialDisplayFailed.Add(
         [](const Unit&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); });
 
-    events.OnRewardedLoaded.Add([](const Unit&, const AdInfo&) { retryAttempt = 0; });
+    events.OnRewardedLoaded.Add([](const Unit&, const AdInfo&) { State().retryAttempt = 0; });
     events.OnRewardedLoadFailed.Add([](const Unit&, const AdErrorInfo&) { OnLoadFailed(Format::Rewarded); });
     events.OnRewardedDisplayed.Add([](const Unit&, const AdInfo&) {});
     events.OnRewardedClicked.Add([](const Unit&, const AdInfo&) {});
     events.OnRewardedRevenuePaid.Add([](const Unit&, const AdInfo&) {});
     // The ad that was to pay the pending action is gone: the action must not run on a later one.
     events.OnRewardedHidden.Add([](const Unit&, const AdInfo&) {
-        rewardedAction = nullptr;
+        State().rewardedAction = nullptr;
         LoadRewardedAd();
     });
     events.OnRewardedDisplayFailed.Add([](const Unit&, const AdErrorInfo&, const AdInfo&) {
-        rewardedAction = nullptr;
+        State().rewardedAction = nullptr;
         LoadRewardedAd();
     });
     events.OnRewardedReceivedReward.Add([](const Unit&, const AdReward&, const AdInfo&) {
-        if (rewardedAction) {
-            auto action = std::move(rewardedAction);
-            rewardedAction = nullptr;
+        if (State().rewardedAction) {
+            auto action = std::move(State().rewardedAction);
+            State().rewardedAction = nullptr;
             action();
         }
         PingPartner();
@@ -190,7 +200,7 @@ void ManagerAds::RegisterHandlers(Engine::IAdNetwork& network) {
 }
 
 void ManagerAds::OnSdkInitialized() {
-    sdkInitialized = true;
+    State().sdkInitialized = true;
     if (Instance() == nullptr) {
         return;
     }
@@ -200,7 +210,7 @@ void ManagerAds::OnSdkInitialized() {
 }
 
 void ManagerAds::OnLoadFailed(Format format) {
-    ++retryAttempt;
+    ++State().retryAttempt;
     ManagerAds* live = Instance();
     if (live == nullptr) {
         return;
@@ -210,7 +220,8 @@ void ManagerAds::OnLoadFailed(Format format) {
     if (live->IsInvoking(name)) {
         return;
     }
-    const float delay = std::pow(2.0f, static_cast<float>(std::min(kMaximumRetryExponent, retryAttempt)));
+    const float delay =
+        std::pow(2.0f, static_cast<float>(std::min(kMaximumRetryExponent, State().retryAttempt)));
     if (format == Format::Interstitial) {
         live->Invoke(name, delay, [] { LoadInterstitial(); });
     } else {
@@ -222,9 +233,9 @@ bool ManagerAds::UnitIsOn(Format format, const std::string& unit) {
     if (!unit.empty()) {
         return true;
     }
-    bool& logged = format == Format::Banner         ? bannerOffLogged
-                   : format == Format::Interstitial ? interOffLogged
-                                                    : rewardedOffLogged;
+    bool& logged = format == Format::Banner         ? State().bannerOffLogged
+                   : format == Format::Interstitial ? State().interOffLogged
+                                                    : State().rewardedOffLogged;
     if (!logged) {
         logged = true;
         Engine::Log::Info(format == Format::Banner         ? "WATERFALL: NO BANNER AD UNIT, BANNERS OFF"
@@ -245,7 +256,7 @@ void ManagerAds::LoadBanner() {
         return;
     }
     Engine::IAdNetwork& network = Network();
-    if (isLimit) {
+    if (State().isLimit) {
         Engine::Log::Info("WATERFALL: LOADING RESTRICTED BANNER");
         network.CreateBanner(unit, Engine::BannerPosition::BottomCenter);
         network.SetBannerBackgroundColor(unit, kRestrictedBannerColor);
@@ -264,8 +275,8 @@ void ManagerAds::ShowBanner() {
     if (unit.empty()) {
         return;
     }
-    Engine::Log::Info(isLimit ? "WATERFALL: SHOWING RESTRICTED BANNER"
-                              : "WATERFALL: SHOWING UNRESTRICTED BANNER");
+    Engine::Log::Info(State().isLimit ? "WATERFALL: SHOWING RESTRICTED BANNER"
+                                      : "WATERFALL: SHOWING UNRESTRICTED BANNER");
     Network().ShowBanner(unit);
 }
 
@@ -292,8 +303,8 @@ void ManagerAds::LoadInterstitial() {
     if (!UnitIsOn(Format::Interstitial, unit)) {
         return;
     }
-    Engine::Log::Info(isLimit ? "WATERFALL: LOADING RESTRICTED INTER AD"
-                              : "WATERFALL: LOADING UNRESTRICTED INTER AD");
+    Engine::Log::Info(State().isLimit ? "WATERFALL: LOADING RESTRICTED INTER AD"
+                                      : "WATERFALL: LOADING UNRESTRICTED INTER AD");
     Network().LoadInterstitial(unit);
 }
 
@@ -305,8 +316,8 @@ void ManagerAds::LoadRewardedAd() {
     if (!UnitIsOn(Format::Rewarded, unit)) {
         return;
     }
-    Engine::Log::Info(isLimit ? "WATERFALL: LOADING RESTRICTED RW AD"
-                              : "WATERFALL: LOADING UNRESTRICTED RW AD");
+    Engine::Log::Info(State().isLimit ? "WATERFALL: LOADING RESTRICTED RW AD"
+                                      : "WATERFALL: LOADING UNRESTRICTED RW AD");
     Network().LoadRewardedAd(unit);
 }
 
@@ -318,8 +329,8 @@ void ManagerAds::ShowInterstitial() {
     if (unit.empty() || !Network().IsInterstitialReady(unit)) {
         return;  // the timers keep running; the next call tries again
     }
-    Engine::Log::Info(isLimit ? "WATERFALL: DISPLAY RESTRICTED INTER AD"
-                              : "WATERFALL: DISPLAY UNRESTRICTED INTER AD");
+    Engine::Log::Info(State().isLimit ? "WATERFALL: DISPLAY RESTRICTED INTER AD"
+                                      : "WATERFALL: DISPLAY UNRESTRICTED INTER AD");
     ResetAdValues();
     Network().ShowInterstitial(unit);
 }
@@ -332,9 +343,9 @@ bool ManagerAds::ShowRewardedAd(std::function<void()> _onSucceedAction) {
     if (unit.empty() || !Network().IsRewardedAdReady(unit)) {
         return false;
     }
-    rewardedAction = std::move(_onSucceedAction);
-    Engine::Log::Info(isLimit ? "WATERFALL: DISPLAY RESTRICTED RW AD"
-                              : "WATERFALL: DISPLAY UNRESTRICTED RW AD");
+    State().rewardedAction = std::move(_onSucceedAction);
+    Engine::Log::Info(State().isLimit ? "WATERFALL: DISPLAY RESTRICTED RW AD"
+                                      : "WATERFALL: DISPLAY UNRESTRICTED RW AD");
     ResetAdValues();
     Network().ShowRewardedAd(unit);
     return true;
@@ -344,13 +355,13 @@ bool ManagerAds::ShowRewardedAd(std::function<void()> _onSucceedAction) {
 
 void ManagerAds::SetRestrictedWaterfall() {
     Engine::Log::Info("WATERFALL : RESTRICTED = TRUE");
-    isLimit = true;
+    State().isLimit = true;
     SwitchWaterfall();
 }
 
 void ManagerAds::UnRestrictWaterFall() {
     Engine::Log::Info("WATERFALL : RESTRICTED = FALSE");
-    isLimit = false;
+    State().isLimit = false;
     SwitchWaterfall();
 }
 
@@ -370,33 +381,33 @@ void ManagerAds::SwitchWaterfall() {
 
 void ManagerAds::UpdateTimer() {
     const float delta = Engine::Time::DeltaTime();
-    apiTimer += delta;
-    if (isGameStarted) {
-        interTimer += delta;
+    State().apiTimer += delta;
+    if (State().isGameStarted) {
+        State().interTimer += delta;
     }
 }
 
 void ManagerAds::ResetAdValues() {
-    interTimer = 0.0f;
-    ActionCount = 0;
+    State().interTimer = 0.0f;
+    State().ActionCount = 0;
 }
 
 void ManagerAds::GameStart() {
-    if (!isGameStarted) {
-        interTimer = 0.0f;
+    if (!State().isGameStarted) {
+        State().interTimer = 0.0f;
     }
-    isGameStarted = true;
-    ActionCount = 0;
-    interTimer = std::max(interTimer - delayGameStart, 0.0f);
+    State().isGameStarted = true;
+    State().ActionCount = 0;
+    State().interTimer = std::max(State().interTimer - State().delayGameStart, 0.0f);
 }
 
 void ManagerAds::TryShowInterstitial() {
-    if (!isGameStarted) {
+    if (!State().isGameStarted) {
         Engine::Log::Info(kCoffeeBeforeGameStart);
         GameStart();
         return;
     }
-    if (interTimer >= static_cast<float>(AdsTimer())) {
+    if (State().interTimer >= static_cast<float>(AdsTimer())) {
         ShowInterstitial();
     }
 }
@@ -406,23 +417,24 @@ void ManagerAds::TryShowCoffeeBreak() {
     if (!IsPartnerPlayer()) {
         return;
     }
-    if (!isGameStarted) {
+    if (!State().isGameStarted) {
         Engine::Log::Info(kCoffeeBeforeGameStart);
         GameStart();
         return;
     }
-    ++ActionCount;
-    if (ActionCount < kCoffeeBreakActions) {
+    ++State().ActionCount;
+    if (State().ActionCount < kCoffeeBreakActions) {
         return;
     }
-    if (interTimer < static_cast<float>(AdsTimer()) || !NetworkReady()) {
+    if (State().interTimer < static_cast<float>(AdsTimer()) || !NetworkReady()) {
         return;
     }
     const std::string unit = InterstitialUnit();
     if (unit.empty() || !Network().IsInterstitialReady(unit)) {
         return;
     }
-    Engine::Log::Info(isLimit ? "WATERFALL: CALL COFFEE RESTRICTED" : "WATERFALL: CALL COFFEE UNRESTRICTED");
+    Engine::Log::Info(State().isLimit ? "WATERFALL: CALL COFFEE RESTRICTED"
+                                      : "WATERFALL: CALL COFFEE UNRESTRICTED");
     CoffeeBreak::CallCoffeeBreak();
 }
 
@@ -430,11 +442,11 @@ void ManagerAds::TryShowPopup() {
     if (!IsPartnerPlayer()) {
         return;
     }
-    ++popupActionCount;
-    if (popupActionCount >= kPopupActions && apiTimer >= kPopupPingSeconds) {
+    ++State().popupActionCount;
+    if (State().popupActionCount >= kPopupActions && State().apiTimer >= kPopupPingSeconds) {
         PingPartner();
-        popupActionCount = 0;
-        apiTimer = 0.0f;
+        State().popupActionCount = 0;
+        State().apiTimer = 0.0f;
     }
 }
 
@@ -450,37 +462,15 @@ void ManagerAds::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || this != Instance()) {
         return;
     }
-    if (!isFirstFocus) {
-        isFirstFocus = true;
+    if (!State().isFirstFocus) {
+        State().isFirstFocus = true;
         return;
     }
     Engine::Log::Info("Ads On App Resume: False");
 }
 
 void ManagerAds::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (State().instance == this) {
+        State().instance = nullptr;
     }
-}
-
-void ManagerAds::ResetForTests() {
-    rewardedAction = nullptr;
-    delayGameStart = 10.0f;
-    interTimer = 0.0f;
-    apiTimer = 0.0f;
-    ActionCount = 0;
-    retryAttempt = 0;
-    isLimit = false;
-    isGameStarted = false;
-    popupActionCount = 0;
-    isFirstFocus = false;
-    instance = nullptr;
-    instanceAlive.reset();
-    partnerCallApi = nullptr;
-    partnerIsRaveloTime = nullptr;
-    sdkInitialized = false;
-    handlersRegisteredOn.reset();
-    bannerOffLogged = false;
-    interOffLogged = false;
-    rewardedOffLogged = false;
 }

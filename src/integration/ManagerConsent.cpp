@@ -36,15 +36,5 @@ void ManagerConsent::ShowFirstLayer(DismissCallback onDismiss) {
 }
 
 std::string ManagerConsent::Region() {
-    return regionSet ? regionOverride : Engine::Device::CurrentRegion();
-}
-
-void ManagerConsent::RegionForTests(std::string region) {
-    regionSet = true;
-    regionOverride = std::move(region);
-}
-
-void ManagerConsent::ResetForTests() {
-    regionSet = false;
-    regionOverride.clear();
+    return Engine::Device::CurrentRegion();
 }

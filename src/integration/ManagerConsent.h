@@ -25,14 +25,8 @@ public:
     // a dialog in the scene it comes at once with every consent refused (and nothing is stored).
     static void ShowFirstLayer(DismissCallback onDismiss);
 
-    // The region the dialog rules are checked against: the system's, unless a test set one.
+    // The region the dialog rules are checked against: the device's.
     static std::string Region();
-    static void RegionForTests(std::string region);
-    static void ResetForTests();
 
     static ConsentUserResponse ResponseFor(bool adsConsent);
-
-private:
-    static inline bool regionSet = false;
-    static inline std::string regionOverride;
 };

@@ -99,11 +99,6 @@ int ManagerHaptics::AndroidVersionFrom(std::string_view operatingSystem) {
     return static_cast<int>(level);
 }
 
-void ManagerHaptics::ResetForTests() {
-    Binding().bound = false;
-    Binding().vibrationEffect = false;
-}
-
 bool ManagerHaptics::UsesVibrationEffects() {
     return Binding().vibrationEffect;
 }

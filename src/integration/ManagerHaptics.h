@@ -34,8 +34,6 @@ public:
 
     // Whether the bound vibrator takes shaped effects (phones from API level 26); false elsewhere.
     static bool UsesVibrationEffects();
-    // Unbinds, as a new launch would be; a new runtime starts so anyway.
-    static void ResetForTests();
 
 private:
     static bool FeedbackOn();

@@ -62,6 +62,10 @@ void PlayPopupAnimation(Engine::Node* popup) {
 
 }  // namespace
 
+RaveloTimeState& ManagerRaveloTime::State() {
+    return Engine::Runtime::Current().Extension<RaveloTimeState>();
+}
+
 ManagerRaveloTime* ManagerRaveloTime::Instance() {
     return Cache().Get();
 }
@@ -71,11 +75,11 @@ bool ManagerRaveloTime::IsRaveloTime() {
 }
 
 bool ManagerRaveloTime::IsPingInFlight() {
-    return ping.IsRunning();
+    return State().ping.IsRunning();
 }
 
 bool ManagerRaveloTime::IsPartnerOn() {
-    return partnerOn;
+    return State().partnerOn;
 }
 
 // --- Encoders -------------------------------------------------------------------------------------
@@ -98,15 +102,16 @@ std::string ManagerRaveloTime::HexToBase64(const std::string& hexString) {
 
 bool ManagerRaveloTime::LoadPartnerSettings() {
     const AppSettings& settings = Settings::Current();
-    partnerOn = false;
-    url.clear();
-    publicKey.clear();
-    slug = settings.gameName;
+    RaveloTimeState& state = State();
+    state.partnerOn = false;
+    state.url.clear();
+    state.publicKey.clear();
+    state.slug = settings.gameName;
     if (settings.partnerHost.empty()) {
         Engine::Log::Info("Reward partner off: no partner host is configured");
         return false;
     }
-    if (slug.empty() || !std::all_of(slug.begin(), slug.end(), IsSlugCharacter)) {
+    if (state.slug.empty() || !std::all_of(state.slug.begin(), state.slug.end(), IsSlugCharacter)) {
         Engine::Log::Warning("Reward partner off: the game name is not a valid slug");
         return false;
     }
@@ -120,13 +125,13 @@ bool ManagerRaveloTime::LoadPartnerSettings() {
             (error.empty() ? std::string() : ": " + error));
         return false;
     }
-    url = "https://" + settings.partnerHost + kPingPath;
-    publicKey = *key;
-    limits.connectTimeoutSeconds = settings.partnerConnectTimeout;
-    limits.totalTimeoutSeconds = settings.partnerTotalTimeout;
-    limits.maxAnswerBytes = kMaximumAnswerBytes;
-    limits.caFile = settings.partnerCaFile;
-    partnerOn = true;
+    state.url = "https://" + settings.partnerHost + kPingPath;
+    state.publicKey = *key;
+    state.limits.connectTimeoutSeconds = settings.partnerConnectTimeout;
+    state.limits.totalTimeoutSeconds = settings.partnerTotalTimeout;
+    state.limits.maxAnswerBytes = kMaximumAnswerBytes;
+    state.limits.caFile = settings.partnerCaFile;
+    state.partnerOn = true;
     return true;
 }
 
@@ -139,16 +144,16 @@ std::string ManagerRaveloTime::GetAndroidAdvertiserId() {
 }
 
 void ManagerRaveloTime::SetupAdvId() {
-    advId.clear();
-    encodedId.clear();
+    State().advId.clear();
+    State().encodedId.clear();
     if (LoadPartnerSettings()) {
-        advId = GetAndroidAdvertiserId();
-        if (!advId.empty()) {
-            encodedId = RsaEncryptWithPublic(advId, publicKey);
+        State().advId = GetAndroidAdvertiserId();
+        if (!State().advId.empty()) {
+            State().encodedId = RsaEncryptWithPublic(State().advId, State().publicKey);
         }
     }
     // Cleared before the ping goes out, so an answer that comes before the boot's next step counts.
-    hasRecievedID = false;
+    State().hasRecievedID = false;
     StartPing(false);
     if (IsRaveloTime()) {
         Engine::Log::Info("EXISTING ID: " + ManagerSave::RaveloTimeID());
@@ -156,16 +161,16 @@ void ManagerRaveloTime::SetupAdvId() {
 }
 
 void ManagerRaveloTime::StartPing(bool displayPopup) {
-    if (!partnerOn) {
+    if (!State().partnerOn) {
         return;
     }
-    if (encodedId.empty()) {
+    if (State().encodedId.empty()) {
         // An empty Authorization header would only ask the partner about nobody.
         Engine::Log::Warning("Reward partner: no advertising id, so no ping is sent");
         return;
     }
     if (IsPingInFlight()) {
-        pingWantsPopup = pingWantsPopup || displayPopup;
+        State().pingWantsPopup = State().pingWantsPopup || displayPopup;
         return;
     }
     ManagerRaveloTime* manager = Instance();
@@ -174,18 +179,18 @@ void ManagerRaveloTime::StartPing(bool displayPopup) {
                              " object, so no ping is sent");
         return;
     }
-    pingWantsPopup = displayPopup;
-    ping = manager->StartRoutine(manager->RequestRoutine(encodedId, displayPopup));
+    State().pingWantsPopup = displayPopup;
+    State().ping = manager->StartRoutine(manager->RequestRoutine(State().encodedId, displayPopup));
 }
 
 Engine::Routine ManagerRaveloTime::RequestRoutine(std::string autho, bool /*displayPopup*/) {
-    std::string address = url;
-    address.replace(address.find(kSlugPlaceholder), std::string_view(kSlugPlaceholder).size(), slug);
+    std::string address = State().url;
+    address.replace(address.find(kSlugPlaceholder), std::string_view(kSlugPlaceholder).size(), State().slug);
     Engine::HttpRequest request;
     request.method = "POST";
     request.url = std::move(address);
     request.headers.emplace_back("Authorization", std::move(autho));
-    request.limits = limits;
+    request.limits = State().limits;
     // The answer is handed to the routine through a task, so it is handled in a frame, on the main
     // thread, and only while this manager lives: a stopped routine never resumes.
     Engine::Task<Engine::HttpResponse> answer;
@@ -198,7 +203,7 @@ Engine::Routine ManagerRaveloTime::RequestRoutine(std::string autho, bool /*disp
 void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
     if (!response.Succeeded()) {
         Engine::Log::Error(response.error);
-        _requestResult = kRequestError;
+        State()._requestResult = kRequestError;
         return;
     }
     Engine::Log::Info("Response: " + PartnerAnswer::LogExcerpt(response.body));
@@ -207,24 +212,25 @@ void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
     const std::optional<std::string> id = PartnerAnswer::PartnerId(response.body, why);
     if (!id) {
         Engine::Log::Error("Reward partner: answer refused, " + why);
-        _requestResult = kRequestError;
+        State()._requestResult = kRequestError;
         return;
     }
-    _requestResult = kRequestOk;
-    if (pingWantsPopup) {
+    State()._requestResult = kRequestOk;
+    if (State().pingWantsPopup) {
         CallBalancePopUp();
     }
     Engine::Log::Info("NEW ID SAVED: " + *id);
     ManagerSave::RaveloTimeID(*id);
-    hasRecievedID = true;
+    State().hasRecievedID = true;
 }
 
 void ManagerRaveloTime::CallApi() {
     ManagerRaveloTime* manager = Instance();
-    if (manager == nullptr || !partnerOn) {
+    if (manager == nullptr || !State().partnerOn) {
         return;
     }
-    manager->Invoke("PostAPICall", timerBeforePopupUpdateBalance, [manager] { manager->PostAPICall(); });
+    manager->Invoke("PostAPICall", State().timerBeforePopupUpdateBalance,
+                    [manager] { manager->PostAPICall(); });
 }
 
 void ManagerRaveloTime::PostAPICall() {
@@ -243,7 +249,7 @@ void ManagerRaveloTime::InitRaveloTime() {
     }
     CheckResetTimer();
     CheckRestrictWaterfall();
-    isInit = true;
+    State().isInit = true;
 }
 
 void ManagerRaveloTime::CheckResetTimer() {
@@ -257,8 +263,9 @@ void ManagerRaveloTime::CheckResetTimer() {
 }
 
 void ManagerRaveloTime::CheckRestrictWaterfall() {
-    const auto& hook = ManagerSave::RaveloTime20Timer() >= baseT ? adsWaterfall.SetRestrictedWaterfall
-                                                                 : adsWaterfall.UnRestrictWaterFall;
+    const auto& hook = ManagerSave::RaveloTime20Timer() >= State().baseT
+                           ? State().adsWaterfall.SetRestrictedWaterfall
+                           : State().adsWaterfall.UnRestrictWaterFall;
     if (hook) {
         hook();
     }
@@ -271,12 +278,14 @@ void ManagerRaveloTime::Update() {
 // Play time is counted every frame; only the frame that completes a minute does more. (One timer for
 // the game: there is one of these at a time.)
 bool ManagerRaveloTime::CanSkipFrame() const {
-    return !isInit || !_hasFocus || currentTimer + Engine::Time::DeltaTime() < kMinuteSeconds;
+    const RaveloTimeState& state = State();
+    return !state.isInit || !_hasFocus || state.currentTimer + Engine::Time::DeltaTime() < kMinuteSeconds;
 }
 
 void ManagerRaveloTime::SkipFrame() {
-    if (isInit && _hasFocus) {
-        currentTimer += Engine::Time::DeltaTime();
+    RaveloTimeState& state = State();
+    if (state.isInit && _hasFocus) {
+        state.currentTimer += Engine::Time::DeltaTime();
     }
 }
 
@@ -286,21 +295,21 @@ void ManagerRaveloTime::OnApplicationFocus(bool hasFocus) {
 
 void ManagerRaveloTime::CheckRaveloTimeTimer() {
     // Play time is time the game is in front of the player, not time it sits behind other windows.
-    if (!isInit || !_hasFocus) {
+    if (!State().isInit || !_hasFocus) {
         return;
     }
-    currentTimer += Engine::Time::DeltaTime();
-    if (currentTimer < kMinuteSeconds) {
+    State().currentTimer += Engine::Time::DeltaTime();
+    if (State().currentTimer < kMinuteSeconds) {
         return;
     }
-    currentTimer = 0.0f;
-    if (ManagerSave::RaveloTime20Timer() < baseT + 1) {
+    State().currentTimer = 0.0f;
+    if (ManagerSave::RaveloTime20Timer() < State().baseT + 1) {
         ManagerSave::RaveloTime20Timer(ManagerSave::RaveloTime20Timer() + 1);
     }
-    if (ManagerSave::RaveloTime20Timer() >= baseT + 1) {
+    if (ManagerSave::RaveloTime20Timer() >= State().baseT + 1) {
         CheckResetTimer();
     }
-    if (ManagerSave::RaveloTime20Timer() == baseT) {
+    if (ManagerSave::RaveloTime20Timer() == State().baseT) {
         CheckRestrictWaterfall();
         Call20MinutesPopUp();
     }
@@ -357,23 +366,4 @@ void ManagerRaveloTime::TryOpenRaveloTime() {
         return;
     }
     Engine::Browser::Open("https://" + storeHost + "/store/apps/details?id=" + kPartnerPackage + "&hl=en_US");
-}
-
-void ManagerRaveloTime::ResetForTests() {
-    isInit = false;
-    partnerOn = false;
-    url.clear();
-    publicKey.clear();
-    slug.clear();
-    limits = Engine::HttpLimits{};
-    advId.clear();
-    encodedId.clear();
-    _requestResult.clear();
-    currentTimer = 0.0f;
-    hasRecievedID = false;
-    ping = Engine::RoutineHandle{};
-    pingWantsPopup = false;
-    adsWaterfall = AdsWaterfallHooks{};
-    timerBeforePopupUpdateBalance = 0.0f;
-    baseT = 20;
 }

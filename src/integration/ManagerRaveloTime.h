@@ -11,19 +11,12 @@
 #include "engine/platform/HttpRequest.h"
 #include "engine/routine/Routine.h"
 #include "integration/PartnerAnswer.h"
+#include "integration/RaveloTimeState.h"
 
 namespace Engine {
 class Node;
 struct HttpResponse;
 }  // namespace Engine
-
-// What the partner's play-time counter asks of the ads: the restricted units after 20 counted minutes,
-// the unrestricted ones below. The ad manager fills these in when it starts; until then the choice is
-// only remembered by the counter itself (the saved minutes), so nothing is lost.
-struct AdsWaterfallHooks {
-    std::function<void()> SetRestrictedWaterfall;
-    std::function<void()> UnRestrictWaterFall;
-};
 
 // The game's link to the reward partner, on the scene object "ManagerRaveloTime". At launch it
 // encrypts the advertising id with the partner's public key and pings the partner, whose answer holds
@@ -56,7 +49,7 @@ public:
     static ManagerRaveloTime* Instance();
     // True when the saved partner id is not "-1".
     static bool IsRaveloTime();
-    static bool HasRecievedID() { return hasRecievedID; }
+    static bool HasRecievedID() { return State().hasRecievedID; }
     // Whether a ping is on its way; the boot need not wait for an id when none was sent.
     static bool IsPingInFlight();
     // Whether the partner is configured; when false nothing is ever sent.
@@ -70,8 +63,8 @@ public:
     static void CallApi();
     static void CallBalancePopUp();
     static void Call20MinutesPopUp();
-    static const std::string& GetAdID() { return advId; }
-    static const std::string& GetRequestStatus() { return _requestResult; }
+    static const std::string& GetAdID() { return State().advId; }
+    static const std::string& GetRequestStatus() { return State()._requestResult; }
 
     // The UTF-8 text encrypted with the PEM public key in one PKCS#1 v1.5 block, in standard Base64;
     // empty (and logged) when the key or the text cannot be used.
@@ -90,12 +83,8 @@ public:
     void SkipFrame() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    static inline AdsWaterfallHooks adsWaterfall;
-    static inline float timerBeforePopupUpdateBalance = 0.0f;
-    static inline std::int32_t baseT = 20;
-
-    // Forgets every class-wide value, as a new process would (tests).
-    static void ResetForTests();
+    // This run's memory of the partner (settings, ids, the minute counter, the ping on its way).
+    static RaveloTimeState& State();
 
 private:
     static void InitRaveloTime();
@@ -111,19 +100,4 @@ private:
     void CheckRaveloTimeTimer();
 
     bool _hasFocus = true;
-
-    static inline bool isInit = false;
-    static inline bool partnerOn = false;
-    static inline std::string url;
-    static inline std::string publicKey;
-    static inline std::string slug;
-    static inline Engine::HttpLimits limits;
-    static inline std::string advId;
-    static inline std::string encodedId;
-    static inline std::string _requestResult;
-    static inline float currentTimer = 0.0f;
-    static inline bool hasRecievedID = false;
-    // The ping on its way (ends with its host), and whether any caller that joined it wants the popup.
-    static inline Engine::RoutineHandle ping;
-    static inline bool pingWantsPopup = false;
 };

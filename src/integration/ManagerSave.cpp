@@ -289,9 +289,3 @@ std::int32_t ManagerSave::RaveloTime20Timer() {
 void ManagerSave::RaveloTime20Timer(std::int32_t value) {
     SetInt(kRaveloTimerKey, value, true);
 }
-
-void ManagerSave::ResetForTests() {
-    Memory().isInit = false;
-    Memory().saveString.reset();
-    Memory().playerVars.clear();
-}

@@ -40,8 +40,7 @@ public:
     // The list that the last text read from the store (saveString) describes; damaged pieces are dropped.
     static std::deque<PlayerVar> SaveStringToPlayerVars();
 
-    // The first variable with this name, or null. The pointer stays valid until ResetForTests or the
-    // end of the run.
+    // The first variable with this name, or null. The pointer stays valid until the end of the run.
     static PlayerVar* GetVar(std::string_view name);
     // Hands out the variable, creating it (with no value) when there is none; false when it was created.
     static bool TryGetVar(std::string_view name, PlayerVar*& playerVar);
@@ -77,8 +76,6 @@ public:
 
     static const std::deque<PlayerVar>& PlayerVars();
     static const std::optional<std::string>& SaveString();
-    // Forgets everything in memory, as a new process would; a new runtime starts so anyway.
-    static void ResetForTests();
 
 private:
     static bool CheckName(std::string_view varName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "integration/ManagerSave.h"
 #include "integration/PlayerVar.h"
 
@@ -10,6 +11,13 @@ namespace {
 namespace Model = VornTemplates::Domino::Model;
 
 constexpr const char* kVarPrefix = "Stats";
+
+// Whether this run of the game counts the matches played.
+struct RecordKeeping final : Engine::RuntimeExtension {
+    explicit RecordKeeping(Engine::Runtime& /*runtime*/) {}
+
+    bool on = false;
+};
 
 // Each figure of a level and its saved name.
 struct Figure {
@@ -65,8 +73,16 @@ bool ManagerStatistics::Save(const Model::PlayerRecord& record) {
     return ManagerSave::Save();
 }
 
+void ManagerStatistics::KeepRecord(bool on) {
+    Engine::Runtime::Current().Extension<RecordKeeping>().on = on;
+}
+
+bool ManagerStatistics::IsKeepingRecord() {
+    return Engine::Runtime::Current().Extension<RecordKeeping>().on;
+}
+
 void ManagerStatistics::RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& match) {
-    if (!keeping) {
+    if (!IsKeepingRecord()) {
         return;
     }
     Model::PlayerRecord record = Load();

@@ -11,11 +11,12 @@
 //
 // Only matches the player really played count: the app turns the keeping on for a windowed run
 // without the bot, so tests, headless, bot and self-play runs never change the record, even when they
-// share the player's data folder.
+// share the player's data folder. The choice belongs to the runtime: every run of the game starts
+// without keeping.
 class ManagerStatistics {
 public:
-    static void KeepRecord(bool on) { keeping = on; }
-    static bool IsKeepingRecord() { return keeping; }
+    static void KeepRecord(bool on);
+    static bool IsKeepingRecord();
 
     // The record as saved. Reading creates no saved variable; a missing or damaged figure reads as 0.
     static VornTemplates::Domino::Model::PlayerRecord Load();
@@ -29,9 +30,4 @@ public:
 
     // The saved variable of one figure of one level, e.g. "StatsNormalWon".
     static std::string VarName(VornTemplates::Domino::Model::Difficulty level, const char* figure);
-
-    static void ResetForTests() { keeping = false; }
-
-private:
-    static inline bool keeping = false;
 };

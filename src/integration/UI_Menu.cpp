@@ -4,13 +4,50 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+// The menus of one run of the game and the names of the last two opened.
+struct MenuRegistry final : Engine::RuntimeExtension {
+    explicit MenuRegistry(Engine::Runtime& /*runtime*/) {}
+
+    std::string previousMenu;
+    std::string currentMenu;
+    std::vector<UI_Menu*> menuList;
+};
+
+MenuRegistry& Registry() {
+    return Engine::Runtime::Current().Extension<MenuRegistry>();
+}
+
+// Leaves the registry, if this run has one.
+void Forget(const UI_Menu* menu) {
+    if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) {
+        if (MenuRegistry* registry = runtime->FindExtension<MenuRegistry>()) {
+            std::erase(registry->menuList, menu);
+        }
+    }
+}
+}  // namespace
+
+const std::string& UI_Menu::PreviousMenu() {
+    return Registry().previousMenu;
+}
+
+const std::string& UI_Menu::CurrentMenu() {
+    return Registry().currentMenu;
+}
+
+const std::vector<UI_Menu*>& UI_Menu::MenuList() {
+    return Registry().menuList;
+}
 
 std::string UI_Menu::MenuName() const {
     return menuName.empty() ? GetNode()->Name() : menuName;
 }
 
 UI_Menu* UI_Menu::GetMenu(std::string_view name) {
-    for (UI_Menu* menu : menuList) {
+    for (UI_Menu* menu : Registry().menuList) {
         if (menu->MenuName() == name) {
             return menu;
         }
@@ -21,17 +58,18 @@ UI_Menu* UI_Menu::GetMenu(std::string_view name) {
 
 void UI_Menu::Open(const std::string& name) {
     // A copy: opening a menu may create or destroy others.
-    const std::vector<UI_Menu*> menus = menuList;
+    MenuRegistry& registry = Registry();
+    const std::vector<UI_Menu*> menus = registry.menuList;
     for (UI_Menu* menu : menus) {
-        if (std::find(menuList.begin(), menuList.end(), menu) == menuList.end()) {
+        if (std::find(registry.menuList.begin(), registry.menuList.end(), menu) == registry.menuList.end()) {
             continue;
         }
         if (menu->MenuName() != name) {
             menu->CloseMenu();
             continue;
         }
-        previousMenu = currentMenu;
-        currentMenu = name;
+        registry.previousMenu = registry.currentMenu;
+        registry.currentMenu = name;
         menu->OpenMenu();
     }
 }
@@ -48,22 +86,17 @@ void UI_Menu::CloseMenu() {
 }
 
 void UI_Menu::Awake() {
-    if (std::find(menuList.begin(), menuList.end(), this) == menuList.end()) {
-        menuList.push_back(this);
+    std::vector<UI_Menu*>& menus = Registry().menuList;
+    if (std::find(menus.begin(), menus.end(), this) == menus.end()) {
+        menus.push_back(this);
         GetNode()->SetActive(false);
     }
 }
 
 UI_Menu::~UI_Menu() {
-    std::erase(menuList, this);
+    Forget(this);
 }
 
 void UI_Menu::OnDestroy() {
-    std::erase(menuList, this);
-}
-
-void UI_Menu::ResetForTests() {
-    previousMenu.clear();
-    currentMenu.clear();
-    menuList.clear();
+    Forget(this);
 }

@@ -9,7 +9,8 @@
 
 // A named menu panel. Every menu registers itself when its object is created and starts hidden; Open
 // shows the menus of one name and hides all others. A menu destroyed with its scene leaves the
-// registry, so nothing ever reaches a freed panel.
+// registry, so nothing ever reaches a freed panel. The registry belongs to the runtime: every run of
+// the game starts with none.
 class UI_Menu : public Engine::Component {
 public:
     UI_Menu() = default;
@@ -34,13 +35,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static const std::string& PreviousMenu() { return previousMenu; }
-    static const std::string& CurrentMenu() { return currentMenu; }
-    static const std::vector<UI_Menu*>& MenuList() { return menuList; }
-    static void ResetForTests();
-
-private:
-    static inline std::string previousMenu;
-    static inline std::string currentMenu;
-    static inline std::vector<UI_Menu*> menuList;
+    static const std::string& PreviousMenu();
+    static const std::string& CurrentMenu();
+    static const std::vector<UI_Menu*>& MenuList();
 };

@@ -43,15 +43,17 @@ Engine::Node* BuildCoffeeBreakPanel(Engine::Node* parentBanner) {
 }  // namespace
 
 void ConnectAdsAndPartner() {
-    ManagerRaveloTime::adsWaterfall.SetRestrictedWaterfall = [] { ManagerAds::SetRestrictedWaterfall(); };
-    ManagerRaveloTime::adsWaterfall.UnRestrictWaterFall = [] { ManagerAds::UnRestrictWaterFall(); };
-    ManagerAds::partnerCallApi = [] { ManagerRaveloTime::CallApi(); };
-    ManagerAds::partnerIsRaveloTime = [] { return ManagerRaveloTime::IsRaveloTime(); };
+    ManagerRaveloTime::State().adsWaterfall.SetRestrictedWaterfall = [] {
+        ManagerAds::SetRestrictedWaterfall();
+    };
+    ManagerRaveloTime::State().adsWaterfall.UnRestrictWaterFall = [] { ManagerAds::UnRestrictWaterFall(); };
+    ManagerAds::State().partnerCallApi = [] { ManagerRaveloTime::CallApi(); };
+    ManagerAds::State().partnerIsRaveloTime = [] { return ManagerRaveloTime::IsRaveloTime(); };
 }
 
 void BuildAds(GameSceneParts& /*parts*/) {
     namespace Controller = VornTemplates::Domino::Controller;
-    Controller::DominoController::InterstitialRequest = [] { ManagerAds::ShowInterstitial(); };
+    Controller::DominoController::InterstitialRequest([] { ManagerAds::ShowInterstitial(); });
 
     Engine::Node* managers = FindOrCreateRoot(ManagerAds::kParentName);
     if (CoffeeBreak::Instance() == nullptr) {

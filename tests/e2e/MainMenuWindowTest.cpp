@@ -24,15 +24,6 @@ constexpr const char* kMenuButtons[] = {"Level", "Play",          "HowToPlay",  
 class MainMenuWindowTest : public GameSceneFixture,
                            public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ManagerAds::ResetForTests();
-    }
-    void TearDown() override {
-        ManagerAds::ResetForTests();
-        GameSceneFixture::TearDown();
-    }
-
     bool OpenMenu() {
         if (!OpenWindow(GetParam().first, GetParam().second)) {
             return false;

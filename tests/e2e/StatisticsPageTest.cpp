@@ -47,7 +47,7 @@ protected:
     void SeedRecord(const PlayerRecord& record) {
         Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(preferencesFile));
         ASSERT_TRUE(ManagerStatistics::Save(record));
-        ManagerSave::ResetForTests();
+        NewRun();
     }
 
     static PlayerRecord ARecord() {
@@ -117,10 +117,11 @@ class StatisticsWindowTest : public StatisticsPageTest {
 protected:
     void SetUp() override {
         StatisticsPageTest::SetUp();
+        // Seeded first: the earlier launches end before this one opens its window.
+        SeedRecord(ARecord());
         if (!OpenWindow(540, 960)) {
             GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
         }
-        SeedRecord(ARecord());
         LoadScene();
     }
 };

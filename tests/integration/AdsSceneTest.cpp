@@ -28,7 +28,6 @@ class AdsSceneTest : public SceneAtSizeFixture<ServicesFixture> {
 protected:
     void SetUp() override {
         SceneAtSizeFixture::SetUp();
-        ManagerAds::ResetForTests();
         LoadGame([] {
             AppSettings settings;
             settings.maxBANNER_ID = "house-banner";
@@ -36,11 +35,6 @@ protected:
             settings.maxRW_ID = "house-rewarded";
             Scenes::ServiceObjects::CreateSettings(settings);
         });
-    }
-    void TearDown() override {
-        Controller::DominoController::InterstitialRequest = nullptr;
-        ManagerAds::ResetForTests();
-        SceneAtSizeFixture::TearDown();
     }
 
     void Tap(const Node* node) { SceneAtSizeFixture::Tap(node, 1.0); }
@@ -68,7 +62,7 @@ TEST_P(AdsSceneTest, TheHandStaysAboveTheBannerAndAnInterstitialStopsTheMatchUnt
     EXPECT_LT(HandBottom(), bandTop + 100.0f * scale) << "and raised no further than the band needs";
 
     // The next deal asks for an interstitial: it covers the hand and holds the match's time.
-    Controller::DominoController::InterstitialRequest();
+    Controller::DominoController::RequestInterstitial();
     StepFrame(kFrame);
     ASSERT_TRUE(network.IsShowingFullScreenAd());
     const double gameTime = Engine::Time::GameTime();

@@ -7,6 +7,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -42,12 +43,7 @@ protected:
     void SetUp() override {
         LaunchFixture::SetUp();
         WallClock::Set(WallClock::UtcSecondsOf(2026, 5, 4) + 10 * 3600);
-        ManagerConsent::RegionForTests("DE");
-    }
-    void TearDown() override {
-        Loader::Services() = BootServices::Real();
-        ManagerConsent::ResetForTests();
-        LaunchFixture::TearDown();
+        Engine::Device::SetRegion("DE");
     }
 
     // The services as this launch sees them; the ads only count how they are started.
@@ -243,7 +239,7 @@ TEST_F(BootTest, TheBootsOwnPrivacyPanelClosesByItselfOnlyInTheUnitedStates) {
     Relaunch();
     Node* us = Node::Create("CookiePanel");
     auto* usCookie = us->AddComponent<UI_Cookie>();
-    ManagerConsent::RegionForTests("US");
+    Engine::Device::SetRegion("US");
     usCookie->Init();
     EXPECT_TRUE(us->ActiveSelf());
     StepFrame(kFrame);
@@ -257,7 +253,7 @@ TEST_F(BootTest, TheBootsOwnPrivacyPanelClosesByItselfOnlyInTheUnitedStates) {
     Node* next = Node::Create("Continue", node);
     auto* cookie = node->AddComponent<UI_Cookie>();
     cookie->buttonContinue = next;
-    ManagerConsent::RegionForTests("DE");
+    Engine::Device::SetRegion("DE");
     cookie->Init();
     StepFrames(3, kFrame);
     EXPECT_TRUE(node->ActiveSelf());

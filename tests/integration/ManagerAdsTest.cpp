@@ -99,17 +99,17 @@ TEST_F(ManagerAdsTest, FailedLoadsRetryAfterDoublingDelaysCappedAt64AndASuccessS
     ManagerAds::Init(false);
     const std::vector<double> times = TimesOf(kLoadInter, 240.0);
     EXPECT_EQ(Gaps(times), (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
-    EXPECT_EQ(ManagerAds::retryAttempt, 8);
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 8);
 
     // The next attempt fills: the counter starts again, and the failure after the ad is retried in 2 s.
     SetFill(1.0f);
     StepSeconds(64.5, 0.05);
-    EXPECT_EQ(ManagerAds::retryAttempt, 0);
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 0);
     SetFill(0.0f);
     ManagerAds::ShowInterstitial();
     StepSeconds(5.2);
     PressClose();
-    EXPECT_EQ(ManagerAds::retryAttempt, 1);
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 1);
     const int loads = Count(kLoadInter);
     StepSeconds(1.8, 0.05);
     EXPECT_EQ(Count(kLoadInter), loads);
@@ -123,7 +123,7 @@ TEST_F(ManagerAdsTest, InterstitialsAndRewardedAdsShareOneFailureCounter) {
     UseSettings(values);
     ManagerAds::Init(false);
     StepFrames(3);  // both first loads fail: 2 s for the interstitial, 4 s for the rewarded ad
-    EXPECT_EQ(ManagerAds::retryAttempt, 2);
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 2);
     const double start = Engine::Time::GameTime();
     const std::vector<double> rewarded = TimesOf(kLoadRewarded, 4.5);
     ASSERT_EQ(rewarded.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(ManagerAdsTest, AFailureWhileARetryWaitsDoesNotStartASecondChain) {
         StepFrame();
     }
     EXPECT_TRUE(ManagerAds::Instance()->IsInvoking("LoadInterstitial"));
-    EXPECT_EQ(ManagerAds::retryAttempt, 4) << "every failure still counts";
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 4) << "every failure still counts";
     // One retry at the 2 s first scheduled, then nothing for the 32 s the fifth failure asks for.
     EXPECT_EQ(TimesOf(kLoadInter, 30.0).size(), 1u);
 }
@@ -162,7 +162,7 @@ TEST_F(ManagerAdsTest, AFormatWithoutAnAdUnitIsOffSaidOnceAndNeverAsked) {
     EXPECT_EQ(Count("WATERFALL: NO BANNER AD UNIT, BANNERS OFF"), 1);
     EXPECT_EQ(Count(kLoadRewarded) + Count("WATERFALL: LOADING RESTRICTED RW AD"), 0);
     EXPECT_EQ(Network().VisibleBannerHeight(), 0.0f);
-    EXPECT_EQ(ManagerAds::retryAttempt, 0);
+    EXPECT_EQ(ManagerAds::State().retryAttempt, 0);
 }
 
 TEST_F(ManagerAdsTest, HouseAdsSwitchedOffInTheSettingsShowNothing) {
@@ -183,7 +183,7 @@ TEST_F(ManagerAdsTest, CallsBeforeInitOnlySetTheFlagAndTheFirstLoadsThenUseTheRi
     EXPECT_FALSE(ManagerAds::ShowRewardedAd([] {}));
     ManagerAds::LoadBanner();
     ManagerAds::DestroyBanner();
-    EXPECT_TRUE(ManagerAds::isLimit);
+    EXPECT_TRUE(ManagerAds::State().isLimit);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"WATERFALL : RESTRICTED = TRUE"});
     EXPECT_EQ(runtime->FindExtension<Engine::HouseAdNetwork>(), nullptr) << "the network was touched";
 
@@ -231,24 +231,24 @@ TEST_F(ManagerAdsTest, AnInterstitialResetsTheTimersStopsThemWhileShownPingsTheP
     Start();
     ManagerAds::GameStart();
     StepSeconds(20.0);
-    ManagerAds::ActionCount = 3;
+    ManagerAds::State().ActionCount = 3;
     ManagerAds::ShowInterstitial();
     EXPECT_TRUE(LogContains("WATERFALL: DISPLAY UNRESTRICTED INTER AD"));
-    EXPECT_EQ(ManagerAds::interTimer, 0.0f);
-    EXPECT_EQ(ManagerAds::ActionCount, 0);
+    EXPECT_EQ(ManagerAds::State().interTimer, 0.0f);
+    EXPECT_EQ(ManagerAds::State().ActionCount, 0);
     StepFrame();
     EXPECT_EQ(partnerPings, 1) << "a displayed interstitial pings the partner, partner player or not";
 
-    const float api = ManagerAds::apiTimer;
+    const float api = ManagerAds::State().apiTimer;
     StepSeconds(4.0);
-    EXPECT_EQ(ManagerAds::interTimer, 0.0f) << "no game time passes under the ad";
-    EXPECT_EQ(ManagerAds::apiTimer, api);
+    EXPECT_EQ(ManagerAds::State().interTimer, 0.0f) << "no game time passes under the ad";
+    EXPECT_EQ(ManagerAds::State().apiTimer, api);
     const int loads = Count(kLoadInter);
     StepSeconds(1.2);
     PressClose();
     EXPECT_EQ(Count(kLoadInter), loads + 1);
     StepSeconds(1.0);
-    EXPECT_GT(ManagerAds::interTimer, 0.9f);
+    EXPECT_GT(ManagerAds::State().interTimer, 0.9f);
 }
 
 TEST_F(ManagerAdsTest, WithoutAReadyInterstitialNothingIsShownAndTheTimersKeepRunning) {
@@ -262,7 +262,7 @@ TEST_F(ManagerAdsTest, WithoutAReadyInterstitialNothingIsShownAndTheTimersKeepRu
     StepFrame();
     EXPECT_FALSE(Network().IsShowingFullScreenAd());
     EXPECT_FALSE(LogContains("WATERFALL: DISPLAY UNRESTRICTED INTER AD"));
-    EXPECT_GT(ManagerAds::interTimer, 1.9f);
+    EXPECT_GT(ManagerAds::State().interTimer, 1.9f);
 }
 
 TEST_F(ManagerAdsTest, ARewardedAdRunsItsActionOnceOnTheRewardAndNoAdReadyMeansNoActionEver) {
@@ -298,12 +298,12 @@ TEST_F(ManagerAdsTest, GameStartAndTheIntervalGateOfInterstitials) {
     Start();
     ManagerAds::TryShowInterstitial();
     EXPECT_TRUE(LogContains(kBeforeGameStart));
-    EXPECT_TRUE(ManagerAds::isGameStarted);
+    EXPECT_TRUE(ManagerAds::State().isGameStarted);
     EXPECT_FALSE(Network().IsShowingFullScreenAd());
 
     StepSeconds(30.0, 0.05);
     ManagerAds::GameStart();
-    EXPECT_NEAR(ManagerAds::interTimer, 20.0f, 0.1f) << "a later game start takes 10 s off";
+    EXPECT_NEAR(ManagerAds::State().interTimer, 20.0f, 0.1f) << "a later game start takes 10 s off";
     StepSeconds(20.0, 0.05);
     ManagerAds::TryShowInterstitial();
     EXPECT_FALSE(Network().IsShowingFullScreenAd()) << "under 45 s";
@@ -320,23 +320,23 @@ TEST_F(ManagerAdsTest, TheCoffeeBreakGateCountsPartnerPlayersActionsAndCallsOnTh
     for (int i = 0; i < 10; ++i) {
         ManagerAds::TryShowCoffeeBreak();
     }
-    EXPECT_EQ(ManagerAds::ActionCount, 0) << "not a partner player: nothing counts";
-    EXPECT_FALSE(ManagerAds::isGameStarted);
+    EXPECT_EQ(ManagerAds::State().ActionCount, 0) << "not a partner player: nothing counts";
+    EXPECT_FALSE(ManagerAds::State().isGameStarted);
 
     partnerPlayer = true;
     ManagerAds::TryShowCoffeeBreak();
     EXPECT_TRUE(LogContains(kBeforeGameStart));
-    EXPECT_EQ(ManagerAds::ActionCount, 0);
+    EXPECT_EQ(ManagerAds::State().ActionCount, 0);
     StepSeconds(46.0, 0.05);
     for (int i = 0; i < 6; ++i) {
         ManagerAds::TryShowCoffeeBreak();
     }
-    EXPECT_EQ(ManagerAds::ActionCount, 6);
+    EXPECT_EQ(ManagerAds::State().ActionCount, 6);
     EXPECT_FALSE(coffee->IsRunning());
     ManagerAds::TryShowCoffeeBreak();
     EXPECT_TRUE(LogContains("WATERFALL: CALL COFFEE UNRESTRICTED"));
     EXPECT_TRUE(coffee->IsRunning());
-    EXPECT_EQ(ManagerAds::ActionCount, 7) << "only showing the ad resets the count";
+    EXPECT_EQ(ManagerAds::State().ActionCount, 7) << "only showing the ad resets the count";
 }
 
 TEST_F(ManagerAdsTest, TheActionGatePingsThePartnerFromTheSecondCallOnceThirtySecondsHavePassed) {
@@ -348,8 +348,8 @@ TEST_F(ManagerAdsTest, TheActionGatePingsThePartnerFromTheSecondCallOnceThirtySe
     StepSeconds(30.0, 0.05);
     ManagerAds::TryShowPopup();
     EXPECT_EQ(partnerPings, 1);
-    EXPECT_EQ(ManagerAds::popupActionCount, 0);
-    EXPECT_EQ(ManagerAds::apiTimer, 0.0f);
+    EXPECT_EQ(ManagerAds::State().popupActionCount, 0);
+    EXPECT_EQ(ManagerAds::State().apiTimer, 0.0f);
     StepSeconds(31.0, 0.05);
     ManagerAds::TryShowPopup();
     EXPECT_EQ(partnerPings, 1) << "the count starts again from its first call";
@@ -384,9 +384,9 @@ TEST_F(ManagerAdsTest, ASecondInitReplacesTheManagerKeepsOneSetOfHandlersAndDrop
     EXPECT_EQ(Network().Events().OnInterstitialLoadFailed.ListenerCount(), handlers);
 
     // One chain of retries (the new manager's), each failure counted once.
-    const int attempts = ManagerAds::retryAttempt;
+    const int attempts = ManagerAds::State().retryAttempt;
     const std::vector<double> loads = TimesOf(kLoadInter, 20.0);
-    EXPECT_EQ(static_cast<int>(loads.size()), ManagerAds::retryAttempt - attempts);
+    EXPECT_EQ(static_cast<int>(loads.size()), ManagerAds::State().retryAttempt - attempts);
     EXPECT_FALSE(loads.empty());
 
     values.houseAdFillRate = 1.0f;

@@ -45,10 +45,10 @@ protected:
 
     std::vector<std::string> waterfall;
     void RecordWaterfall() {
-        ManagerRaveloTime::adsWaterfall.SetRestrictedWaterfall = [this] {
+        ManagerRaveloTime::State().adsWaterfall.SetRestrictedWaterfall = [this] {
             waterfall.emplace_back("restricted");
         };
-        ManagerRaveloTime::adsWaterfall.UnRestrictWaterFall = [this] {
+        ManagerRaveloTime::State().adsWaterfall.UnRestrictWaterFall = [this] {
             waterfall.emplace_back("unrestricted");
         };
     }

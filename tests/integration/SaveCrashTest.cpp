@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
     Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(file));
-    ManagerSave::ResetForTests();
     for (int i = ManagerSave::GetInt("counter", 0) + 1;; ++i) {
         ManagerSave::SetInt("counter", i, true);
         if (ready >= 0) {

@@ -18,11 +18,11 @@ namespace {
 
 class SaveStoreCrashPointTest : public ServicesFixture {
 protected:
-    // The save store as a start finds it: the store reopened on the file through `calls`.
+    // The save store as a start finds it: the store reopened on the file through `calls`, in the new
+    // run that `arrange` began (so nothing of the save store is in memory yet).
     void Launch(Engine::IFileOperations& calls) {
         Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
         Engine::Preferences::Install(std::make_unique<Engine::FilePreferenceStore>(prefsFile, calls));
-        ManagerSave::ResetForTests();
         ManagerSave::Init();
     }
 };

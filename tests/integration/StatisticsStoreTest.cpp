@@ -23,9 +23,10 @@ protected:
         ServicesFixture::SetUp();
         ManagerStatistics::KeepRecord(true);
     }
-    void TearDown() override {
-        ManagerStatistics::ResetForTests();
-        ServicesFixture::TearDown();
+    // A new windowed start of the game: the keeping is the launch's choice, so it is made again.
+    void Relaunch() {
+        ServicesFixture::Relaunch();
+        ManagerStatistics::KeepRecord(true);
     }
 
     static Controller::MatchSummary Won(Difficulty level, int score) {

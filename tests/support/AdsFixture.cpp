@@ -13,17 +13,11 @@
 
 void AdsFixture::SetUp() {
     ServicesFixture::SetUp();
-    ManagerAds::ResetForTests();
     Engine::DeviceIdentity::Set("device-1");
     Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
     UseSettings(HouseSettings());
-    ManagerAds::partnerCallApi = [this] { ++partnerPings; };
-    ManagerAds::partnerIsRaveloTime = [this] { return partnerPlayer; };
-}
-
-void AdsFixture::TearDown() {
-    ManagerAds::ResetForTests();
-    ServicesFixture::TearDown();
+    ManagerAds::State().partnerCallApi = [this] { ++partnerPings; };
+    ManagerAds::State().partnerIsRaveloTime = [this] { return partnerPlayer; };
 }
 
 AppSettings AdsFixture::HouseSettings() {

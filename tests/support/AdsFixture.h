@@ -17,7 +17,6 @@ class Node;
 class AdsFixture : public ServicesFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Settings with every unit set, instant fill, answers after `latency` seconds.
     static AppSettings HouseSettings();

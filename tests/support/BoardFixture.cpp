@@ -42,11 +42,6 @@ void BoardFixture::SetUp() {
     Controller::MovementValidatorController::Init(false, nullptr, &collections);
 }
 
-void BoardFixture::TearDown() {
-    Controller::MovementValidatorController::Init(false, nullptr, nullptr);
-    GameFixture::TearDown();
-}
-
 BoardFixture::TileModel BoardFixture::MakeModel(int up, int down, int index) {
     TileModel model;
     model.Index = index;

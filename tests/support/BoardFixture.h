@@ -33,7 +33,6 @@ protected:
     static constexpr float kShort = 0.5f;
 
     void SetUp() override;
-    void TearDown() override;
 
     // A tile record with the shipped pictures' names and the default animation times.
     static TileModel MakeModel(int up, int down, int index = 0);

@@ -30,7 +30,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "integration/ManagerStatistics.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
 
@@ -47,8 +46,6 @@ GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::SetUp() {
     GameFixture::SetUp();
-    // The record's keeping is class-wide: each test starts as a new process.
-    ManagerStatistics::ResetForTests();
     auto loaded = Controller::ContentLoader::Load(DOMINO_TEST_ASSET_DIR);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     content = loaded.Value();
@@ -58,7 +55,6 @@ void GameSceneFixture::TearDown() {
     // The window closes with the runtime's platform back end.
     window = nullptr;
     GameFixture::TearDown();
-    ManagerStatistics::ResetForTests();
 }
 
 bool GameSceneFixture::OpenWindow(int width, int height) {
@@ -96,11 +92,16 @@ void GameSceneFixture::RestartGame() {
     if (preferencesFile.empty()) {
         ADD_FAILURE() << "set preferencesFile before the first load so the restart can read it";
     }
+    NewRun();
+    LoadScene();
+}
+
+void GameSceneFixture::NewRun() {
+    ASSERT_EQ(window, nullptr) << "the window would close with the old run";
     runtime.reset();
     runtime = std::make_unique<Engine::Runtime>(clock, machine);
     // The game's facade texts of the new launch are captured from its start, as the first one's were.
     VornTemplates::Domino::Model::Debug::StartCapture();
-    LoadScene();
 }
 
 void GameSceneFixture::Resize(int width, int height) {

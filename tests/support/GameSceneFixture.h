@@ -43,6 +43,9 @@ protected:
     // Builds the scene again from scratch, as a new start of the game. The preferences live in a file
     // in a temporary folder from the first load on, so the new start reads what the last one kept.
     void RestartGame();
+    // Ends this run of the game and starts a new one on the same machine, before any scene or window:
+    // what the game kept in memory is gone, its files stay.
+    void NewRun();
     // Resizes the window the way a player drags its border, then lets the layout follow.
     void Resize(int width, int height);
     Engine::PixelBuffer Shoot(const std::string& name);

@@ -27,7 +27,6 @@ void PartnerFixture::SetUp() {
 void PartnerFixture::TearDown() {
     ServicesFixture::TearDown();
     server.reset();
-    ManagerRaveloTime::ResetForTests();
 }
 
 AppSettings PartnerFixture::PartnerSettings(const TestHttpsServer* target) const {

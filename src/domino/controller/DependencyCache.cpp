@@ -105,8 +105,4 @@ Engine::Task<View::IPopup*> DependencyCache::RequestPopup(int id) {
     return none;
 }
 
-void DependencyCache::ResetForTests() {
-    Current().found = {};
-}
-
 }  // namespace VornTemplates::Domino::Controller

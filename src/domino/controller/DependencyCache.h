@@ -45,9 +45,6 @@ public:
     // that already holds no popup.
     static Engine::Task<View::IPopup*> RequestPopup(int id);
 
-    // Test support: forgets the answers of the current run.
-    static void ResetForTests();
-
 private:
     // The answers of the current run, kept by its runtime.
     struct Answers;

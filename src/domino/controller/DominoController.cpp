@@ -11,6 +11,7 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -18,6 +19,13 @@ namespace VornTemplates::Domino::Controller {
 using Model::Owner;
 
 namespace {
+// Where this run of the game sends the request for an interstitial before a new deal.
+struct InterstitialHook final : Engine::RuntimeExtension {
+    explicit InterstitialHook(Engine::Runtime& /*runtime*/) {}
+
+    std::function<void()> request;
+};
+
 constexpr const char* kBlockedGameCall = "BlockedGame";
 constexpr const char* kPlayAgain = "Play again";
 // What every tile left in the other hand is worth to the player who dominoes.
@@ -320,14 +328,23 @@ void DominoController::Domino(Owner owner) {
     PlaySound(AudioID::DOMINO);
 }
 
+void DominoController::InterstitialRequest(std::function<void()> request) {
+    Engine::Runtime::Current().Extension<InterstitialHook>().request = std::move(request);
+}
+
+void DominoController::RequestInterstitial() {
+    const std::function<void()>& request = Engine::Runtime::Current().Extension<InterstitialHook>().request;
+    if (request) {
+        request();
+    }
+}
+
 void DominoController::ResetGame() {
     if (!_gameRunning) {
         return;
     }
     CancelInvoke(kBlockedGameCall);
-    if (InterstitialRequest) {
-        InterstitialRequest();
-    }
+    RequestInterstitial();
     // A game put away unfinished (nobody could go on) ends without points.
     _match.Block();
     _match.ClearEvents();

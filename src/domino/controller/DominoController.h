@@ -69,8 +69,11 @@ public:
     TurnController& Turns() { return _turnController; }
 
     // Asked for an interstitial advertisement before every new deal. The call must return at once:
-    // the match never waits for an advertisement. Empty until the ad service points it somewhere.
-    static inline std::function<void()> InterstitialRequest;
+    // the match never waits for an advertisement. Empty until the ad service points it somewhere; it
+    // belongs to the runtime, so every run of the game starts without one.
+    static void InterstitialRequest(std::function<void()> request);
+    // Runs the request, if any.
+    static void RequestInterstitial();
     // Told once per match, when its end popup is asked for, with the scores as they stood.
     std::function<void(const MatchSummary&)> onMatchEnd;
 

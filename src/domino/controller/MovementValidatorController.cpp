@@ -6,6 +6,7 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/Debug.h"
 #include "domino/model/match/RuleBook.h"
+#include "engine/core/Runtime.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -13,6 +14,20 @@ namespace {
 
 using Model::JoinAnchor;
 using Model::TileFacing;
+
+// What the current run of the game told the rule book: its match, its tiles and whether to write
+// debug lines.
+struct RuleBookContext final : Engine::RuntimeExtension {
+    explicit RuleBookContext(Engine::Runtime& /*runtime*/) {}
+
+    IDominoController* dc = nullptr;
+    ITileCollection* collections = nullptr;
+    bool debug = false;
+};
+
+RuleBookContext& Context() {
+    return Engine::Runtime::Current().Extension<RuleBookContext>();
+}
 
 Engine::Vector3 Position(const DominoTileWorldPositionHelper& helper, JoinAnchor anchor) {
     switch (anchor) {
@@ -66,7 +81,7 @@ TileMovementValidation ToValidation(const Model::Join& join, DominoTileWorld* in
     if (!join.allowed) {
         return TileMovementValidation::Rejected();
     }
-    if (MovementValidatorController::dBug) {
+    if (Context().debug) {
         WriteDebugLine(join, *board);
     }
     return {true,
@@ -78,6 +93,11 @@ TileMovementValidation ToValidation(const Model::Join& join, DominoTileWorld* in
             board};
 }
 
+bool IsFirstOnBoard(const DominoTileWorld* tile) {
+    const ITileCollection* collections = Context().collections;
+    return collections != nullptr && collections->FirstDominoInBoard() == tile;
+}
+
 Model::Pips PipsOf(const DominoTileWorld& tile) {
     return {tile.Model.UpValue, tile.Model.DownValue};
 }
@@ -85,9 +105,10 @@ Model::Pips PipsOf(const DominoTileWorld& tile) {
 }  // namespace
 
 void MovementValidatorController::Init(bool debug, IDominoController* _dc, ITileCollection* collections) {
-    dBug = debug;
-    dc = _dc;
-    _collections = collections;
+    RuleBookContext& context = Context();
+    context.debug = debug;
+    context.dc = _dc;
+    context.collections = collections;
 }
 
 TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoTileWorld* tokenInteract,
@@ -96,7 +117,7 @@ TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoT
         return TileMovementValidation::Rejected();
     }
     const bool spinner = tokenOnBoard->Model.IsEqualValue() && tokenOnBoard->doubleSpinnerAvailable &&
-                         _collections != nullptr && _collections->FirstDominoInBoard() == tokenOnBoard;
+                         IsFirstOnBoard(tokenOnBoard);
     return spinner ? EqualsInteractionRules(tokenInteract, tokenOnBoard)
                    : NotEqualInteractRules(tokenInteract, tokenOnBoard);
 }

@@ -16,7 +16,8 @@ class ITileCollection;
 // tile follows the rules of its facing.
 //
 // Asked many times per frame while a tile is dragged, so an answer costs a few comparisons and
-// allocates nothing (unless debug lines are on).
+// allocates nothing (unless debug lines are on). What Init tells it belongs to the runtime, so every
+// run of the game starts without a board of its own.
 class MovementValidatorController {
 public:
     static void Init(bool debug, IDominoController* _dc, ITileCollection* collections);
@@ -31,10 +32,6 @@ public:
     // The hand tile the earliest laid tile that takes anything takes first, or null when nothing fits.
     static DominoTileWorld* FirstPlayableTile(const std::vector<DominoTileWorld*>& hand,
                                               const std::vector<DominoTileWorld*>& board);
-
-    static inline IDominoController* dc = nullptr;
-    static inline ITileCollection* _collections = nullptr;
-    static inline bool dBug = false;
 };
 
 }  // namespace VornTemplates::Domino::Controller

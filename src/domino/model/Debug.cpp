@@ -208,13 +208,4 @@ void Debug::ClearCaptured() {
     }
 }
 
-void Debug::ResetForTests() {
-    if (DebugState* state = State()) {
-        state->objects.clear();
-        state->fontSize = DEFAULT_SIZE;
-        state->capturing = false;
-        state->captured.clear();
-    }
-}
-
 }  // namespace VornTemplates::Domino::Model

@@ -109,8 +109,6 @@ public:
     static void StopCapture();
     static const std::vector<std::string>& Captured();
     static void ClearCaptured();
-    // Clears the filter, the font size and the capture of the current run.
-    static void ResetForTests();
 
 private:
     template <typename T>

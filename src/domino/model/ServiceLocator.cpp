@@ -6,8 +6,4 @@ ServiceLocator& ServiceLocator::Instance() {
     return Engine::Runtime::Current().Extension<ServiceLocator>();
 }
 
-void ServiceLocator::ResetForTests() {
-    Instance()._interfaceDependency.clear();
-}
-
 }  // namespace VornTemplates::Domino::Model

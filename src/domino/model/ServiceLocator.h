@@ -64,9 +64,6 @@ public:
         }
     }
 
-    // Test support: forgets every registration of the current run, as if the scene had none.
-    static void ResetForTests();
-
 private:
     std::unordered_map<std::type_index, void*> _interfaceDependency;
 };

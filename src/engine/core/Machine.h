@@ -13,7 +13,7 @@ class INetworkReachability;
 
 // What the game knows of the machine it runs on, and what a test pretends about it: how pages are
 // opened, whether the network is reachable, the calendar time, the folder the services keep their files
-// in, the device's id and the interface fonts. The facades (`Browser`, `Device`, `WallClock`,
+// in, the device's id, the region and the interface fonts. The facades (`Browser`, `Device`, `WallClock`,
 // `DataDirectory`, `DeviceIdentity`, `FontSettings`) read it through the current runtime.
 //
 // The machine outlives a game: the app builds one in `main` and a test fixture owns one, and each
@@ -45,6 +45,8 @@ public:
     std::optional<std::filesystem::path> dataDirectory;
     // Set: the device id the services see, instead of one derived from the machine's own.
     std::optional<std::string> deviceIdentifier;
+    // Set: the region the services see (two upper-case letters, or empty), instead of the locale's.
+    std::optional<std::string> region;
     std::string regularFontPath = kDefaultRegularFont;
     std::string boldFontPath = kDefaultBoldFont;
 

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Machine.h"
 #include "engine/platform/LinuxNetworkReachability.h"
@@ -48,6 +49,10 @@ std::string Device::RegionFromLocale(std::string_view locale) {
 }
 
 std::string Device::CurrentRegion() {
+    const Machine* machine = Machine::CurrentOrNull();
+    if (machine != nullptr && machine->region) {
+        return *machine->region;
+    }
     // The first of these that is set decides, as it does for the system's own messages.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -56,6 +61,10 @@ std::string Device::CurrentRegion() {
         }
     }
     return {};
+}
+
+void Device::SetRegion(std::string region) {
+    Machine::Current().region = std::move(region);
 }
 
 bool Device::IsNetworkReachable() {

@@ -20,7 +20,9 @@ public:
     // game: the whole window here.
     static Rect SafeArea();
     // Two upper-case letters ("FR") from LC_ALL, LC_MESSAGES or LANG; empty when they do not say.
+    // The current runtime's machine may be told another (a test pretending to be elsewhere).
     static std::string CurrentRegion();
+    static void SetRegion(std::string region);
     static std::string RegionFromLocale(std::string_view locale);
 
     static bool IsNetworkReachable();

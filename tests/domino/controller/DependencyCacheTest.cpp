@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "domino/model/ServiceLocator.h"
@@ -47,13 +48,15 @@ TEST_F(DependencyCacheTest, KeepsItsFirstAnswerAfterTheEntryIsRemoved) {
     EXPECT_TRUE(DebugLines().empty());
 }
 
-TEST_F(DependencyCacheTest, ResetForTestsForgetsTheCachedAnswer) {
+TEST_F(DependencyCacheTest, ANewRunOfTheGameAsksTheRegistryAgain) {
     FakeTimer first;
     ServiceLocator::Instance().Set<Controller::ITimer>(&first);
     ASSERT_EQ(DependencyCache::Timer(), &first);
-    DependencyCache::ResetForTests();
-    ServiceLocator::ResetForTests();
+    runtime.reset();
+    runtime = std::make_unique<Engine::Runtime>(clock, machine);
     EXPECT_EQ(DependencyCache::Timer(), nullptr);
+    ServiceLocator::Instance().Set<Controller::ITimer>(&first);
+    EXPECT_EQ(DependencyCache::Timer(), &first);
 }
 
 }  // namespace

@@ -288,9 +288,9 @@ TEST_F(DominoControllerTest, DominoCountsTheOtherHandAndTheNextDealKeepsTheScore
 
 TEST_F(DominoControllerTest, EveryNewDealAsksForAnInterstitialFirst) {
     std::vector<std::string> order;
-    DominoController::InterstitialRequest = [&order] { order.push_back("interstitial"); };
+    DominoController::InterstitialRequest([&order] { order.push_back("interstitial"); });
     match->ResetGame();
-    DominoController::InterstitialRequest = nullptr;
+    DominoController::InterstitialRequest(nullptr);  // it points at this test's list
     ASSERT_EQ(order.size(), 1u);
     EXPECT_EQ(LogCount("ResetGame"), 1);
 }

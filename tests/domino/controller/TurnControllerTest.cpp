@@ -117,7 +117,12 @@ TEST_F(TurnControllerTest, TheBoneyardOpensBeforeTheHintWaits) {
 }
 
 TEST_F(TurnControllerTest, GoesOnWithoutTheServicesItCannotFind) {
-    ServiceLocator::ResetForTests();
+    ServiceLocator& services = ServiceLocator::Instance();
+    services.Remove<View::ITurnControllerView>();
+    services.Remove<Controller::ITileCollection>();
+    services.Remove<View::IBoneyardView>();
+    services.Remove<View::IMovementAssistant>();
+    services.Remove<Controller::IAIController>();
     turns.ReportMovementDone(Owner::Player1);
     EXPECT_EQ(turns.CurrentTurn(), Owner::Player2);
     EXPECT_TRUE(calls.empty());
