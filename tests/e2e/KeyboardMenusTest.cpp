@@ -22,8 +22,7 @@
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "support/GameSceneFixture.h"
-#include "support/KeyPresses.h"
+#include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
 
@@ -41,21 +40,8 @@ using VornTemplates::Domino::Model::Owner;
 // The menus and windows from the keyboard alone: Escape backs out of whatever window is in front as
 // its Close or Cancel would, the volume sliders are reached with Tab and moved with Left and Right, and
 // a held key keeps stepping. Every press goes through the engine's keyboard.
-class KeyboardMenusTest : public GameSceneFixture {
+class KeyboardMenusTest : public KeyboardSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        keys = std::make_unique<KeyPresses>(*runtime);
-    }
-    void TearDown() override {
-        keys.reset();
-        GameSceneFixture::TearDown();
-    }
-
-    void Key(int code, double settle = 0.3) {
-        keys->Tap(code);
-        StepSeconds(settle, kFrame);
-    }
     // Held for a frame, then `repeats` of the system's key repeat one frame apart, then let go.
     void HoldWithRepeats(int code, int repeats) {
         keys->Hold(code);
@@ -86,16 +72,6 @@ protected:
         Key(Return, settle);
         return true;
     }
-    static View::PopupView* PopupTitled(const std::string& title) {
-        for (const auto& root : Engine::Runtime::Current().Roots()) {
-            auto* popup = root->GetComponent<View::PopupView>();
-            if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened() &&
-                popup->_textTitle->GetText() == title) {
-                return popup;
-            }
-        }
-        return nullptr;
-    }
     static bool Shown(const char* name) {
         const Engine::Node* node = Engine::Node::Find(name);
         return node != nullptr && node->ActiveInHierarchy();
@@ -116,8 +92,6 @@ protected:
                                                      -1.0f);
     }
     static Controller::ITimer* Countdown() { return Controller::DependencyCache::Timer(); }
-
-    std::unique_ptr<KeyPresses> keys;
 };
 
 TEST_F(KeyboardMenusTest, EscapeOnTheMainMenuWithNothingOpenDoesNothing) {
@@ -136,8 +110,8 @@ TEST_F(KeyboardMenusTest, EscapeClosesEachWindowOfTheMainMenuAsItsCloseOrBackWou
         std::function<bool()> open;
     };
     const Window windows[] = {
-        {"Settings", [] { return PopupTitled("Settings") != nullptr; }},
-        {"Statistics", [] { return PopupTitled("Statistics") != nullptr; }},
+        {"Settings", [] { return OpenPopup("Settings") != nullptr; }},
+        {"Statistics", [] { return OpenPopup("Statistics") != nullptr; }},
         {"Options", [] { return Shown("Options"); }},
         {"How to play", [] { return HowToPlayShown() && !Shown("MainButtons"); }},
     };
@@ -156,10 +130,10 @@ TEST_F(KeyboardMenusTest, EscapeInTheResetQuestionCancelsItAndThenClosesThePage)
     LoadScene();
     ASSERT_TRUE(Choose("Statistics"));
     ASSERT_TRUE(Choose("Reset"));
-    ASSERT_NE(PopupTitled("Reset statistics?"), nullptr);
+    ASSERT_NE(OpenPopup("Reset statistics?"), nullptr);
     Key(Escape, 1.5);
-    EXPECT_EQ(PopupTitled("Reset statistics?"), nullptr);
-    EXPECT_NE(PopupTitled("Statistics"), nullptr) << "as Cancel: back on the page";
+    EXPECT_EQ(OpenPopup("Reset statistics?"), nullptr);
+    EXPECT_NE(OpenPopup("Statistics"), nullptr) << "as Cancel: back on the page";
     Key(Escape, 1.5);
     EXPECT_EQ(OpenPopup(), nullptr);
 }
@@ -169,7 +143,7 @@ TEST_F(KeyboardMenusTest, InAMatchEscapeOpensTheMenuClosesItAndKeepsPlayingAfter
     ASSERT_TRUE(Choose("Play", 2.0));
     auto* table = Engine::Node::Find("Canvas")->GetComponent<View::KeyboardPlayView>();
     Key(Escape, 1.5);
-    ASSERT_NE(PopupTitled("Settings"), nullptr);
+    ASSERT_NE(OpenPopup("Settings"), nullptr);
     EXPECT_TRUE(Countdown()->IsTimerPaused());
     Key(Escape, 1.5);
     EXPECT_EQ(OpenPopup(), nullptr) << "the second Escape closes the menu as Close does";
@@ -178,7 +152,7 @@ TEST_F(KeyboardMenusTest, InAMatchEscapeOpensTheMenuClosesItAndKeepsPlayingAfter
 
     Key(Escape, 1.5);
     ASSERT_TRUE(Choose("Main Menu"));
-    ASSERT_NE(PopupTitled("Leave the match?"), nullptr);
+    ASSERT_NE(OpenPopup("Leave the match?"), nullptr);
     Key(Escape, 1.5);
     EXPECT_EQ(OpenPopup(), nullptr) << "as Keep playing";
     EXPECT_FALSE(Shown("MainMenu")) << "the match is still on";
@@ -279,7 +253,7 @@ TEST_P(KeyboardMenusWindowTest, TheSliderIsFramedInsideTheWindowMovesWithHeldArr
     }
     ASSERT_EQ(FocusedLabel(), "Settings");
     SdlKey(SDLK_RETURN, 1.5);
-    ASSERT_NE(PopupTitled("Settings"), nullptr);
+    ASSERT_NE(OpenPopup("Settings"), nullptr);
     Engine::Slider* music = MusicSlider();
     ASSERT_NE(music, nullptr);
     SdlKey(SDLK_TAB, 0.2);

@@ -23,8 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Text.h"
-#include "support/GameSceneFixture.h"
-#include "support/KeyPresses.h"
+#include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
 
@@ -43,22 +42,8 @@ using VornTemplates::Domino::Model::Owner;
 
 // The game played from the keyboard alone: every press below goes through the engine's keyboard, and
 // no pointer event is made after the scene is loaded.
-class KeyboardPlayTest : public GameSceneFixture {
+class KeyboardPlayTest : public KeyboardSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        keys = std::make_unique<KeyPresses>(*runtime);
-    }
-    void TearDown() override {
-        keys.reset();
-        GameSceneFixture::TearDown();
-    }
-
-    void Key(int code, double settle = 0.3) {
-        keys->Tap(code);
-        StepSeconds(settle, kFrame);
-    }
-
     static Engine::KeyboardNavigator* Navigator() {
         return Engine::Node::Find("KeyboardFocus")->GetComponent<Engine::KeyboardNavigator>();
     }
@@ -113,8 +98,6 @@ protected:
         return nullptr;
     }
     static bool GameOver() { return Engine::Node::Find("GameEndBanner") != nullptr; }
-
-    std::unique_ptr<KeyPresses> keys;
 
     // One turn of the human with keys only: the focus to a tile that fits, a place chosen with Down
     // and shown, Enter; or Space for a draw when nothing fits.

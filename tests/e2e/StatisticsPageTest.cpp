@@ -61,17 +61,6 @@ protected:
         return record;
     }
 
-    static View::PopupView* OpenPopupTitled(const std::string& title) {
-        for (const auto& root : Engine::Runtime::Current().Roots()) {
-            auto* popup = root->GetComponent<View::PopupView>();
-            if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened() &&
-                popup->_textTitle->GetText() == title) {
-                return popup;
-            }
-        }
-        return nullptr;
-    }
-
     static View::StatisticsTableView* Table() {
         for (const auto& root : Engine::Runtime::Current().Roots()) {
             if (auto* table = root->GetComponentInChildren<View::StatisticsTableView>()) {
@@ -138,7 +127,7 @@ TEST_F(StatisticsWindowTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtP
         ExpectInside(Engine::Node::Find("StatisticsButton"), "the menu's Statistics button");
         Tap(Engine::Node::Find("StatisticsButton"));  // the tap waits past the window's opening
 
-        View::PopupView* page = OpenPopupTitled("Statistics");
+        View::PopupView* page = OpenPopup("Statistics");
         ASSERT_NE(page, nullptr) << "the page is open once its animation is over";
         EXPECT_EQ(Shown(), kSeeded);
         ExpectInside(page->_popupRoot, "the page's window");
@@ -163,11 +152,11 @@ TEST_F(StatisticsWindowTest, ThePageOpensFromTheMainMenuWhollyInsideTheWindowAtP
 
 TEST_F(StatisticsWindowTest, ResetAsksFirstAndCancelKeepsTheFigures) {
     Tap(Engine::Node::Find("StatisticsButton"));
-    View::PopupView* page = OpenPopupTitled("Statistics");
+    View::PopupView* page = OpenPopup("Statistics");
     ASSERT_NE(page, nullptr);
 
     Tap(PopupButton(page, "Reset"));
-    View::PopupView* question = OpenPopupTitled("Reset statistics?");
+    View::PopupView* question = OpenPopup("Reset statistics?");
     ASSERT_NE(question, nullptr) << "nothing is cleared without asking";
     EXPECT_EQ(ManagerStatistics::Load(), ARecord());
     ExpectInside(question->_popupRoot, "the question");
@@ -176,16 +165,16 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndCancelKeepsTheFigures) {
     Shoot("statistics_reset_question");
 
     Tap(PopupButton(question, "Cancel"));
-    EXPECT_EQ(OpenPopupTitled("Reset statistics?"), nullptr);
-    ASSERT_EQ(OpenPopupTitled("Statistics"), page) << "back on the page as it was";
+    EXPECT_EQ(OpenPopup("Reset statistics?"), nullptr);
+    ASSERT_EQ(OpenPopup("Statistics"), page) << "back on the page as it was";
     EXPECT_EQ(Shown(), kSeeded);
     EXPECT_EQ(ManagerStatistics::Load(), ARecord());
 
     Tap(PopupButton(page, "Reset"));
-    question = OpenPopupTitled("Reset statistics?");
+    question = OpenPopup("Reset statistics?");
     ASSERT_NE(question, nullptr);
     Tap(PopupButton(question, "Reset"));
-    EXPECT_EQ(OpenPopupTitled("Reset statistics?"), nullptr);
+    EXPECT_EQ(OpenPopup("Reset statistics?"), nullptr);
     EXPECT_EQ(Shown(),
               "Played 0 0 0|Won 0 0 0|Lost on time 0 0 0|Best score - - -|Streak 0 0 0|"
               "Best streak 0 0 0|")

@@ -221,10 +221,11 @@ View::DominoTileView* GameSceneFixture::PlayableHandTile() {
     return nullptr;
 }
 
-View::PopupView* GameSceneFixture::OpenPopup() {
+View::PopupView* GameSceneFixture::OpenPopup(const std::string& title) {
     for (const auto& root : Engine::Runtime::Current().Roots()) {
         auto* popup = root->GetComponent<View::PopupView>();
-        if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened()) {
+        if (popup != nullptr && root->ActiveInHierarchy() && popup->IsOpened() &&
+            (title.empty() || popup->_textTitle->GetText() == title)) {
             return popup;
         }
     }

@@ -69,7 +69,8 @@ protected:
     // The first hand tile the rules accept somewhere on the board (any tile on an empty board).
     VornTemplates::Domino::View::DominoTileView* PlayableHandTile();
 
-    static VornTemplates::Domino::View::PopupView* OpenPopup();
+    // The open popup titled `title`; without a title, the first open one.
+    static VornTemplates::Domino::View::PopupView* OpenPopup(const std::string& title = "");
     static const Engine::Node* PopupButton(VornTemplates::Domino::View::PopupView* popup,
                                            const std::string& label);
     static VornTemplates::Domino::Controller::DominoController* Match();

@@ -105,7 +105,7 @@ bool Runtime::RunFrameUnlessIdle() {
     if (quiet && _settled && !_routines.AnyDue(_lastBusyFrame)) {
         _routines.RenewDuePolls();
         // What the fixed steps would have done with the time: nothing but count it.
-        TakeFixedSteps();
+        RunFixedSteps(FixedStepCalls::Skipped);
         for (Component* component : _updaters) {
             if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
                 component->SkipFrame();
@@ -185,7 +185,7 @@ bool Runtime::StartsMayRun() const {
 void Runtime::RunFrameBody() {
     _inFrame = true;
     RunHooks(FramePhase::PlatformEvents);                                 // 1. events and input
-    RunFixedSteps();                                                      // 2. fixed steps and their waits
+    RunFixedSteps(FixedStepCalls::Made);                                  // 2. fixed steps and their waits
     RunStarts();                                                          // 3. Start
     RunFrameCall(_updaters, &Component::Update, Component::kUpdateCall);  // 4. Update
     _routines.ResumeFrameWaits();                                         // 5. routines
@@ -199,7 +199,9 @@ void Runtime::RunFrameBody() {
     _inFrame = false;
 }
 
-void Runtime::RunFixedSteps() {
+// A frame that is left out only counts the time (nobody would be called in its steps, see
+// FrameIsIdle), so the accumulator moves exactly as it would.
+void Runtime::RunFixedSteps(FixedStepCalls calls) {
     _fixedAccumulator += Time::DeltaTime();
     int steps = 0;
     while (_fixedAccumulator + 1e-7 >= Time::FixedDeltaTime()) {
@@ -208,21 +210,9 @@ void Runtime::RunFixedSteps() {
             _fixedAccumulator = 0.0;
             break;
         }
-        RunFrameCall(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateCall);
-        _routines.ResumeFixedStepWaits();
-    }
-}
-
-// The arithmetic of RunFixedSteps in a frame that is left out: nobody is called in its steps (see
-// FrameIsIdle), so only the accumulator moves, as it would.
-void Runtime::TakeFixedSteps() {
-    _fixedAccumulator += Time::DeltaTime();
-    int steps = 0;
-    while (_fixedAccumulator + 1e-7 >= Time::FixedDeltaTime()) {
-        _fixedAccumulator -= Time::FixedDeltaTime();
-        if (++steps > kMaxFixedStepsPerFrame) {
-            _fixedAccumulator = 0.0;
-            break;
+        if (calls == FixedStepCalls::Made) {
+            RunFrameCall(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateCall);
+            _routines.ResumeFixedStepWaits();
         }
     }
 }

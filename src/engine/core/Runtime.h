@@ -156,8 +156,8 @@ private:
     void QueueDestroy(Node* node);
     void BeginFrameTime();
     void RunFrameBody();
-    void TakeFixedSteps();
-    void RunFixedSteps();
+    enum class FixedStepCalls { Made, Skipped };
+    void RunFixedSteps(FixedStepCalls calls);
     // Whether, in the frame whose time was just begun, only what reacts to changes and counts time
     // would run: components that can skip the frame, idle hooks, and polls (those last resumed after
     // frame `pollsSeenAfter`, see RoutineScheduler::AnyDue).
