@@ -32,7 +32,7 @@ build_targets=()
 for target in "${targets[@]}"; do
   build_targets+=("${target}_fuzz")
 done
-cmake --build "$build_dir" --parallel "$(nproc)" --target "${build_targets[@]}"
+cmake --build "$build_dir" --parallel "${DOMINO_JOBS:-$(nproc)}" --target "${build_targets[@]}"
 
 # A leak in a fuzz target is a fault like any other; the outside libraries the targets link are not
 # started by them, so no suppressions are needed here.

@@ -44,7 +44,7 @@ play() {
 export -f play
 export root build_dir logs
 
-results=$(seq "$first" $((first + count - 1)) | xargs -P "$(nproc)" -I{} bash -c 'play {}')
+results=$(seq "$first" $((first + count - 1)) | xargs -P "${DOMINO_JOBS:-$(nproc)}" -I{} bash -c 'play {}')
 matches=$(awk '{m += $2} END {print m + 0}' <<<"$results")
 crashes=$(awk '{c += $3} END {print c + 0}' <<<"$results")
 reports=$(awk '{r += $4} END {print r + 0}' <<<"$results")

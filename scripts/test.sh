@@ -19,7 +19,7 @@ run_in_display() {
 }
 
 run_ctest() {
-  run_in_display ctest --output-on-failure --parallel "$(nproc)" "$@"
+  run_in_display ctest --output-on-failure --parallel "${DOMINO_JOBS:-$(nproc)}" "$@"
 }
 
 "$root/scripts/setup.sh"

@@ -15,7 +15,7 @@ mapfile -t sources < <(git ls-files 'src/*.cpp' 'app/*.cpp')
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # run-clang-tidy takes regular expressions; each file is anchored to its full path.
-run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" "${sources[@]/#/^$root/}" >"$log" 2>&1 || true
+run-clang-tidy -quiet -p "$build_dir" -j "${DOMINO_JOBS:-$(nproc)}" "${sources[@]/#/^$root/}" >"$log" 2>&1 || true
 if grep -E '(warning|error): ' "$log" | grep -v 'warnings generated' >/dev/null; then
   grep -E -A3 '(warning|error): ' "$log" | grep -v 'warnings generated'
   echo "tidy: findings above" >&2
