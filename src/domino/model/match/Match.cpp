@@ -15,7 +15,10 @@ Owner Other(Owner owner) {
 }  // namespace
 
 Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
-    : _tileSet(std::move(tileSet)), _target(pointsEndMatch) {
+    : Match(std::move(tileSet), Rules{}, pointsEndMatch) {}
+
+Match::Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch)
+    : _tileSet(std::move(tileSet)), _rules(rules), _target(pointsEndMatch.value_or(rules.defaultTarget)) {
     _board.reserve(_tileSet.size());
     _events.reserve(16);
 }
@@ -72,6 +75,7 @@ void Match::BeginGame() {
         _moves = 0;
     }
     ++_games;
+    _passesInRow = 0;
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;
@@ -107,6 +111,14 @@ std::vector<std::int32_t>& Match::HandOf(Owner owner) {
 bool Match::InHand(Owner owner, std::int32_t tile) const {
     const std::vector<std::int32_t>& hand = Hand(owner);
     return std::find(hand.begin(), hand.end(), tile) != hand.end();
+}
+
+std::int32_t Match::PipsInHand(Owner owner) const {
+    std::int32_t pips = 0;
+    for (const std::int32_t tile : Hand(owner)) {
+        pips += PipsOf(tile).Total();
+    }
+    return pips;
 }
 
 std::int32_t Match::Score(Owner owner) const {
@@ -169,23 +181,12 @@ bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
     ++_moves;
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
 
+    _passesInRow = 0;
     if (hand.empty()) {
-        // The tile that empties a hand is not scored: the bonus counts the other hand instead.
-        const std::vector<std::int32_t>& counted = Hand(Other(owner));
-        Emit(MatchEventKind::Domino, owner, -1, -1,
-             kPointsPerBonusTile * static_cast<std::int32_t>(counted.size()));
-        for (const std::int32_t left : counted) {
-            AddPoints(owner, kPointsPerBonusTile);
-            Emit(MatchEventKind::BonusTile, owner, left, -1, kPointsPerBonusTile);
-        }
-        _gameOver = true;
-        if (Score(owner) > _target) {
-            _winner = owner;
-            Emit(MatchEventKind::MatchWon, owner);
-        }
+        EndOnEmptyHand(owner, tile, boardPosition);
         return true;
     }
-    const std::int32_t points = RuleBook::MovePoints(RuleBook::OpenEndTotal(_board));
+    const std::int32_t points = _rules.MovePoints(_board);
     if (points > 0) {
         AddPoints(owner, points);
         Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
@@ -194,14 +195,54 @@ bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
     return true;
 }
 
+void Match::EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    const std::vector<std::int32_t>& counted = Hand(Other(owner));
+    switch (_rules.outScoring) {
+        case OutScoring::FivePerTile:
+            // The tile that empties a hand is not scored: the bonus counts the other hand instead.
+            Emit(MatchEventKind::Domino, owner, -1, -1,
+                 kPointsPerBonusTile * static_cast<std::int32_t>(counted.size()));
+            for (const std::int32_t left : counted) {
+                AddPoints(owner, kPointsPerBonusTile);
+                Emit(MatchEventKind::BonusTile, owner, left, -1, kPointsPerBonusTile);
+            }
+            break;
+        case OutScoring::PipsLeft:
+            Emit(MatchEventKind::Domino, owner, -1, -1, PipsInHand(Other(owner)));
+            for (const std::int32_t left : counted) {
+                const std::int32_t pips = PipsOf(left).Total();
+                AddPoints(owner, pips);
+                Emit(MatchEventKind::BonusTile, owner, left, -1, pips);
+            }
+            break;
+        case OutScoring::LastTile: {
+            // The last tile scores its open ends like any other, and the extra point for going out.
+            const std::int32_t points = _rules.MovePoints(_board);
+            if (points > 0) {
+                AddPoints(owner, points);
+                Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
+            }
+            AddPoints(owner, _rules.lastTilePoints);
+            Emit(MatchEventKind::Domino, owner, -1, -1, _rules.lastTilePoints);
+            break;
+        }
+    }
+    _gameOver = true;
+    CheckWin(owner);
+}
+
+void Match::CheckWin(Owner owner) {
+    if (!_winner.has_value() && Score(owner) > _target) {
+        _winner = owner;
+        _gameOver = true;
+        Emit(MatchEventKind::MatchWon, owner);
+    }
+}
+
 void Match::EndTurn(Owner mover) {
     _turn = Other(mover);
     // Reaching the target exactly is not enough; one point more wins.
-    if (Score(mover) > _target) {
-        _winner = mover;
-        _gameOver = true;
-        Emit(MatchEventKind::MatchWon, mover);
-    }
+    CheckWin(mover);
 }
 
 bool Match::Turn(std::int32_t tile, TileFacing facing) {
@@ -214,7 +255,7 @@ bool Match::Turn(std::int32_t tile, TileFacing facing) {
 }
 
 bool Match::Draw(Owner owner, std::int32_t tile) {
-    if (_gameOver || owner != _turn) {
+    if (_gameOver || owner != _turn || !_rules.drawFromBoneyard) {
         return false;
     }
     const auto it = std::find(_boneyard.begin(), _boneyard.end(), tile);
@@ -243,6 +284,30 @@ bool Match::Block() {
     }
     _gameOver = true;
     Emit(MatchEventKind::GameBlocked, _turn);
+    if (_rules.blockedGameCountsHands) {
+        const std::int32_t player1 = PipsInHand(Owner::Player1);
+        const std::int32_t player2 = PipsInHand(Owner::Player2);
+        if (player1 != player2) {
+            const Owner lighter = player1 < player2 ? Owner::Player1 : Owner::Player2;
+            const std::int32_t points = std::max(player1, player2);
+            AddPoints(lighter, points);
+            Emit(MatchEventKind::HandsCounted, lighter, -1, -1, points);
+            CheckWin(lighter);
+        }
+    }
+    return true;
+}
+
+bool Match::Pass(Owner owner) {
+    const bool canDraw = _rules.drawFromBoneyard && !_boneyard.empty();
+    if (_gameOver || owner != _turn || !_rules.stuckPlayerPasses || canDraw || CanPlay(owner)) {
+        return false;
+    }
+    Emit(MatchEventKind::Passed, owner);
+    if (++_passesInRow >= 2) {
+        return Block();
+    }
+    _turn = Other(owner);
     return true;
 }
 

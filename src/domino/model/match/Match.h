@@ -10,13 +10,15 @@
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/MatchEvent.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/Rules.h"
 
 namespace VornTemplates::Domino::Model {
 
-// One match of All Fives between two players, on plain values: the tile set, both hands, the
-// boneyard, the line of play, the scores, whose turn it is and the end of a game and of the match.
-// Tiles are named by their number in the set. Every operation checks its move and refuses one that the
-// rules do not allow (returning false or an empty answer); what happened is told as events.
+// One match between two players under one set of rules (All Fives unless told otherwise), on plain values:
+// the tile set, both hands, the boneyard, the line of play, the scores, whose turn it is and the end of a
+// game and of the match. Tiles are named by their number in the set. Every operation checks its move and
+// refuses one that the rules do not allow (returning false or an empty answer); what happened is told as
+// events.
 class Match {
 public:
     static constexpr int kHandSize = 7;
@@ -24,6 +26,8 @@ public:
     static constexpr std::int32_t kDefaultTarget = 100;
 
     explicit Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch = kDefaultTarget);
+    // A match under `rules`, to `pointsEndMatch` or, without one, to the rules' own target.
+    Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch = {});
 
     // Shuffled order of the tile numbers: the first seven go to Player1, the ninth to fifteenth to
     // Player2, the eighth and everything after the fifteenth to the boneyard. Player1 opens. Scores
@@ -43,6 +47,9 @@ public:
     Owner Turn() const { return _turn; }
     std::int32_t Score(Owner owner) const;
     std::int32_t Target() const { return _target; }
+    const Rules& GameRules() const { return _rules; }
+    // The pips on the tiles of `owner`'s hand: what the rules without move points count at the end.
+    std::int32_t PipsInHand(Owner owner) const;
     bool GameOver() const { return _gameOver; }
     bool MatchOver() const { return _winner.has_value(); }
     std::optional<Owner> Winner() const { return _winner; }
@@ -67,19 +74,23 @@ public:
     std::vector<LaidTile> OpenTiles() const;
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
-    // opening tile). Then, as at the table: an emptied hand scores the bonus of 5 for every tile in the
-    // other hand and ends the game; otherwise the open ends are scored and the turn passes. Passing the
-    // target wins the match.
+    // opening tile). Then, as at the table: an emptied hand ends the game and scores as the rules say
+    // (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as the rules
+    // say and the turn passes. Passing the target wins the match.
     bool Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
     // The line bends where the table ends: the screen turns a laid tile to follow it, and the way a laid
     // tile faces decides which rules it offers from then on. False for a tile not on the board.
     bool Turn(std::int32_t tile, TileFacing facing);
-    // `owner` takes `tile` from the boneyard and keeps the turn.
+    // `owner` takes `tile` from the boneyard and keeps the turn; refused where the rules forbid drawing.
     bool Draw(Owner owner, std::int32_t tile);
     // `tile` leaves `owner`'s hand outside play (a set position thins a hand): it is out of the game.
     bool TakeOut(Owner owner, std::int32_t tile);
-    // The player to move found nothing to lay and nothing to draw: the game ends without points.
+    // The player to move found nothing to lay and nothing to draw: the game ends, without points unless
+    // the rules count the hands (the one with fewer pips scores the other's pips; a tie scores nothing).
     bool Block();
+    // Where the rules let a stuck player pass: `owner`, to move, can lay nothing and draw nothing and
+    // gives the turn away. The second pass in a row blocks the game.
+    bool Pass(Owner owner);
 
     const std::vector<MatchEvent>& Events() const { return _events; }
     void ClearEvents() { _events.clear(); }
@@ -94,9 +105,14 @@ private:
               std::int32_t points = 0);
     void AddPoints(Owner owner, std::int32_t points);
     void EndTurn(Owner mover);
+    // The game ends on an emptied hand: the mover scores as the rules say.
+    void EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    void CheckWin(Owner owner);
 
     std::vector<Pips> _tileSet;
+    Rules _rules;
     std::int32_t _target;
+    int _passesInRow = 0;
     std::vector<std::int32_t> _player1Hand;
     std::vector<std::int32_t> _player2Hand;
     std::vector<std::int32_t> _boneyard;
