@@ -298,6 +298,15 @@ std::shared_ptr<const AudioClip> TakeTile(Mixdown::Mode mode) {
     return mix.Finish(ClipSynthesizer::kTakeTile, 0.6);
 }
 
+// Soft and short, so that ten of them in a row warn without nagging.
+std::shared_ptr<const AudioClip> CountdownTick(Mixdown::Mode mode) {
+    Mixdown mix(mode);
+    mix.Add(
+        Note{.duration = 0.05, .frequency = 1040, .amplitude = 0.25, .wave = Wave::Triangle, .decay = 0.015});
+    mix.Add(Noise{.duration = 0.012, .amplitude = 0.08, .decay = 0.004, .smoothing = 0.6});
+    return mix.Finish(ClipSynthesizer::kCountdownTick, 0.4);
+}
+
 std::shared_ptr<const AudioClip> UIButton(Mixdown::Mode mode) {
     Mixdown mix(mode);
     mix.Add(Note{.duration = 0.07, .frequency = 880, .glideTo = 620, .amplitude = 0.7, .decay = 0.025});
@@ -428,6 +437,7 @@ constexpr std::pair<std::string_view, Make> kMakers[] = {
     {ClipSynthesizer::kPopupOpen, PopupOpen},
     {ClipSynthesizer::kWin, Win},
     {ClipSynthesizer::kLose, Lose},
+    {ClipSynthesizer::kCountdownTick, CountdownTick},
     {ClipSynthesizer::kMusicLoop, MusicLoop}};
 constexpr std::size_t kClipCount = std::size(kMakers);
 
