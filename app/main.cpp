@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     Engine::PreferenceAutosave::Start(runtime);
     Scenes::GameResources::Register(Engine::Screen::Height());
 
-    Scenes::GameScene::Register(content.Value());
+    Scenes::GameScene::Register(content.Value(), {.cheats = line->cheats});
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
         std::fprintf(stderr, "domino: %s/%s: field 'sceneName' must name a scene of the game (%s)\n",
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);

@@ -82,7 +82,7 @@ void GameSceneFixture::LoadScene() {
     }
     // Pictures at the window's size when there is one; the smallest otherwise (same world size).
     Scenes::GameResources::Register(window != nullptr ? Engine::Screen::Height() : 1);
-    Scenes::GameScene::Register(content);
+    Scenes::GameScene::Register(content, {.cheats = withCheats});
     runtime->Scenes().Load(Scenes::GameScene::kName);
     StepFrame(kFrame);
 }

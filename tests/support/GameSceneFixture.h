@@ -87,6 +87,8 @@ protected:
     static std::string PrivatePreferencesFile();
 
     VornTemplates::Domino::Controller::GameContent content;
+    // The scene is built with the developers' cheats panel (as `--cheats` asks).
+    bool withCheats = false;
     std::string preferencesFile;
     // The window of the platform back end, while there is one.
     Engine::SdlWindow* window = nullptr;

@@ -401,8 +401,9 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     _turnController.SetTurn(kNobody);
     if (onMatchEnd) {
         onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel});
+                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
     }
+    _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.
     if (ITimer* timer = DependencyCache::Timer()) {

@@ -293,6 +293,15 @@ std::shared_ptr<const AudioClip> TakeTile(Mixdown::Mode mode) {
     return mix.Finish(ClipSynthesizer::kTakeTile, 0.6);
 }
 
+// Soft and short, so that ten of them in a row warn without nagging.
+std::shared_ptr<const AudioClip> CountdownTick(Mixdown::Mode mode) {
+    Mixdown mix(mode);
+    mix.Add(
+        Note{.duration = 0.05, .frequency = 1040, .amplitude = 0.25, .wave = Wave::Triangle, .decay = 0.015});
+    mix.Add(Noise{.duration = 0.012, .amplitude = 0.08, .decay = 0.004, .smoothing = 0.6});
+    return mix.Finish(ClipSynthesizer::kCountdownTick, 0.4);
+}
+
 std::shared_ptr<const AudioClip> UIButton(Mixdown::Mode mode) {
     Mixdown mix(mode);
     mix.Add(Note{.duration = 0.07, .frequency = 880, .glideTo = 620, .amplitude = 0.7, .decay = 0.025});
@@ -410,7 +419,7 @@ std::vector<std::shared_ptr<const AudioClip>> MakeAll(Mixdown::Mode mode) {
     using Make = std::shared_ptr<const AudioClip> (*)(Mixdown::Mode);
     constexpr Make kMakers[] = {TileOnBoard, TileMatch, ScoreFive, ScoreTen,         Domino,
                                 Refill,      TakeTile,  UIButton,  ScoreReachTarget, PopupOpen,
-                                Win,         Lose,      MusicLoop};
+                                Win,         Lose,      MusicLoop, CountdownTick};
     std::vector<std::shared_ptr<const AudioClip>> clips;
     for (const Make make : kMakers) {
         clips.push_back(make(mode));

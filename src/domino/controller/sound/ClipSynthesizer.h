@@ -29,6 +29,7 @@ public:
     static constexpr std::string_view kWin = "Win";                            // the match won
     static constexpr std::string_view kLose = "Lose";                          // the match lost
     static constexpr std::string_view kMusicLoop = "MusicLoop";                // the background loop
+    static constexpr std::string_view kCountdownTick = "CountdownTick";        // a second of the last ten
 
     // All of the above, made once per process and shared after that (the clips never change, so every
     // runtime may hold them). A second thread may make them ahead of the first use.
