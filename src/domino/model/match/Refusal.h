@@ -27,7 +27,7 @@ struct Verdict {
     Refusal refusal = Refusal::None;
 
     bool Taken() const { return refusal == Refusal::None; }
-    // NOLINTNEXTLINE(google-explicit-constructor): a verdict is a yes or no wherever one was asked for.
+    // Implicit on purpose: a verdict is a yes or no wherever one was asked for.
     operator bool() const { return Taken(); }
 };
 
