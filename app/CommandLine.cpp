@@ -27,7 +27,7 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N]\n"
            "       (LEVEL: easy, normal, hard; NAME: all-fives, draw, block, fives-and-threes; N: 10 to "
            "1000)";
@@ -52,6 +52,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.printStartupTime = true;
         } else if (flag == "--skip-boot") {
             line.skipBoot = true;
+        } else if (flag == "--cheats") {
+            line.cheats = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--frames") {

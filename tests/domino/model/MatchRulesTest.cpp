@@ -91,15 +91,18 @@ TEST_F(MatchRulesTest, AMoveScoresItsOpenEndsAsTheVariantSays) {
             const std::vector<Pips> player1 = {c.opening, {2, 2}};
             const std::vector<Pips> player2 = {c.reply.value_or(Pips{1, 1}), {0, 1}};
             Match match = Dealt(variant, player1, player2);
-            ASSERT_TRUE(match.Play(Owner::Player1, T(c.opening), 0));
-            Owner mover = Owner::Player1;
-            if (c.reply) {
-                ASSERT_TRUE(match.Play(Owner::Player2, T(*c.reply), 0));
-                mover = Owner::Player2;
-            }
             const std::int32_t expected = variant == kAllFives         ? c.allFives
                                           : variant == kFivesAndThrees ? c.fivesAndThrees
                                                                        : 0;
+            Owner mover = Owner::Player1;
+            if (c.reply) {
+                ASSERT_TRUE(match.Play(Owner::Player1, T(c.opening), 0));
+                mover = Owner::Player2;
+            }
+            const Pips laid = c.reply.value_or(c.opening);
+            EXPECT_EQ(match.PointsFor(mover, T(laid), 0), expected)
+                << "the preview says what the move scores";
+            ASSERT_TRUE(match.Play(mover, T(laid), 0));
             EXPECT_EQ(match.Score(mover), expected);
             EXPECT_FALSE(match.GameOver());
         }
@@ -125,12 +128,13 @@ TEST_F(MatchRulesTest, AnEmptiedHandEndsTheGameAndScoresAsTheVariantSays) {
         for (const Variant variant : kEveryVariant) {
             SCOPED_TRACE(std::string(c.label) + " in " + VariantTitle(variant));
             Match match = Dealt(variant, {c.last}, c.left);
-            ASSERT_TRUE(match.Play(Owner::Player1, T(c.last), 0));
-            EXPECT_TRUE(match.GameOver());
-            EXPECT_FALSE(match.MatchOver());
             const std::int32_t expected = variant == kAllFives         ? c.allFives
                                           : variant == kFivesAndThrees ? c.fivesAndThrees
                                                                        : c.pipsLeft;
+            EXPECT_EQ(match.PointsFor(Owner::Player1, T(c.last), 0), expected);
+            ASSERT_TRUE(match.Play(Owner::Player1, T(c.last), 0));
+            EXPECT_TRUE(match.GameOver());
+            EXPECT_FALSE(match.MatchOver());
             EXPECT_EQ(match.Score(Owner::Player1), expected);
             EXPECT_EQ(match.Score(Owner::Player2), 0);
             EXPECT_FALSE(match.Play(Owner::Player2, T(c.left.front()), 0)) << "the game is over";
@@ -185,7 +189,7 @@ TEST_F(MatchRulesTest, ABlockedGameGoesToTheLighterHand) {
             match.ClearEvents();
             if (variant == kAllFives) {
                 // The game it always was: the stuck player ends the game at once.
-                EXPECT_FALSE(match.Pass(Owner::Player2));
+                EXPECT_EQ(match.Pass(Owner::Player2).refusal, Refusal::NoPassing);
                 ASSERT_TRUE(match.Block());
             } else {
                 ASSERT_TRUE(match.Pass(Owner::Player2));
@@ -212,21 +216,21 @@ TEST_F(MatchRulesTest, WhoMayDrawAndWhoMayPass) {
 
     Match draw = Dealt(kDraw, player1, player2, boneyard);
     ASSERT_TRUE(draw.Play(Owner::Player1, T({1, 1}), 0));
-    EXPECT_FALSE(draw.Pass(Owner::Player1)) << "not its turn";
-    EXPECT_FALSE(draw.Pass(Owner::Player2)) << "Draw: the boneyard still holds a tile";
+    EXPECT_EQ(draw.Pass(Owner::Player1).refusal, Refusal::NotYourTurn);
+    EXPECT_EQ(draw.Pass(Owner::Player2).refusal, Refusal::BoneyardNotEmpty) << "Draw: 1|2 is left to draw";
     ASSERT_TRUE(draw.Draw(Owner::Player2, T({1, 2})));
-    EXPECT_FALSE(draw.Pass(Owner::Player2)) << "the drawn 1|2 fits";
-    EXPECT_FALSE(draw.Draw(Owner::Player2, T({1, 2}))) << "nothing left to draw";
+    EXPECT_EQ(draw.Pass(Owner::Player2).refusal, Refusal::TileFits) << "the drawn 1|2 fits";
 
     Match block = Dealt(kBlock, player1, player2, boneyard);
     ASSERT_TRUE(block.Play(Owner::Player1, T({1, 1}), 0));
-    EXPECT_FALSE(block.Draw(Owner::Player2, T({1, 2}))) << "Block: nobody draws";
+    EXPECT_EQ(block.Draw(Owner::Player2, T({1, 2})).refusal, Refusal::NoDrawing) << "Block: nobody draws";
+    EXPECT_FALSE(block.CanDraw(Owner::Player2));
     ASSERT_TRUE(block.Pass(Owner::Player2)) << "Block: the tiles left stay out of play";
     EXPECT_EQ(block.Boneyard().size(), 1u);
 
     Match fives = Dealt(kAllFives, player1, player2, boneyard);
     ASSERT_TRUE(fives.Play(Owner::Player1, T({1, 1}), 0));
-    EXPECT_FALSE(fives.Pass(Owner::Player2)) << "All Fives never passes";
+    EXPECT_EQ(fives.Pass(Owner::Player2).refusal, Refusal::NoPassing) << "All Fives never passes";
     EXPECT_TRUE(fives.Draw(Owner::Player2, T({1, 2})));
 }
 
