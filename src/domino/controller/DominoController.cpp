@@ -7,6 +7,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DifficultySetting.h"
+#include "domino/controller/MatchOptions.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IGameEndView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
@@ -29,8 +30,6 @@ struct InterstitialHook final : Engine::RuntimeExtension {
 
 constexpr const char* kBlockedGameCall = "BlockedGame";
 constexpr const char* kPlayAgain = "Play again";
-// What every tile left in the other hand is worth to the player who dominoes.
-constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
 constexpr auto kNobody = static_cast<Owner>(0);
 
@@ -91,12 +90,16 @@ void DominoController::StartDominoGame() {
         _tiles.Number(tilesCollections.AllDominoWorldTiles());
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
-        _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        const Model::Variant variant = MatchOptions::LoadVariant();
+        _chosenTarget = MatchOptions::LoadTarget();
+        _match = Model::Match(_tiles.TileSet(), Model::Rules::For(variant),
+                              MatchOptions::TargetFor(variant, _chosenTarget, _settings.PointsEndMatch));
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
     }
-    _match.SetTarget(_settings.PointsEndMatch);
+    _match.SetTarget(
+        MatchOptions::TargetFor(_match.GameRules().variant, _chosenTarget, _settings.PointsEndMatch));
     ++_gamesInMatch;
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
@@ -169,7 +172,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
             write(board[static_cast<std::size_t>(event.boardPosition)]);
         } else if (event.kind == Model::MatchEventKind::PointsScored) {
             points += event.points;
+        } else if (event.kind == Model::MatchEventKind::Domino) {
+            _outPoints = event.points;
         }
+    }
+    if (_match.GameOver() && (_match.Hand(Owner::Player1).empty() || _match.Hand(Owner::Player2).empty())) {
+        // The last tile's own points (where the rules score it) are part of what going out was worth.
+        _outPoints += points;
     }
     write(board.back());
     _match.ClearEvents();
@@ -194,6 +203,12 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         _isFirstMovement = false;
     }
     if (tilesCollections.GetPlayerDeck(owner).empty()) {
+        // Where the last tile scores like any other, its points show before the hand is counted.
+        const auto scored = _movePoints.find(_tiles.NumberOf(move));
+        if (scored != _movePoints.end()) {
+            _score.ShowMovePoints(owner, scored->second);
+            _movePoints.erase(scored);
+        }
         Domino(owner);
         return;
     }
@@ -299,12 +314,54 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 }
 
 void DominoController::CheckBlockedHuman() {
-    if (!_gameRunning || CurrentTurn() != Owner::Player1 || tilesCollections.BoneyardCount() > 0 ||
+    const Model::Rules& rules = _match.GameRules();
+    const bool canDraw = rules.drawFromBoneyard && tilesCollections.BoneyardCount() > 0;
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || canDraw ||
         tilesCollections.HaveTileToMakePlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+        return;
+    }
+    if (rules.stuckPlayerPasses) {
+        Pass(Owner::Player1);
         return;
     }
     Engine::Log::Info("Not more pieces");
     EndBlockedGame();
+}
+
+void DominoController::Pass(Owner owner) {
+    if (!_gameRunning) {
+        return;
+    }
+    if (const Model::Verdict verdict = _match.Pass(owner); !verdict) {
+        Engine::Log::Info(std::string("The match refused a pass: ") + Model::Describe(verdict.refusal));
+        return;
+    }
+    Engine::Log::Info(owner == Owner::Player1 ? "Player1 passes" : "Player2 passes");
+    if (View::IPlayer2ViewInfo* label = DependencyCache::Player2ViewInfo()) {
+        label->Set(owner == Owner::Player1 ? "You cannot play: you pass" : "Computer passes");
+    }
+    if (_match.GameOver()) {
+        // The second pass in a row: nobody can go on.
+        ShowCountedHands();
+        if (const std::optional<Owner> winner = _match.Winner()) {
+            WinMatch(*winner);
+            return;
+        }
+        EndBlockedGame();
+        return;
+    }
+    _match.ClearEvents();
+    _turnController.ReportMovementDone(owner);
+    CheckBlockedHuman();
+}
+
+void DominoController::ShowCountedHands() {
+    for (const Model::MatchEvent& event : _match.Events()) {
+        if (event.kind == Model::MatchEventKind::HandsCounted) {
+            _score.ShowMovePoints(event.who, event.points);
+        }
+    }
+    _match.ClearEvents();
 }
 
 void DominoController::EndBlockedGame() {
@@ -322,9 +379,7 @@ void DominoController::Domino(Owner owner) {
     // The moment is shown before the count: the other hand turns face up and a banner says what it is
     // worth.
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
-        const Owner other = owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
-        moment->ShowDomino(
-            owner, kDominoPointsPerTile * static_cast<int>(tilesCollections.GetPlayerDeck(other).size()));
+        moment->ShowDomino(owner, _outPoints);
     }
     // Scoring counts the other hand into the winner's points and then deals again itself.
     _score.GetDominoPoints(owner);

@@ -43,6 +43,8 @@ public:
     void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) override;
     void ResetGame() override;
     void EndBlockedGame() override;
+    void Pass(Model::Owner owner) override;
+    const Model::Rules& GameRules() const override { return _match.GameRules(); }
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
@@ -97,6 +99,8 @@ private:
     void ShowModelHands();
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
+    // Shows the points a blocked game gave the lighter hand.
+    void ShowCountedHands();
     // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
     void TakeFromBoneyard(Model::Owner owner, DominoTileWorld* token);
     void EndMatch(std::string title, std::optional<Model::Owner> winner);
@@ -108,6 +112,10 @@ private:
     MatchTiles _tiles;
     // What each move scored, by tile number, until its arrival shows it.
     std::map<std::int32_t, std::int32_t> _movePoints;
+    // What the last emptied hand was worth to its player, its own last move included.
+    std::int32_t _outPoints = 0;
+    // The target the player chose for this match; nothing for the variant's own.
+    std::optional<std::int32_t> _chosenTarget;
     TurnController _turnController;
     ScoreController _score;
     RepositionTilesWithWeight _repositionTiles;

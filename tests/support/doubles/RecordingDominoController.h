@@ -23,6 +23,8 @@ public:
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
     void ResetGame() override { ++gamesReset; }
     void EndBlockedGame() override { ++gamesBlocked; }
+    void Pass(Owner) override { ++passes; }
+    const VornTemplates::Domino::Model::Rules& GameRules() const override { return rules; }
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
@@ -34,6 +36,8 @@ public:
     int tilesFromBoneyard = 0;
     int gamesReset = 0;
     int gamesBlocked = 0;
+    int passes = 0;
+    VornTemplates::Domino::Model::Rules rules;
     int tilesRemoved = 0;
     int gameTimeEnds = 0;
     int stoppedEarly = 0;

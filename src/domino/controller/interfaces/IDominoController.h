@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/model/Owner.h"
+#include "domino/model/match/Rules.h"
 
 namespace Engine {
 class Component;
@@ -33,6 +34,11 @@ public:
     // Nobody can lay a tile and the boneyard is empty: the blocked game shows for a moment, the other
     // hand face up, and then the next deal comes.
     virtual void EndBlockedGame() = 0;
+    // `owner` can lay nothing and, by the rules in force, draw nothing: the turn goes to the other
+    // player, and a second pass in a row blocks the game.
+    virtual void Pass(Model::Owner owner) = 0;
+    // The rules the match is played by.
+    virtual const Model::Rules& GameRules() const = 0;
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;
