@@ -26,7 +26,7 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
 }
 
@@ -49,6 +49,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.printStartupTime = true;
         } else if (flag == "--skip-boot") {
             line.skipBoot = true;
+        } else if (flag == "--cheats") {
+            line.cheats = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--frames") {

@@ -22,6 +22,8 @@ struct CommandLine {
     // Straight into the game scene without the boot (benchmarks and tools).
     bool skipBoot = false;
     bool printStartupTime = false;
+    // The developers' panel (key C) is built into the game scene; matches it touched are not recorded.
+    bool cheats = false;
     // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
     std::optional<float> adFill;
     std::optional<float> adLatency;

@@ -28,4 +28,19 @@ TEST(CommandLineTest, FixedFrameLengthIsAcceptedUpToTheLongestStepAndRefusedAbov
     }
 }
 
+// The developers' panel is never in a game nobody asked it for.
+TEST(CommandLineTest, TheCheatsPanelIsOffUnlessAskedFor) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool cheats;
+    };
+    const Case cases[] = {{{}, false}, {{"--seed", "3"}, false}, {{"--cheats"}, true}};
+    for (const Case& c : cases) {
+        std::string error;
+        const auto line = CommandLine::Parse(c.arguments, error);
+        ASSERT_TRUE(line.has_value()) << error;
+        EXPECT_EQ(line->cheats, c.cheats);
+    }
+}
+
 }  // namespace
