@@ -125,7 +125,7 @@ std::string AdvertisingId::NewId() {
 std::string AdvertisingId::LoadOrCreate(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
-        const std::string stored = ReadOwnFile(file);
+        std::string stored = ReadOwnFile(file);
         if (IsWellFormed(stored)) {
             return stored;
         }
