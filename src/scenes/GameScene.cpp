@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "domino/controller/GameContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,7 @@ void Build(const Controller::GameContent& content, GameSceneOptions options) {
     // tile goes over both), then the menus and the popups over everything.
     parts.canvas = Engine::Node::Create("Canvas");
     parts.canvas->AddComponent<Engine::Canvas>();
-    BuildHud(parts);
+    BuildHud(parts, content.Settings.PointsEndMatch);
     BuildHands(parts, content);
     BuildMenus(parts, match, options.cheats);
     BuildAds(parts);

@@ -487,15 +487,22 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
     _score.ResetPoints();
 }
 
-// In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a
-// match lost on time, why.
+// In the HUD's words: the two sides as "You" and "Computer", how long the match lasted, for a match
+// lost on time why, and the rules and target it was played to.
 std::string DominoController::GetEndString(bool timedOut) const {
     const auto played = static_cast<long long>(std::max(0.0, Engine::Time::GameTime() - _matchStartedAt));
     const long long seconds = played % 60;
     const std::string time =
         std::to_string(played / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    // The rules the match was played by and, where pips in hand decide a game, what each hand holds.
+    std::string rules = std::string("<br>") + Model::VariantTitle(_match.GameRules().variant) + " to " +
+                        std::to_string(_match.Target());
+    if (!_match.GameRules().ScoresMoves()) {
+        rules += "<br>Pips in hand: you " + std::to_string(_match.PipsInHand(Owner::Player1)) +
+                 ", computer " + std::to_string(_match.PipsInHand(Owner::Player2));
+    }
     return std::string(timedOut ? "Time is up<br>" : "") + "You: " + _score.GetScoreString(Owner::Player1) +
-           "<br>Computer: " + _score.GetScoreString(Owner::Player2) + "<br>Time played: " + time;
+           "<br>Computer: " + _score.GetScoreString(Owner::Player2) + "<br>Time played: " + time + rules;
 }
 
 }  // namespace VornTemplates::Domino::Controller

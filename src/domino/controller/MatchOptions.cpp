@@ -38,13 +38,20 @@ Model::Variant MatchOptions::Next(Model::Variant variant) {
     return Model::Variant::AllFives;
 }
 
-std::optional<std::int32_t> MatchOptions::Next(std::optional<std::int32_t> target) {
-    if (!target) {
-        return kTargets[0];
+std::optional<std::int32_t> MatchOptions::Next(std::optional<std::int32_t> target, std::int32_t own) {
+    // Where the ring stands: before the first fixed target while the variant's own is chosen.
+    std::size_t next = 0;
+    if (target) {
+        next = std::size(kTargets);
+        for (std::size_t i = 0; i < std::size(kTargets); ++i) {
+            if (kTargets[i] == *target) {
+                next = i + 1;
+            }
+        }
     }
-    for (std::size_t i = 0; i + 1 < std::size(kTargets); ++i) {
-        if (kTargets[i] == *target) {
-            return kTargets[i + 1];
+    for (; next < std::size(kTargets); ++next) {
+        if (kTargets[next] != own) {
+            return kTargets[next];
         }
     }
     return std::nullopt;

@@ -29,8 +29,9 @@ public:
 
     // The next variant round the ring All Fives, Draw, Block, Fives-and-Threes.
     static Model::Variant Next(Model::Variant variant);
-    // The next target round the ring: the variant's own, then 50, 100, 150 and 250.
-    static std::optional<std::int32_t> Next(std::optional<std::int32_t> target);
+    // The next target round the ring: the variant's own (`own`), then 50, 100, 150 and 250, leaving out
+    // the one that is the variant's own anyway.
+    static std::optional<std::int32_t> Next(std::optional<std::int32_t> target, std::int32_t own);
 
     // The target a match of `variant` is played to: the chosen one, else the variant's own, which for All
     // Fives is the match settings' `allFivesTarget`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/platform/Preferences.h"
 #include "support/EngineFixture.h"
@@ -44,12 +45,22 @@ TEST_F(MatchOptionsTest, TheButtonsStepRoundTheirRingsAndEachVariantHasItsOwnTar
     EXPECT_EQ(MatchOptions::Next(Variant::Block), Variant::FivesAndThrees);
     EXPECT_EQ(MatchOptions::Next(Variant::FivesAndThrees), Variant::AllFives);
 
-    std::optional<std::int32_t> target;
-    const std::optional<std::int32_t> ring[] = {50, 100, 150, 250, std::nullopt};
-    for (const std::optional<std::int32_t> next : ring) {
-        target = MatchOptions::Next(target);
-        EXPECT_EQ(target, next);
+    struct Ring {
+        std::int32_t own;
+        std::vector<std::optional<std::int32_t>> steps;
+    };
+    const Ring rings[] = {
+        {61, {50, 100, 150, 250, std::nullopt}},  // Fives-and-Threes: its own 61 first
+        {100, {50, 150, 250, std::nullopt}},      // All Fives, Draw, Block: 100 is their own already
+    };
+    for (const Ring& ring : rings) {
+        std::optional<std::int32_t> target;
+        for (const std::optional<std::int32_t> next : ring.steps) {
+            target = MatchOptions::Next(target, ring.own);
+            EXPECT_EQ(target, next) << ring.own;
+        }
     }
+    EXPECT_EQ(MatchOptions::Next(70, 61), std::nullopt) << "a target the menu does not offer goes back";
 
     // All Fives plays to the match settings' target; the others to their own unless one is chosen.
     EXPECT_EQ(MatchOptions::TargetFor(Variant::AllFives, std::nullopt, 120), 120);
