@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "domino/model/match/LineLayout.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Model {
@@ -252,7 +253,8 @@ Refusal Match::CheckBlock() const {
     return Refusal::None;
 }
 
-void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const {
+void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+                  bool follow) const {
     LaidTile played;
     played.tile = tile;
     played.pips = PipsOf(tile);
@@ -261,7 +263,13 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         // Only a double that opens the game is open on all four sides.
         played.spinner = played.pips.IsDouble();
     } else {
-        RuleBook::Apply(JoinAt(tile, boardPosition), played, board[static_cast<std::size_t>(boardPosition)]);
+        LaidTile& joined = board[static_cast<std::size_t>(boardPosition)];
+        const Join join = RuleBook::Find(played.pips, joined);
+        RuleBook::Apply(join, played, joined);
+        LineLayout::Place(join, joined, played, _line);
+        if (follow) {
+            LineLayout::RepositionTiles(joined, played, _line);
+        }
     }
     board.push_back(played);
 }
@@ -274,7 +282,7 @@ std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t board
         return kPointsPerBonusTile * static_cast<std::int32_t>(Hand(Other(owner)).size());
     }
     std::vector<LaidTile> board = _board;
-    LayOn(board, tile, boardPosition);
+    LayOn(board, tile, boardPosition, false);
     return RuleBook::MovePoints(RuleBook::OpenEndTotal(board));
 }
 
@@ -286,8 +294,9 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     if (_board.empty()) {
         boardPosition = 0;
     }
-    LayOn(_board, tile, boardPosition);
     std::vector<std::int32_t>& hand = HandOf(owner);
+    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
+    LayOn(_board, tile, boardPosition, hand.size() > 1);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
@@ -325,15 +334,6 @@ void Match::EndTurn(Owner mover) {
         _gameOver = true;
         Emit(MatchEventKind::MatchWon, mover);
     }
-}
-
-bool Match::Turn(std::int32_t tile, TileFacing facing) {
-    const std::int32_t at = BoardPositionOf(tile);
-    if (at < 0) {
-        return false;
-    }
-    _board[static_cast<std::size_t>(at)].facing = facing;
-    return true;
 }
 
 Verdict Match::Draw(Owner owner, std::int32_t tile) {
