@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Machine.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/GamepadVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -52,20 +55,67 @@ constexpr const char* kWindowTitle = "Domino";
 constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // The player's folder under the desktop's data directory.
 constexpr const char* kDataFolder = "domino";
+constexpr const char* kPreferencesFile = "preferences.json";
 
 namespace Controller = VornTemplates::Domino::Controller;
 
-// The player's settings live in their data folder; test and bot runs never touch them.
-std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line) {
+// The folder the player's settings and the services' files live in: the one given, else the player's
+// own, except for test and bot runs, which keep nothing.
+std::optional<std::filesystem::path> DataFolderFor(const CommandLine& line) {
     if (!line.dataDir.empty()) {
-        return std::make_unique<Engine::FilePreferenceStore>(std::filesystem::path(line.dataDir) /
-                                                             "preferences.json");
+        return std::filesystem::path(line.dataDir);
     }
     if (line.headless || line.autoplay > 0) {
+        return std::nullopt;
+    }
+    return Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder);
+}
+
+// The data folder this game may write, if any. A second game on a folder that another holds reads the
+// player's settings but keeps nothing, so that neither throws away what the other changed.
+struct DataFolderUse {
+    std::optional<std::filesystem::path> folder;
+    bool writable = false;
+    std::unique_ptr<Engine::DataFolderLock> lock;
+};
+
+DataFolderUse UseDataFolder(const CommandLine& line) {
+    DataFolderUse use;
+    use.folder = DataFolderFor(line);
+    if (!use.folder) {
+        return use;
+    }
+    Engine::DataFolderLock::Attempt attempt = Engine::DataFolderLock::Acquire(*use.folder);
+    switch (attempt.outcome) {
+        case Engine::DataFolderLock::Outcome::Held:
+            use.lock = std::move(attempt.lock);
+            use.writable = true;
+            // Only the game that holds the folder may clear it: another's save would be in flight.
+            Engine::FilePreferenceStore::RemoveLeftoverTemporaries(*use.folder / kPreferencesFile);
+            break;
+        case Engine::DataFolderLock::Outcome::HeldByOther:
+            std::fprintf(stderr,
+                         "domino: another game is running with the data folder %s; this one saves "
+                         "nothing\n",
+                         use.folder->c_str());
+            break;
+        case Engine::DataFolderLock::Outcome::Unavailable:
+            // A folder that cannot even hold the lock cannot hold the settings either: the store says
+            // why when it saves.
+            Engine::Log::Warning("The data folder is not locked: " + attempt.problem);
+            use.writable = true;
+            break;
+    }
+    return use;
+}
+
+std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
+    if (!use.folder) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
     return std::make_unique<Engine::FilePreferenceStore>(
-        Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder) / "preferences.json");
+        *use.folder / kPreferencesFile, use.writable ? Engine::FilePreferenceStore::Access::ReadWrite
+                                                     : Engine::FilePreferenceStore::Access::ReadOnly);
 }
 
 void PrintMatch(int index, const Controller::MatchSummary& match) {
@@ -79,9 +129,11 @@ void PrintMatch(int index, const Controller::MatchSummary& match) {
 }
 
 void PrintTotals(const AutoplayBot::Totals& totals) {
-    std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
-                totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
-                totals.moves);
+    std::printf(
+        "autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d, "
+        "interstitials %d\n",
+        totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games, totals.moves,
+        totals.interstitials);
 }
 
 // A bot on a node of its own that survives scene loads, playing the human's side.
@@ -167,11 +219,10 @@ int main(int argc, char** argv) {
     // The machine the game runs on. The services keep their own files (the advertising id, analytics
     // events) beside the player's settings; runs that keep their settings in memory leave nothing
     // behind either.
+    const DataFolderUse dataFolder = UseDataFolder(*line);
     Engine::Machine machine;
-    if (!line->dataDir.empty()) {
-        machine.dataDirectory = line->dataDir;
-    } else if (!line->headless && line->autoplay == 0) {
-        machine.dataDirectory = Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder);
+    if (dataFolder.writable) {
+        machine.dataDirectory = dataFolder.folder;
     }
     Engine::Runtime runtime(clock, machine);
     if (line->seed) {
@@ -210,7 +261,7 @@ int main(int argc, char** argv) {
         // A gamepad that can rumble gives the vibration feedback a phone would.
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
-    Engine::Preferences::Install(PreferencesFor(*line));
+    Engine::Preferences::Install(PreferencesFor(dataFolder));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);
