@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "domino/model/match/LineLayout.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Model {
@@ -284,7 +285,8 @@ Refusal Match::CheckPass(Owner owner) const {
     return Refusal::None;
 }
 
-void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const {
+void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+                  bool follow) const {
     LaidTile played;
     played.tile = tile;
     played.pips = PipsOf(tile);
@@ -293,7 +295,13 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         // Only a double that opens the game is open on all four sides.
         played.spinner = played.pips.IsDouble();
     } else {
-        RuleBook::Apply(JoinAt(tile, boardPosition), played, board[static_cast<std::size_t>(boardPosition)]);
+        LaidTile& joined = board[static_cast<std::size_t>(boardPosition)];
+        const Join join = RuleBook::Find(played.pips, joined);
+        RuleBook::Apply(join, played, joined);
+        LineLayout::Place(join, joined, played, _line);
+        if (follow) {
+            LineLayout::RepositionTiles(joined, played, _line);
+        }
     }
     board.push_back(played);
 }
@@ -303,7 +311,7 @@ std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t board
         return 0;
     }
     std::vector<LaidTile> board = _board;
-    LayOn(board, tile, boardPosition);
+    LayOn(board, tile, boardPosition, false);
     return Hand(owner).size() == 1 ? OutPoints(owner, board) : _rules.MovePoints(board);
 }
 
@@ -327,8 +335,9 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     if (_board.empty()) {
         boardPosition = 0;
     }
-    LayOn(_board, tile, boardPosition);
     std::vector<std::int32_t>& hand = HandOf(owner);
+    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
+    LayOn(_board, tile, boardPosition, hand.size() > 1);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
@@ -389,15 +398,6 @@ void Match::CheckWin(Owner owner) {
 void Match::EndTurn(Owner mover) {
     _turn = Other(mover);
     CheckWin(mover);
-}
-
-bool Match::Turn(std::int32_t tile, TileFacing facing) {
-    const std::int32_t at = BoardPositionOf(tile);
-    if (at < 0) {
-        return false;
-    }
-    _board[static_cast<std::size_t>(at)].facing = facing;
-    return true;
 }
 
 Verdict Match::Draw(Owner owner, std::int32_t tile) {

@@ -8,6 +8,7 @@
 #include "domino/model/Owner.h"
 #include "domino/model/match/Join.h"
 #include "domino/model/match/LaidTile.h"
+#include "domino/model/match/LineSettings.h"
 #include "domino/model/match/MatchEvent.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/Placement.h"
@@ -63,6 +64,9 @@ public:
     // Where `tile` lies in the line of play, or -1 while it is not laid.
     std::int32_t BoardPositionOf(std::int32_t tile) const;
 
+    // The tile sizes and table limits the line of play is laid out with (see LineLayout).
+    void SetLine(const LineSettings& line) { _line = line; }
+    const LineSettings& Line() const { return _line; }
     // The score that wins the match is passed, not reached; it may change between deals.
     void SetTarget(std::int32_t pointsEndMatch) { _target = pointsEndMatch; }
     // Points given outside play (the cheats panel): no win is checked until the owner's next move, as
@@ -96,13 +100,12 @@ public:
     Refusal CheckPass(Owner owner) const;
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
-    // opening tile). Then, as at the table: an emptied hand ends the game and scores as the rules say
-    // (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as the rules
-    // say and the turn passes. Passing the target wins the match.
+    // opening tile), where the line puts it and facing its final way: past the table's limits the line
+    // turns, and the tile faces the way the turn takes it (the tile that empties a hand ends the game
+    // where the rules put it). Then, as at the table: an emptied hand ends the game and scores as the
+    // rules say (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as
+    // the rules say and the turn passes. Passing the target wins the match.
     Verdict Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
-    // The line bends where the table ends: the screen turns a laid tile to follow it, and the way a laid
-    // tile faces decides which rules it offers from then on. False for a tile not on the board.
-    bool Turn(std::int32_t tile, TileFacing facing);
     // `owner` takes `tile` from the boneyard and keeps the turn; only while no hand tile can be laid, and
     // never where the rules forbid drawing.
     Verdict Draw(Owner owner, std::int32_t tile);
@@ -135,14 +138,17 @@ private:
     // The game ends on an emptied hand: the mover scores as the rules say.
     void EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition);
     void CheckWin(Owner owner);
-    // Lays `tile` on `board` (a copy or the line itself) against boardPosition, as Play would.
-    void LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const;
+    // Lays `tile` on `board` (a copy or the line itself) against boardPosition, as Play would; the
+    // line turns at the table's edge when `follow`.
+    void LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+               bool follow) const;
     // Refused while the game or the match is over, or when it is not `owner`'s turn.
     Refusal CheckMover(Owner owner) const;
 
     std::vector<Pips> _tileSet;
     Rules _rules;
     std::int32_t _target;
+    LineSettings _line;
     int _passesInRow = 0;
     std::vector<std::int32_t> _player1Hand;
     std::vector<std::int32_t> _player2Hand;
