@@ -1,5 +1,7 @@
 #include "scenes/MenuSection.h"
 
+#include <utility>
+
 #include "domino/controller/DominoController.h"
 #include "domino/view/art/GameArt.h"
 #include "domino/view/game/DifficultyLabelView.h"
@@ -104,22 +106,23 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
     level->OnClick().AddListener([levelLabel] { levelLabel->StepLevel(); });
     // The rules and the target of the next match, side by side above the level, each stepped round its
     // choices and kept with the settings.
-    View::AnimatedButtonView* rules =
-        UiFactory::Button(buttons, "Rules", Placement::At(0.5f, 0.5f, {-170.0f, 520.0f}, {600.0f, 110.0f}),
-                          "Rules: All Fives", Palette::kIvory, 42.0f);
-    auto* rulesLabel = rules->GetNode()->AddComponent<View::MatchOptionsLabelView>();
-    rulesLabel->text = rules->_text;
-    rulesLabel->shows = View::MatchOptionsLabelView::Shows::Variant;
-    rulesLabel->allFivesTarget = match->_settings.PointsEndMatch;
-    rules->OnClick().AddListener([rulesLabel] { rulesLabel->StepVariant(); });
-    View::AnimatedButtonView* target =
-        UiFactory::Button(buttons, "Target", Placement::At(0.5f, 0.5f, {315.0f, 520.0f}, {340.0f, 110.0f}),
-                          "Target: 100", Palette::kIvory, 42.0f);
-    auto* targetLabel = target->GetNode()->AddComponent<View::MatchOptionsLabelView>();
-    targetLabel->text = target->_text;
-    targetLabel->shows = View::MatchOptionsLabelView::Shows::Target;
-    targetLabel->allFivesTarget = match->_settings.PointsEndMatch;
-    target->OnClick().AddListener([targetLabel] { targetLabel->StepTarget(); });
+    const auto option = [buttons, match](const char* name, float x, float width, const char* text,
+                                         View::MatchOptionsLabelView::Shows shows) {
+        View::AnimatedButtonView* button =
+            UiFactory::Button(buttons, name, Placement::At(0.5f, 0.5f, {x, 520.0f}, {width, 110.0f}), text,
+                              Palette::kIvory, 42.0f);
+        auto* label = button->GetNode()->AddComponent<View::MatchOptionsLabelView>();
+        label->text = button->_text;
+        label->shows = shows;
+        label->allFivesTarget = match->_settings.PointsEndMatch;
+        return std::pair{button, label};
+    };
+    const auto [rules, rulesLabel] =
+        option("Rules", -170.0f, 600.0f, "Rules: All Fives", View::MatchOptionsLabelView::Shows::Variant);
+    rules->OnClick().AddListener([label = rulesLabel] { label->StepVariant(); });
+    const auto [target, targetLabel] =
+        option("Target", 315.0f, 340.0f, "Target: 100", View::MatchOptionsLabelView::Shows::Target);
+    target->OnClick().AddListener([label = targetLabel] { label->StepTarget(); });
     UiFactory::Button(buttons, "HowToPlay", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {560.0f, 130.0f}),
                       "How to play", Palette::kGold)
         ->OnClick()

@@ -460,7 +460,8 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     _turnController.SetTurn(kNobody);
     if (onMatchEnd) {
         onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
+                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed,
+                    _match.GameRules().variant});
     }
     _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
