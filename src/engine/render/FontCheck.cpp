@@ -1,0 +1,66 @@
+#include "engine/render/FontCheck.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+
+#include "engine/core/DataFile.h"
+
+namespace Engine {
+
+namespace {
+// A font file of a few megabytes at most is read whole here; the text library reads it again itself.
+constexpr std::size_t kMaximumFontBytes = std::size_t{64} * 1024 * 1024;
+constexpr int kSamplePixels = 32;
+constexpr const char* kSample = "Accept Refuse 0123456789";
+}  // namespace
+
+std::optional<std::string> FontCheck::Problem(const std::string& path) {
+    // What is at the path, named as the data files are named: a folder or a pipe is no font.
+    const DataFileRead file = DataFile::Read(path, kMaximumFontBytes);
+    if (!file.Ok()) {
+        return file.Describe(kMaximumFontBytes);
+    }
+    if (file.text.empty()) {
+        return "is empty";
+    }
+    const bool started = TTF_WasInit() == 0;
+    if (started && TTF_Init() != 0) {
+        return std::string("the text library failed to start: ") + TTF_GetError();
+    }
+    std::optional<std::string> problem;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), kSamplePixels);
+    if (font == nullptr) {
+        problem = std::string("is not a font the text library can open: ") + TTF_GetError();
+    } else {
+        // A cut-short file can open and still lack its glyphs: the sample must draw, and draw something.
+        SDL_Surface* sample = TTF_RenderUTF8_Blended(font, kSample, SDL_Color{255, 255, 255, 255});
+        if (sample == nullptr) {
+            problem = std::string("cannot draw text: ") + TTF_GetError();
+        } else {
+            bool inked = false;
+            if (SDL_LockSurface(sample) == 0) {
+                const auto* pixels = static_cast<const std::uint8_t*>(sample->pixels);
+                for (int y = 0; y < sample->h && !inked; ++y) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * sample->pitch);
+                    for (int x = 0; x < sample->w && !inked; ++x) {
+                        inked = (row[x] & sample->format->Amask) != 0;
+                    }
+                }
+                SDL_UnlockSurface(sample);
+            }
+            SDL_FreeSurface(sample);
+            if (!inked) {
+                problem = "draws no letters";
+            }
+        }
+        TTF_CloseFont(font);
+    }
+    if (started) {
+        TTF_Quit();
+    }
+    return problem;
+}
+
+}  // namespace Engine
