@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FilePreferenceStore.h"
@@ -149,11 +149,18 @@ AutoplayBot* StartAutoplay(int matches) {
     return bot;
 }
 
-// Figures for the benchmark script: the first present, and frames run against frames presented.
-void ReportFirstFrame(Engine::RenderSystem& renderer) {
-    renderer.OnPresented([](std::uint64_t presented) {
+// Figures for the benchmark script: the first present, the first present of the main menu a player
+// can use (the game's scene is up), and frames run against frames presented.
+void ReportStartFrames(Engine::RenderSystem& renderer, const Engine::SceneManager& scenes,
+                       const std::string& menuScene) {
+    renderer.OnPresented([&scenes, menuScene, menuShown = false](std::uint64_t presented) mutable {
         if (presented == 1) {
             std::printf("first-frame\n");
+            std::fflush(stdout);
+        }
+        if (!menuShown && scenes.ActiveScene() == menuScene) {
+            menuShown = true;
+            std::printf("menu-frame\n");
             std::fflush(stdout);
         }
     });
@@ -201,14 +208,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // With a window the game's sounds are synthesised while it opens and the first screen is built;
-    // the first sound asked for waits for them when they are not ready yet. Without a spare thread
-    // they are made on first use as before. Headless runs are heard by nobody and make none.
+    // a sound asked for before then is made at once (only the music waits to be made). Without a spare
+    // thread each is made on first use. Headless runs are heard by nobody and make none.
     std::jthread clipSynthesis;
     if (!line->headless) {
-        try {
-            clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
-        } catch (const std::system_error&) {
-        }
+        clipSynthesis = Controller::ClipSynthesizer::MakeAhead();
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.
@@ -323,7 +327,7 @@ int main(int argc, char** argv) {
     loop.WaitWith([&platform](double seconds) { return platform.Backend().WaitForEvent(seconds); });
     if (line->printStartupTime) {
         std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
-        ReportFirstFrame(renderer);
+        ReportStartFrames(renderer, runtime.Scenes(), settings.sceneName);
     }
     const std::int64_t frames = loop.Run();
     if (line->printStartupTime) {
