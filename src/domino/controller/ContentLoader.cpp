@@ -53,6 +53,18 @@ std::string Picture(Engine::JsonFieldReader& read, const char* name) {
         name, [](const std::string& text) { return !text.empty(); }, kPictureText);
 }
 
+// "...: field 'Visual' must name the face of its pips, "tile_0_2" (not "tile_9_9")".
+std::string OtherPicture(const std::string& where, const char* field, const char* what,
+                         const std::string& expected, const std::string& found) {
+    std::string message = where;
+    message += "field '";
+    message += field;
+    message += "' must name ";
+    message += what;
+    message += ", \"" + expected + "\" (not \"" + found + "\")";
+    return message;
+}
+
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -109,12 +121,11 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
         // A name the game draws no picture for would leave the tile without its face (or its back).
         const std::string face = Model::TilePictures::Face(tile.UpValue, tile.DownValue);
         if (tile.Visual != face) {
-            return Result::Failure(where + "field 'Visual' must name the face of its pips, \"" + face +
-                                   "\" (not \"" + tile.Visual + "\")");
+            return Result::Failure(OtherPicture(where, "Visual", "the face of its pips", face, tile.Visual));
         }
         if (tile.VisualBack != Model::TilePictures::kBack) {
-            return Result::Failure(where + "field 'VisualBack' must name the tiles' back, \"" +
-                                   Model::TilePictures::kBack + "\" (not \"" + tile.VisualBack + "\")");
+            return Result::Failure(OtherPicture(where, "VisualBack", "the tiles' back",
+                                                Model::TilePictures::kBack, tile.VisualBack));
         }
         const auto [it, inserted] = positionOfIndex.emplace(tile.Index, i);
         if (!inserted) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/DataFile.h"
@@ -14,6 +15,24 @@ namespace {
 constexpr std::size_t kMaximumFontBytes = std::size_t{64} * 1024 * 1024;
 constexpr int kSamplePixels = 32;
 constexpr const char* kSample = "Accept Refuse 0123456789";
+// Whether any pixel of a drawn sample is not fully transparent.
+bool HasInk(SDL_Surface* sample) {
+    if (SDL_LockSurface(sample) != 0) {
+        return false;
+    }
+    bool inked = false;
+    const auto* pixels = static_cast<const std::uint8_t*>(sample->pixels);
+    for (int y = 0; y < sample->h && !inked; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(sample->pitch));
+        for (int x = 0; x < sample->w && !inked; ++x) {
+            inked = (row[x] & sample->format->Amask) != 0;
+        }
+    }
+    SDL_UnlockSurface(sample);
+    return inked;
+}
+
 }  // namespace
 
 std::optional<std::string> FontCheck::Problem(const std::string& path) {
@@ -39,17 +58,7 @@ std::optional<std::string> FontCheck::Problem(const std::string& path) {
         if (sample == nullptr) {
             problem = std::string("cannot draw text: ") + TTF_GetError();
         } else {
-            bool inked = false;
-            if (SDL_LockSurface(sample) == 0) {
-                const auto* pixels = static_cast<const std::uint8_t*>(sample->pixels);
-                for (int y = 0; y < sample->h && !inked; ++y) {
-                    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * sample->pitch);
-                    for (int x = 0; x < sample->w && !inked; ++x) {
-                        inked = (row[x] & sample->format->Amask) != 0;
-                    }
-                }
-                SDL_UnlockSurface(sample);
-            }
+            const bool inked = HasInk(sample);
             SDL_FreeSurface(sample);
             if (!inked) {
                 problem = "draws no letters";
