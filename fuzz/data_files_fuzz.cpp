@@ -3,8 +3,6 @@
 // The input holds the four files in that order, split at NUL bytes (which no JSON text holds); a file
 // the input does not reach is missing. Every load must answer with its value or one message, never
 // crash, hang or misbehave, and what the remote config keeps must be one object.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -14,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "FuzzRuntime.h"
 #include "domino/controller/ContentLoader.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -22,13 +21,6 @@
 using VornTemplates::Domino::Controller::ContentLoader;
 
 namespace {
-
-std::filesystem::path Folder() {
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    const std::filesystem::path folder = base / ("domino-data-files-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // The name the seeds' app settings give the remote-config file, relative to their folder.
 constexpr const char* kRemoteConfigFile = "remote_config.json";
@@ -44,7 +36,7 @@ void CheckOneAnswer(const Result& result) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRuntime::Get();
-    static const std::filesystem::path folder = Folder();
+    static const std::filesystem::path folder = FuzzFolder("data-files");
     const std::array<std::filesystem::path, 4> files = {
         folder / ContentLoader::kTilesFile, folder / ContentLoader::kSettingsFile,
         folder / AppSettingsLoader::kFile, folder / kRemoteConfigFile};
