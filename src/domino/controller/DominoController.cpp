@@ -65,6 +65,7 @@ void ClearTableViews() {
 
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
+    _repositionTiles.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -92,6 +93,9 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
+        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
@@ -197,9 +201,9 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         Domino(owner);
         return;
     }
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there.
     _repositionTiles.RepositionTiles(boardToken, move);
-    // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
-    _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
