@@ -1,6 +1,7 @@
 // A window whose font cannot draw would show blank buttons; the game stops before it shows anything.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,7 @@ protected:
 
 TEST_F(FontStartTest, AFontThatCannotDrawStopsTheGameWithOneMessageNamingTheFile) {
     fs::create_directories(dir / "folder.ttf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.ttf").c_str(), 0600), 0);
     struct Case {
         const char* variable;
         fs::path font;
@@ -65,6 +67,7 @@ TEST_F(FontStartTest, AFontThatCannotDrawStopsTheGameWithOneMessageNamingTheFile
         {"DOMINO_FONT", Cut("cut.ttf", 200000), cannotOpen},
         {"DOMINO_FONT", Random("random.ttf"), cannotOpen},
         {"DOMINO_FONT", dir / "folder.ttf", "is a directory, not a file"},
+        {"DOMINO_FONT", dir / "pipe.ttf", "is a named pipe (FIFO), not a file"},
         {"DOMINO_BOLD_FONT", dir / "missing-bold.ttf", "file not found"},
     };
     for (const Case& c : cases) {

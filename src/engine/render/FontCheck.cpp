@@ -5,16 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/core/DataFile.h"
+#include <filesystem>
+#include <system_error>
 
 namespace Engine {
 
 namespace {
-// A font file of a few megabytes at most is read whole here; the text library reads it again itself.
-constexpr std::size_t kMaximumFontBytes = std::size_t{64} * 1024 * 1024;
 constexpr int kSamplePixels = 32;
 constexpr const char* kSample = "Accept Refuse 0123456789";
+
 // Whether any pixel of a drawn sample is not fully transparent.
 bool HasInk(SDL_Surface* sample) {
     if (SDL_LockSurface(sample) != 0) {
@@ -36,12 +35,25 @@ bool HasInk(SDL_Surface* sample) {
 }  // namespace
 
 std::optional<std::string> FontCheck::Problem(const std::string& path) {
-    // What is at the path, named as the data files are named: a folder or a pipe is no font.
-    const DataFileRead file = DataFile::Read(path, kMaximumFontBytes);
-    if (!file.Ok()) {
-        return file.Describe(kMaximumFontBytes);
+    // What is at the path, named as the data files are named: a folder or a pipe is no font (and a pipe
+    // would hold the open for ever). Only the type and size are asked: the text library reads the file.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    switch (status.type()) {
+        case std::filesystem::file_type::regular:
+            break;
+        case std::filesystem::file_type::not_found:
+            return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))
+                       ? "is a link to a file that does not exist"
+                       : "file not found";
+        case std::filesystem::file_type::directory:
+            return "is a directory, not a file";
+        case std::filesystem::file_type::fifo:
+            return "is a named pipe (FIFO), not a file";
+        default:
+            return ec ? "cannot be read: " + ec.message() : "is a device or socket, not a file";
     }
-    if (file.text.empty()) {
+    if (std::filesystem::file_size(path, ec) == 0 || ec) {
         return "is empty";
     }
     const bool started = TTF_WasInit() == 0;
