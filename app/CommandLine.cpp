@@ -27,7 +27,8 @@ const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
            "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
-           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--playouts P]   "
+           "(LEVEL: easy, normal, hard, expert; P: games the expert plays out per move)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -72,11 +73,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!level) {
                 if (error.empty()) {
                     error = flag;
-                    error += " takes a level: easy, normal or hard";
+                    error += " takes a level: easy, normal, hard or expert";
                 }
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
+        } else if (flag == "--playouts") {
+            if (!value(text) || !ParseNumber(text, line.expertPlayouts) || line.expertPlayouts < 1 ||
+                line.expertPlayouts > kMaximumPlayouts) {
+                error = error.empty() ? "--playouts takes a number of games from 1 to " +
+                                            std::to_string(kMaximumPlayouts)
+                                      : error;
+                return std::nullopt;
+            }
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text) || !ParseNumber(text, seed)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
@@ -32,6 +33,9 @@ struct CommandLine {
     int simulate = 0;
     VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
     VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    // Games the Expert plays out for each of its moves in self-play.
+    int expertPlayouts = VornTemplates::Domino::Model::ExpertSearch::kDefaultPlayouts;
+    static constexpr int kMaximumPlayouts = 1'000'000;
 
     // The least game time a frame (frame length times time scale) with which autoplay can finish.
     static constexpr double kMinimumAutoplayFrameSeconds = 0.001;

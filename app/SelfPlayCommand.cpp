@@ -25,7 +25,11 @@ std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings,
                   Average(totals.player1Points, totals.matches),
                   Average(totals.player2Points, totals.matches), static_cast<long long>(totals.games),
                   static_cast<long long>(totals.moves), rate);
-    return text;
+    std::string summary = text;
+    if (settings.player1 == Model::Difficulty::Expert || settings.player2 == Model::Difficulty::Expert) {
+        summary += ", expert playouts " + std::to_string(settings.expertPlayouts);
+    }
+    return summary;
 }
 
 int SelfPlayCommand::Run(const CommandLine& line,
@@ -40,6 +44,7 @@ int SelfPlayCommand::Run(const CommandLine& line,
     settings.seed = line.seed.value_or(1);
     settings.player1 = line.player1Level;
     settings.player2 = line.player2Level;
+    settings.expertPlayouts = line.expertPlayouts;
     settings.pointsEndMatch = content.Settings.PointsEndMatch;
     Model::SelfPlay play(std::move(tileSet), settings);
     const auto start = std::chrono::steady_clock::now();

@@ -39,6 +39,8 @@ TEST_F(DifficultyLevelTest, TheMenuStepsTheLevelAndANewStartOfTheGameKeepsIt) {
     Tap(Engine::Node::Find("Level"));
     EXPECT_EQ(TextOf("Level"), "Level: Hard");
     Tap(Engine::Node::Find("Level"));
+    EXPECT_EQ(TextOf("Level"), "Level: Expert");
+    Tap(Engine::Node::Find("Level"));
     EXPECT_EQ(TextOf("Level"), "Level: Easy");
     EXPECT_EQ(Controller::DifficultySetting::Load(), Difficulty::Easy);
 
@@ -78,6 +80,8 @@ TEST_F(DifficultyLevelTest, TheSettingsStepTheSameLevelInTheMenuAndInAMatch) {
     StartMatch();
     Tap(Engine::Node::Find("MenuButton"));
     ASSERT_NE(OpenPopup(), nullptr);
+    Tap(Engine::Node::Find("SettingsLevel"));
+    EXPECT_EQ(TextOf("HudLevel"), "Level: Expert");
     Tap(Engine::Node::Find("SettingsLevel"));
     EXPECT_EQ(TextOf("HudLevel"), "Level: Easy");
     EXPECT_EQ(Controller::DifficultySetting::Load(), Difficulty::Easy);

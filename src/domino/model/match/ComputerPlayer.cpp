@@ -114,12 +114,15 @@ bool Better(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
-ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, IRandomSource& random) {
+ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, IRandomSource& random,
+                                      int expertPlayouts) {
     switch (level) {
         case Difficulty::Easy:
             return ChooseEasy(table, random);
         case Difficulty::Hard:
             return ChooseHard(table);
+        case Difficulty::Expert:
+            return ExpertSearch::Choose(table, random, expertPlayouts);
         case Difficulty::Normal:
             break;
     }

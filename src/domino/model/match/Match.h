@@ -81,6 +81,18 @@ public:
     // The player to move found nothing to lay and nothing to draw: the game ends without points.
     bool Block();
 
+    // What the table has learnt from `owner`'s draws this game: bit n is set when no tile in that hand
+    // carries n pips. A player draws only when nothing fits, so every number that any tile would fit
+    // by is missing from the hand; tiles drawn and kept since may carry numbers learnt before.
+    std::uint32_t KnownMissing(Owner owner) const;
+
+    // A game already under way, as a player pictures it to think ahead: this line of play (laid tiles
+    // with their sides taken), these hands and boneyard, these scores, `toMove` to move. Every tile at
+    // most once; nothing is learnt of the hands yet.
+    bool ResumeGame(std::span<const LaidTile> board, std::span<const std::int32_t> player1,
+                    std::span<const std::int32_t> player2, std::span<const std::int32_t> boneyard,
+                    Owner toMove, std::int32_t player1Score, std::int32_t player2Score);
+
     const std::vector<MatchEvent>& Events() const { return _events; }
     void ClearEvents() { _events.clear(); }
 
@@ -94,6 +106,19 @@ private:
               std::int32_t points = 0);
     void AddPoints(Owner owner, std::int32_t points);
     void EndTurn(Owner mover);
+    // The numbers by which every tile of this set that carries them would join the board now.
+    std::uint32_t NumbersThatFit() const;
+    void NoteDraw(Owner owner);
+    void NoteTurnEnd(Owner owner);
+
+    // What each player's draws showed (see KnownMissing): index 0 for Player1.
+    struct DrawReading {
+        std::uint32_t missing = 0;
+        // Numbers learnt at the first draw of the current turn, and how many tiles were drawn in it.
+        std::uint32_t thisTurn = 0;
+        int drawsThisTurn = 0;
+    };
+    DrawReading& ReadingOf(Owner owner);
 
     std::vector<Pips> _tileSet;
     std::int32_t _target;
@@ -109,6 +134,7 @@ private:
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;
+    DrawReading _readings[2];
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -5,9 +5,11 @@
 
 #include "domino/model/Owner.h"
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/Match.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/SeededRandom.h"
+#include "domino/model/match/TableSight.h"
 
 namespace VornTemplates::Domino::Model {
 
@@ -19,6 +21,8 @@ struct SelfPlaySettings {
     std::int32_t pointsEndMatch = Match::kDefaultTarget;
     // A match that has not been won after this many games counts for nobody.
     int maxGamesPerMatch = 1000;
+    // Games the Expert plays out for each move: a fixed count, so that a seed replays the same matches.
+    int expertPlayouts = ExpertSearch::kDefaultPlayouts;
 };
 
 struct SelfPlayTotals {
@@ -49,18 +53,13 @@ private:
     void DealGame();
     // One turn of the player to move: lay a tile, draw one, or end the game.
     void PlayTurn();
-    void BuildView(Owner mover);
 
     SelfPlaySettings _settings;
     SeededRandom _random;
     Match _match;
     std::vector<std::int32_t> _order;
-    // The mover's view of the table, rebuilt every turn into the same storage.
-    std::vector<Pips> _hand;
-    std::vector<LaidTile> _open;
-    std::vector<std::int32_t> _openPositions;
-    std::vector<Pips> _unseen;
-    std::vector<bool> _seen;
+    // The mover's view of the table, gathered every turn into the same storage.
+    TableSight _sight;
 };
 
 }  // namespace VornTemplates::Domino::Model
