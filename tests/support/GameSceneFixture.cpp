@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "support/TestTempPath.h"
 
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
@@ -82,7 +83,7 @@ void GameSceneFixture::LoadScene() {
     }
     // Pictures at the window's size when there is one; the smallest otherwise (same world size).
     Scenes::GameResources::Register(window != nullptr ? Engine::Screen::Height() : 1);
-    Scenes::GameScene::Register(content);
+    Scenes::GameScene::Register(content, {.cheats = withCheats});
     runtime->Scenes().Load(Scenes::GameScene::kName);
     StepFrame(kFrame);
 }
@@ -127,7 +128,7 @@ Engine::PixelBuffer GameSceneFixture::Shoot(const std::string& name) {
     }
     runtime->Extension<Engine::RenderSystem>().Invalidate();
     StepFrame(kFrame);
-    const std::string path = ::testing::TempDir() + "domino_" + name + ".png";
+    const std::string path = TestTempPath(name + ".png");
     std::string error;
     EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
     EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
@@ -205,6 +206,49 @@ bool GameSceneFixture::PlayToBoard(View::DominoTileView* view, double settle) {
     return std::find(hand.begin(), hand.end(), tile) == hand.end();
 }
 
+void GameSceneFixture::SetPosition(const PipsList& player1, const PipsList& player2,
+                                   const PipsList& boneyard) {
+    Controller::DominoController* match = Match();
+    Controller::TileCollections& lists = match->tilesCollections;
+    // Every piece of the set is in a hand or the boneyard once a game is dealt.
+    std::vector<Controller::DominoTileWorld*> pieces = lists.Boneyard();
+    for (const Owner owner : {Owner::Player1, Owner::Player2}) {
+        const auto& hand = lists.GetPlayerDeck(owner);
+        pieces.insert(pieces.end(), hand.begin(), hand.end());
+    }
+    const auto take = [&pieces](const PipsList& wanted) {
+        std::vector<Controller::DominoTileWorld*> tiles;
+        for (const auto& [up, down] : wanted) {
+            const auto it =
+                std::find_if(pieces.begin(), pieces.end(), [up, down](const Controller::DominoTileWorld* t) {
+                    return (t->Model.UpValue == up && t->Model.DownValue == down) ||
+                           (t->Model.UpValue == down && t->Model.DownValue == up);
+                });
+            EXPECT_NE(it, pieces.end()) << "no tile " << up << "|" << down << " left for the position";
+            if (it != pieces.end()) {
+                tiles.push_back(*it);
+                pieces.erase(it);
+            }
+        }
+        return tiles;
+    };
+    const std::vector<Controller::DominoTileWorld*> hand1 = take(player1);
+    const std::vector<Controller::DominoTileWorld*> hand2 = take(player2);
+    std::vector<Controller::DominoTileWorld*> pile = take(boneyard);
+    for (Controller::DominoTileWorld* unused : pieces) {
+        lists.ResetTiles(unused);
+    }
+    // The hand view shows the new hands only, as after a fresh deal.
+    Hands()->ResetTiles();
+    lists.GetPlayerDeck(Owner::Player1) = hand1;
+    lists.GetPlayerDeck(Owner::Player2) = hand2;
+    lists.SetPlayerTiles(Owner::Player1);
+    lists.SetPlayerTiles(Owner::Player2);
+    lists.SetBoneyardTiles(pile);
+    match->DealHands(hand1, hand2, lists.Boneyard());
+    StepSeconds(1.0, kFrame);
+}
+
 View::DominoTileView* GameSceneFixture::PlayableHandTile() {
     Controller::DominoController* match = Match();
     for (View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
@@ -253,7 +297,5 @@ View::TilesCollectionsView* GameSceneFixture::Hands() {
 }
 
 std::string GameSceneFixture::PrivatePreferencesFile() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "domino_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(::getpid()) + "_preferences.json";
+    return TestTempPath("preferences.json");
 }

@@ -78,8 +78,8 @@ void AIController::BeginThinking() {
         return;
     }
     GameRandom random;
-    _search = std::make_unique<Model::ExpertSearch>(_sight.Look(*match, Owner::Player2),
-                                                    Model::ExpertSearch::SeedFrom(random));
+    _seen = match->SeenBy(Owner::Player2);
+    _search = std::make_unique<Model::ExpertSearch>(_seen.View(), Model::ExpertSearch::SeedFrom(random));
     _thoughtFor = PositionOf(*match);
 }
 
@@ -117,7 +117,8 @@ bool AIController::PlayThought() {
     if (!choice.Plays()) {
         return false;
     }
-    DominoTileWorld* tile = controller->PieceOf(_sight.TileOf(*match, Owner::Player2, choice));
+    DominoTileWorld* tile =
+        controller->PieceOf(_seen.handTiles.at(static_cast<std::size_t>(choice.handIndex)));
     if (tile == nullptr) {
         return false;
     }
@@ -125,7 +126,7 @@ bool AIController::PlayThought() {
         SetPiece(TileMove::Opening(tile), tile);
         return true;
     }
-    const std::int32_t at = _sight.BoardPositionOf(choice);
+    const std::int32_t at = _seen.openPositions.at(static_cast<std::size_t>(choice.openIndex));
     DominoTileWorld* boardTile = controller->PieceOf(match->Board()[static_cast<std::size_t>(at)].tile);
     const TileMovementValidation result = MovementValidatorController::GetValidatedPosition(tile, boardTile);
     if (!result.IsValidated) {

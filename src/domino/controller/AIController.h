@@ -8,7 +8,7 @@
 #include "domino/controller/interfaces/IAIController.h"
 #include "domino/model/match/Difficulty.h"
 #include "domino/model/match/ExpertSearch.h"
-#include "domino/model/match/TableSight.h"
+#include "domino/model/match/SeenTable.h"
 #include "domino/model/match/TableView.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
@@ -78,7 +78,8 @@ private:
     // Lays the Expert's choice; false when it has none for this position (the usual move follows).
     bool PlayThought();
 
-    Model::TableSight _sight;
+    // The table as the computer saw it when the thought began; the search's view points into it.
+    Model::SeenTable _seen;
     std::unique_ptr<Model::ExpertSearch> _search;
     Position _thoughtFor;
     double _thoughtSeconds = 0.0;

@@ -12,7 +12,6 @@
 #include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 #include "domino/model/match/SeededRandom.h"
-#include "domino/model/match/TableSight.h"
 #include "support/DoubleSix.h"
 
 namespace {
@@ -74,10 +73,10 @@ TEST(ExpertSearchTest, NeverPeeksTwoGamesThatLookTheSameGetTheSameMove) {
         SCOPED_TRACE(seed);
         auto [a, b] = LookAlikeGames(set, seed);
         ASSERT_NE(a.Hand(Owner::Player1), b.Hand(Owner::Player1)) << "the hidden tiles differ";
-        TableSight sightA;
-        TableSight sightB;
-        const TableView& viewA = sightA.Look(a, Owner::Player2);
-        const TableView& viewB = sightB.Look(b, Owner::Player2);
+        const SeenTable seenA = a.SeenBy(Owner::Player2);
+        const SeenTable seenB = b.SeenBy(Owner::Player2);
+        const TableView viewA = seenA.View();
+        const TableView viewB = seenB.View();
         if (ExpertSearch(viewA, 1).Forced()) {
             continue;
         }
@@ -86,8 +85,10 @@ TEST(ExpertSearchTest, NeverPeeksTwoGamesThatLookTheSameGetTheSameMove) {
         SeededRandom randomB(seed);
         const ComputerChoice moveA = ComputerPlayer::Choose(Difficulty::Expert, viewA, randomA, kFewPlayouts);
         const ComputerChoice moveB = ComputerPlayer::Choose(Difficulty::Expert, viewB, randomB, kFewPlayouts);
-        EXPECT_EQ(sightA.TileOf(a, Owner::Player2, moveA), sightB.TileOf(b, Owner::Player2, moveB));
-        EXPECT_EQ(sightA.BoardPositionOf(moveA), sightB.BoardPositionOf(moveB));
+        ASSERT_TRUE(moveA.Plays() && moveB.Plays());
+        EXPECT_EQ(seenA.handTiles[static_cast<std::size_t>(moveA.handIndex)],
+                  seenB.handTiles[static_cast<std::size_t>(moveB.handIndex)]);
+        EXPECT_EQ(moveA.openIndex, moveB.openIndex);
     }
     EXPECT_GE(realChoices, 4) << "too few positions with a choice to tell anything";
 }
@@ -102,8 +103,8 @@ TEST(ExpertSearchTest, PlaysForTheMatchRatherThanTheMostPoints) {
     match.AwardPoints(Owner::Player1, 91);
     ASSERT_TRUE(match.Play(Owner::Player1, TileOf(set, {4, 1}), 0));
     ASSERT_EQ(match.Score(Owner::Player1), 96) << "4|1 alone scores 5";
-    TableSight sight;
-    const TableView& view = sight.Look(match, Owner::Player2);
+    const SeenTable seen = match.SeenBy(Owner::Player2);
+    const TableView view = seen.View();
 
     const ComputerChoice hard = ComputerPlayer::ChooseHard(view);
     ASSERT_EQ(view.hand[static_cast<std::size_t>(hard.handIndex)], (Pips{1, 6})) << "Hard takes the 10";

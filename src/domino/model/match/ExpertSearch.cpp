@@ -51,7 +51,9 @@ bool Carries(Pips pips, std::uint32_t numbers) {
 // Every move the view allows, the Hard player's choice first so that it is kept when nothing beats it.
 std::vector<ComputerChoice> CandidatesOf(const TableView& table) {
     std::vector<ComputerChoice> moves;
-    const ComputerChoice first = ComputerPlayer::ChooseHard(table);
+    // Hard needs no chance: any generator will do.
+    SeededRandom unused(0);
+    const ComputerChoice first = ComputerPlayer::Choose(Difficulty::Hard, table, unused);
     if (!first.Plays()) {
         return moves;
     }
@@ -90,7 +92,8 @@ ExpertSearch::ExpertSearch(const TableView& table, std::uint64_t seed)
       _ownScore(table.ownScore),
       _otherScore(table.opponentScore),
       _target(table.target),
-      _deal(TileSetOf(table), table.target > 0 ? table.target : kNoTarget),
+      _rules(table.rules),
+      _deal(TileSetOf(table), table.rules, table.target > 0 ? table.target : kNoTarget),
       _game(_deal) {
     const auto handCount = static_cast<std::int32_t>(table.hand.size());
     const auto openCount = static_cast<std::int32_t>(table.open.size());
@@ -173,8 +176,9 @@ void ExpertSearch::DealHidden() {
     std::vector<std::int32_t>& pool = _allowed;
     for (int k = 0; k < _otherHandSize; ++k) {
         const auto left = static_cast<std::int32_t>(pool.size()) - k;
-        const auto pick = static_cast<std::size_t>(k + _random.Below(left));
-        std::swap(pool[static_cast<std::size_t>(k)], pool[pick]);
+        const auto place = static_cast<std::size_t>(k);
+        const std::size_t pick = place + static_cast<std::size_t>(_random.Below(left));
+        std::swap(pool[place], pool[pick]);
     }
     _otherHand.assign(pool.begin(), pool.begin() + _otherHandSize);
     _boneyard.clear();
@@ -250,7 +254,12 @@ void ExpertSearch::DropTheClearlyWorse() {
 
 double ExpertSearch::PlayOut(Match& game, SeededRandom& random) {
     for (int turn = 0; turn < kMaxTurnsPerPlayout && !game.GameOver(); ++turn) {
+        const std::size_t eventsBefore = game.Events().size();
         QuickTurn(game, random);
+        // A turn the match refused changes nothing; the game is judged where it stands.
+        if (game.Events().size() == eventsBefore) {
+            break;
+        }
         game.ClearEvents();
     }
     return ResultOf(game);
@@ -304,9 +313,20 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
         game.Play(mover, bestTile, bestPosition);
         return;
     }
+    // A tile that joins a laid tile with no free end left counts as a move too: the match takes no draw
+    // while one fits.
+    for (const std::int32_t tile : hand) {
+        const std::vector<Placement> joins = game.LegalJoins(tile);
+        if (!joins.empty()) {
+            game.Play(mover, tile, joins.front().boardPosition);
+            return;
+        }
+    }
     const std::vector<std::int32_t>& boneyard = game.Boneyard();
-    if (boneyard.empty()) {
-        game.Block();
+    if (boneyard.empty() || !_rules.drawFromBoneyard) {
+        if (!game.Pass(mover)) {
+            game.Block();
+        }
         return;
     }
     game.Draw(mover,
@@ -332,7 +352,7 @@ std::int32_t ExpertSearch::BestReply(const std::vector<std::int32_t>& otherHand,
             laid.pips = pips;
             RuleBook::Apply(join, laid, _reply[o]);
             _reply.push_back(laid);
-            best = std::max(best, RuleBook::MovePoints(RuleBook::OpenEndTotal(_reply)));
+            best = std::max(best, _rules.MovePoints(_reply));
         }
     }
     return best;
@@ -360,7 +380,7 @@ std::int32_t ExpertSearch::PointsAfter(Pips pips, std::size_t openIndex, const J
     laid.pips = pips;
     RuleBook::Apply(join, laid, _leave[openIndex]);
     _leave.push_back(laid);
-    return RuleBook::MovePoints(RuleBook::OpenEndTotal(_leave));
+    return _rules.MovePoints(_leave);
 }
 
 double ExpertSearch::ResultOf(const Match& game) const {

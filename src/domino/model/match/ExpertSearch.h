@@ -95,6 +95,7 @@ private:
     std::int32_t _ownScore = 0;
     std::int32_t _otherScore = 0;
     std::int32_t _target = 0;
+    Rules _rules;
     Match _deal;
     Match _game;
     // The open tiles of the turn being played out, their places in the line, and a copy to try a move on.

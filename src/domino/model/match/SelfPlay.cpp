@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "domino/model/match/ComputerPlayer.h"
+#include "domino/model/match/RuleBook.h"
+#include "domino/model/match/TableView.h"
 
 namespace VornTemplates::Domino::Model {
 
 SelfPlay::SelfPlay(std::vector<Pips> tileSet, SelfPlaySettings settings)
-    : _settings(settings), _random(settings.seed), _match(std::move(tileSet), settings.pointsEndMatch) {
+    : _settings(settings),
+      _random(settings.seed),
+      _match(std::move(tileSet), settings.rules, settings.pointsEndMatch) {
     _order.resize(_match.TileSet().size());
+    _seen.resize(_match.TileSet().size());
 }
 
 SelfPlayTotals SelfPlay::Run() {
@@ -35,6 +40,9 @@ std::optional<Owner> SelfPlay::PlayMatch() {
         DealGame();
         while (!_match.GameOver()) {
             PlayTurn();
+            if (_afterTurn) {
+                _afterTurn(_match);
+            }
             _match.ClearEvents();
         }
     } while (!_match.MatchOver() && _match.Games() < _settings.maxGamesPerMatch);
@@ -55,20 +63,70 @@ void SelfPlay::DealGame() {
 
 void SelfPlay::PlayTurn() {
     const Owner mover = _match.Turn();
-    const TableView& table = _sight.Look(_match, mover);
+    BuildView(mover);
+    TableView table;
+    table.rules = _match.GameRules();
+    table.hand = _hand;
+    table.open = _open;
+    table.boardEmpty = _match.Board().empty();
+    table.unseen = _unseen;
+    const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+    table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
+    table.opponentMissing = _match.KnownMissing(other);
+    table.ownScore = _match.Score(mover);
+    table.opponentScore = _match.Score(other);
+    table.target = _match.Target();
     const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
     const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random, _settings.expertPlayouts);
-    if (choice.Plays() &&
-        _match.Play(mover, _sight.TileOf(_match, mover, choice), _sight.BoardPositionOf(choice))) {
-        return;
+    if (choice.Plays()) {
+        const std::int32_t tile = _match.Hand(mover)[static_cast<std::size_t>(choice.handIndex)];
+        const std::int32_t position =
+            choice.openIndex < 0 ? 0 : _openPositions[static_cast<std::size_t>(choice.openIndex)];
+        if (_match.Play(mover, tile, position)) {
+            return;
+        }
+    }
+    // The match takes no draw and no block while a tile fits: a choice that missed one plays the first.
+    for (const std::int32_t tile : _match.Hand(mover)) {
+        const std::vector<Placement> joins = _match.LegalJoins(tile);
+        if (!joins.empty() && _match.Play(mover, tile, joins.front().boardPosition)) {
+            return;
+        }
     }
     const std::vector<std::int32_t>& boneyard = _match.Boneyard();
-    if (boneyard.empty()) {
-        _match.Block();
+    if (boneyard.empty() || !_match.GameRules().drawFromBoneyard) {
+        if (!_match.Pass(mover)) {
+            _match.Block();
+        }
         return;
     }
     const auto pick = static_cast<std::size_t>(_random.Below(static_cast<std::int32_t>(boneyard.size())));
     _match.Draw(mover, boneyard[pick]);
+}
+
+void SelfPlay::BuildView(Owner mover) {
+    _hand.clear();
+    _open.clear();
+    _openPositions.clear();
+    _unseen.clear();
+    std::fill(_seen.begin(), _seen.end(), false);
+    for (const std::int32_t tile : _match.Hand(mover)) {
+        _hand.push_back(_match.PipsOf(tile));
+        _seen[static_cast<std::size_t>(tile)] = true;
+    }
+    const std::vector<LaidTile>& board = _match.Board();
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        _seen[static_cast<std::size_t>(board[i].tile)] = true;
+        if (RuleBook::IsOpen(board[i])) {
+            _open.push_back(board[i]);
+            _openPositions.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    for (std::size_t tile = 0; tile < _seen.size(); ++tile) {
+        if (!_seen[tile]) {
+            _unseen.push_back(_match.TileSet()[tile]);
+        }
+    }
 }
 
 }  // namespace VornTemplates::Domino::Model
