@@ -46,6 +46,8 @@ public:
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
+    const Model::Match* CurrentMatch() const override { return &_match; }
+    DominoTileWorld* PieceOf(std::int32_t tile) const override { return _tiles.PieceOf(tile); }
 
     void StartDominoGame();
     // Deals exactly these hands and boneyard (drawn from the front) on the match model and lists them
