@@ -94,8 +94,8 @@ TEST_F(ManagerAnalyticsTest, ARemoteConfigFileThatIsNoFileOrNestsWithoutEndFails
         } else if (c.what == std::string("a directory")) {
             fs::create_directories(file);
         } else {
-            std::ofstream(file) << "{\"displayPopup\": " << std::string(20000, '[')
-                                << std::string(20000, ']') << "}";
+            std::ofstream(file) << "{\"displayPopup\": " << std::string(20000, '[') << std::string(20000, ']')
+                                << "}";
         }
         Engine::Log::ClearCaptured();
         StartWith(settings);
