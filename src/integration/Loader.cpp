@@ -84,8 +84,9 @@ void Loader::Start() {
 Engine::Routine Loader::LoadRoutine() {
     BootServices& services = Services();
 
+    // The steps follow one another in the same frame: none of them waits for a picture, so the first
+    // picture shown is the game's own, unless the partner's answer is really awaited.
     ManagerSave::Init();
-    co_await Engine::NextFrame{};
 
     services.setupAdvId();
     if (ManagerSave::GetBool("cookie", false)) {
@@ -93,13 +94,9 @@ Engine::Routine Loader::LoadRoutine() {
     } else {
         ManagerSave::SetBool("cookie", true, true);
     }
-    co_await Engine::NextFrame{};
 
     services.initAnalytics();
-    co_await Engine::NextFrame{};
-
     services.initPartner();
-    co_await Engine::NextFrame{};
 
     // Waiting only makes sense while a ping is out: without a partner there is nothing to wait for.
     int trycount = 0;
@@ -108,14 +105,9 @@ Engine::Routine Loader::LoadRoutine() {
         Engine::Log::Info("ID not recieved yet, waiting");
         co_await Engine::WaitForSeconds{kPartnerWaitSeconds};
     }
-    co_await Engine::NextFrame{};
 
     InitConsent();
-    co_await Engine::NextFrame{};
-
     ManagerHaptics::Init();
-    co_await Engine::NextFrame{};
-
     ManagerReview::Init();
     if (menuLoading != nullptr) {
         menuLoading->SetActive(false);

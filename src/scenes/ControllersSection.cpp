@@ -1,12 +1,15 @@
 #include "scenes/ControllersSection.h"
 
+#include <string>
+
 #include "domino/controller/AIController.h"
 #include "domino/controller/DominoController.h"
 #include "domino/controller/GameContent.h"
 #include "domino/controller/SoundController.h"
 #include "domino/controller/TimerController.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredPlay.h"
 #include "engine/core/Node.h"
 #include "integration/ManagerStatistics.h"
 #include "scenes/GameSceneParts.h"
@@ -31,13 +34,13 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts,
     sounds->AddComponent<Engine::AudioSource>()->OutputAudioMixerGroup("FX");
     sounds->AddComponent<Controller::SoundController>();
 
-    // A quiet loop under the whole game, on the music group that the settings control.
+    // A quiet loop under the whole game, on the music group that the settings control. It starts once
+    // it is made, after the menu is shown: the menu does not wait for it.
     Engine::Node* music = Engine::Node::Create("Music", parts.services);
     auto* loop = music->AddComponent<Engine::AudioSource>();
     loop->OutputAudioMixerGroup("Music");
-    loop->Clip(Engine::AudioSystem::Current().Clips().Find("MusicLoop"));
     loop->Loop(true);
-    loop->Play();
+    music->AddComponent<Engine::DeferredPlay>(std::string(Controller::ClipSynthesizer::kMusicLoop));
     return match;
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "integration/ConsentChoice.h"
 #include "integration/ConsentDialog.h"
 #include "integration/Loader.h"
@@ -60,6 +59,15 @@ protected:
         Relaunch();
         adsStarts.clear();
         StandIns();
+        firstPicture.clear();
+        runtime->Extension<Engine::RenderSystem>().OnPresented([this](std::uint64_t presented) {
+            if (presented == 1) {
+                const Node* menu = Node::Find("MainMenu");
+                firstPicture = menu != nullptr && menu->ActiveInHierarchy() ? "MainMenu"
+                               : Node::Find("BootCanvas") != nullptr        ? "BootCanvas"
+                                                                            : "other";
+            }
+        });
         Scenes::GameResources::Register(960);
         Scenes::GameScene::Register(content);
         Scenes::BootScene::Register(settings);
@@ -68,11 +76,6 @@ protected:
         while (runtime->Scenes().ActiveScene() != Scenes::GameScene::kName && bootFrames < 400) {
             StepFrame(kFrame);
             ++bootFrames;
-            if (Node* debug = Node::Find("BootCanvas")) {
-                if (Node* label = debug->FindChild("DebugText")) {
-                    debugLine = label->GetComponent<Engine::Text>()->GetText();
-                }
-            }
         }
         StepSeconds(seconds, kFrame);
     }
@@ -90,13 +93,14 @@ protected:
     bool pingInFlight = false;
     bool idReceived = false;
     int bootFrames = 0;
-    std::string debugLine;
+    // What the first picture of the launch showed.
+    std::string firstPicture;
 };
 
 TEST_F(BootTest, AFirstLaunchAsksOverTheMenuAndTheAnswerGivenInTheGameSceneStartsTheAds) {
     Launch();
-    EXPECT_EQ(bootFrames, 8) << "one step per frame, no wait without a partner ping";
-    EXPECT_EQ(debugLine, "SHOULD COLLECT DATA");
+    EXPECT_EQ(bootFrames, 1) << "the steps follow one another in one frame without a partner ping";
+    EXPECT_EQ(firstPicture, "MainMenu") << "the first picture is the menu, not the boot's";
     EXPECT_TRUE(LogContains("Show first Layer"));
     EXPECT_NE(StoredSaveString().find("cookie::t"), std::string::npos) << "the first launch is recorded";
     EXPECT_NE(Node::Find("MainMenu"), nullptr) << "the game scene is in";
@@ -145,7 +149,7 @@ TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALate
 
     Launch();
     EXPECT_FALSE(DialogShown()) << "not asked again";
-    EXPECT_EQ(debugLine, "SHOULD APPLY CONSENT");
+    EXPECT_TRUE(LogContains("Apply Consent"));
     EXPECT_EQ(adsStarts, std::vector<bool>{false}) << "started once, with the stored answer";
     EXPECT_FALSE(ReviewShown()) << "same day";
 
@@ -175,7 +179,7 @@ TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {
 TEST_F(BootTest, WhereNoDialogIsRequiredTheAdsStillStartOnceWithoutConsent) {
     settings.consentRegions = {"FR"};
     Launch();
-    EXPECT_EQ(debugLine, "GEO LOC FALSE");
+    EXPECT_TRUE(LogContains("Geo Loc False"));
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
 }
@@ -216,7 +220,8 @@ TEST_F(BootTest, TheBootWaitsForThePartnersIdOnlyWhileItsPingIsOut) {
     pingInFlight = true;
     Launch();
     EXPECT_EQ(Count("ID not recieved yet, waiting"), 5) << "an answer that never comes";
-    EXPECT_GE(bootFrames, 8 + 50) << "2.5 s of waits";
+    EXPECT_GE(bootFrames, 1 + 50) << "2.5 s of waits";
+    EXPECT_EQ(firstPicture, "BootCanvas") << "the loading panel shows while the boot really waits";
     EXPECT_EQ(adsStarts.size(), 0u);
 }
 

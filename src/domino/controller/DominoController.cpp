@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "domino/controller/DependencyCache.h"
@@ -132,22 +133,24 @@ void DominoController::ShowModelHands() {
 
 bool DominoController::ApplyMove(const TileMovementValidation& join, Owner owner) {
     const std::int32_t tile = _tiles.NumberOf(join.TileInteraction);
-    if (tile < 0 || !PlayOnModel(tile, join.TileOnBoard, owner)) {
-        Engine::Log::Info("The match refused a move");
+    const Model::Verdict verdict =
+        tile < 0 ? Model::Verdict{Model::Refusal::NotInHand} : PlayOnModel(tile, join.TileOnBoard, owner);
+    if (!verdict) {
+        Engine::Log::Info(std::string("The match refused a move: ") + Model::Describe(verdict.refusal));
         return false;
     }
     return true;
 }
 
-bool DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Owner owner) {
+Model::Verdict DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Owner owner) {
     // The opening tile joins nothing; the model ignores the position then.
     const std::int32_t at = _match.Board().empty() ? 0 : _match.BoardPositionOf(_tiles.NumberOf(boardToken));
-    if (!_match.Play(owner, tile, at)) {
-        return false;
+    if (const Model::Verdict verdict = _match.Play(owner, tile, at); !verdict) {
+        return verdict;
     }
     ShowModelMove(tile);
     ShowModelHands();
-    return true;
+    return {};
 }
 
 void DominoController::ShowModelMove(std::int32_t tile) {
@@ -281,8 +284,8 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
     if (token == nullptr) {
         return;
     }
-    if (!_match.Draw(owner, _tiles.NumberOf(token))) {
-        Engine::Log::Info("The match refused a draw");
+    if (const Model::Verdict verdict = _match.Draw(owner, _tiles.NumberOf(token)); !verdict) {
+        Engine::Log::Info(std::string("The match refused a draw: ") + Model::Describe(verdict.refusal));
         return;
     }
     _match.ClearEvents();
@@ -345,7 +348,8 @@ void DominoController::ResetGame() {
     }
     CancelInvoke(kBlockedGameCall);
     RequestInterstitial();
-    // A game put away unfinished (nobody could go on) ends without points.
+    // A game put away blocked ends without points. One put away for another reason (a match ended,
+    // the player asked for a new deal) is refused as a block; the deal below replaces it anyway.
     _match.Block();
     _match.ClearEvents();
     Engine::Log::Info("ResetGame");

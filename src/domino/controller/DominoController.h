@@ -89,7 +89,7 @@ public:
     TileCollections tilesCollections;
 
 private:
-    bool PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
+    Model::Verdict PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
     // The board pieces of the last move take the sides, open ends and spinner the model gave them; the
     // points it scored wait for the move to be shown.
     void ShowModelMove(std::int32_t tile);

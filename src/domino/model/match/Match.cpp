@@ -64,8 +64,9 @@ bool Match::DealHands(std::span<const std::int32_t> player1, std::span<const std
 
 void Match::BeginGame() {
     // A fresh match starts at nothing anyway; points given before its first deal stay.
-    if (_winner.has_value()) {
+    if (MatchOver()) {
         _winner.reset();
+        _timedOut = false;
         _player1Score = 0;
         _player2Score = 0;
         _games = 0;
@@ -120,6 +121,26 @@ Join Match::JoinAt(std::int32_t tile, std::int32_t boardPosition) const {
     return RuleBook::Find(PipsOf(tile), _board[static_cast<std::size_t>(boardPosition)]);
 }
 
+std::vector<Placement> Match::LegalJoins(std::int32_t tile) const {
+    std::vector<Placement> places;
+    if (!IsTile(tile)) {
+        return places;
+    }
+    if (_board.empty()) {
+        Join opening;
+        opening.allowed = true;
+        places.push_back({-1, opening});
+        return places;
+    }
+    for (std::size_t i = 0; i < _board.size(); ++i) {
+        const Join join = RuleBook::Find(PipsOf(tile), _board[i]);
+        if (join.allowed) {
+            places.push_back({static_cast<std::int32_t>(i), join});
+        }
+    }
+    return places;
+}
+
 bool Match::CanPlay(Owner owner) const {
     if (_board.empty()) {
         return true;
@@ -144,28 +165,130 @@ std::vector<LaidTile> Match::OpenTiles() const {
     return open;
 }
 
-bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
-    if (_gameOver || owner != _turn || !InHand(owner, tile)) {
-        return false;
+SeenTable Match::SeenBy(Owner side) const {
+    SeenTable table;
+    table.side = side;
+    table.turn = _turn;
+    table.handTiles = Hand(side);
+    std::vector<bool> seen(_tileSet.size(), false);
+    for (const std::int32_t tile : table.handTiles) {
+        table.hand.push_back(PipsOf(tile));
+        seen[static_cast<std::size_t>(tile)] = true;
     }
+    table.board = _board;
+    for (std::size_t i = 0; i < _board.size(); ++i) {
+        seen[static_cast<std::size_t>(_board[i].tile)] = true;
+        if (RuleBook::IsOpen(_board[i])) {
+            table.open.push_back(_board[i]);
+            table.openPositions.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    // What left the game (a thinned hand) is unseen too: the side cannot tell it from the boneyard.
+    for (std::size_t tile = 0; tile < seen.size(); ++tile) {
+        if (!seen[tile]) {
+            table.unseen.push_back(_tileSet[tile]);
+        }
+    }
+    table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
+    table.boneyardCount = static_cast<int>(_boneyard.size());
+    table.ownScore = Score(side);
+    table.opponentScore = Score(Other(side));
+    table.target = _target;
+    return table;
+}
+
+Refusal Match::CheckMover(Owner owner) const {
+    if (MatchOver()) {
+        return Refusal::MatchOver;
+    }
+    if (_gameOver) {
+        return Refusal::GameOver;
+    }
+    if (owner != _turn) {
+        return Refusal::NotYourTurn;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!InHand(owner, tile)) {
+        return Refusal::NotInHand;
+    }
+    if (!_board.empty() && !JoinAt(tile, boardPosition).allowed) {
+        return Refusal::NoMatchingEnd;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckDraw(Owner owner, std::int32_t tile) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (CanPlay(owner)) {
+        return Refusal::TileFits;
+    }
+    if (_boneyard.empty()) {
+        return Refusal::BoneyardEmpty;
+    }
+    if (tile >= 0 && std::find(_boneyard.begin(), _boneyard.end(), tile) == _boneyard.end()) {
+        return Refusal::NotInBoneyard;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckBlock() const {
+    if (const Refusal mover = CheckMover(_turn); mover != Refusal::None) {
+        return mover;
+    }
+    if (CanPlay(_turn)) {
+        return Refusal::TileFits;
+    }
+    if (!_boneyard.empty()) {
+        return Refusal::BoneyardNotEmpty;
+    }
+    return Refusal::None;
+}
+
+void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const {
     LaidTile played;
     played.tile = tile;
     played.pips = PipsOf(tile);
-    if (_board.empty()) {
+    if (board.empty()) {
         RuleBook::ApplyOpening(played);
         // Only a double that opens the game is open on all four sides.
         played.spinner = played.pips.IsDouble();
-        boardPosition = 0;
     } else {
-        const Join join = JoinAt(tile, boardPosition);
-        if (!join.allowed) {
-            return false;
-        }
-        RuleBook::Apply(join, played, _board[static_cast<std::size_t>(boardPosition)]);
+        RuleBook::Apply(JoinAt(tile, boardPosition), played, board[static_cast<std::size_t>(boardPosition)]);
     }
+    board.push_back(played);
+}
+
+std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
+    if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
+        return 0;
+    }
+    if (Hand(owner).size() == 1) {
+        return kPointsPerBonusTile * static_cast<std::int32_t>(Hand(Other(owner)).size());
+    }
+    std::vector<LaidTile> board = _board;
+    LayOn(board, tile, boardPosition);
+    return RuleBook::MovePoints(RuleBook::OpenEndTotal(board));
+}
+
+Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    if (const Refusal refusal = CheckPlay(owner, tile, boardPosition); refusal != Refusal::None) {
+        return {refusal};
+    }
+    // The opening tile joins nothing: whatever position was passed, it is the first in the line.
+    if (_board.empty()) {
+        boardPosition = 0;
+    }
+    LayOn(_board, tile, boardPosition);
     std::vector<std::int32_t>& hand = HandOf(owner);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
-    _board.push_back(played);
     ++_moves;
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
 
@@ -183,7 +306,7 @@ bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
             _winner = owner;
             Emit(MatchEventKind::MatchWon, owner);
         }
-        return true;
+        return {};
     }
     const std::int32_t points = RuleBook::MovePoints(RuleBook::OpenEndTotal(_board));
     if (points > 0) {
@@ -191,7 +314,7 @@ bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
         Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
     }
     EndTurn(owner);
-    return true;
+    return {};
 }
 
 void Match::EndTurn(Owner mover) {
@@ -213,18 +336,17 @@ bool Match::Turn(std::int32_t tile, TileFacing facing) {
     return true;
 }
 
-bool Match::Draw(Owner owner, std::int32_t tile) {
-    if (_gameOver || owner != _turn) {
-        return false;
+Verdict Match::Draw(Owner owner, std::int32_t tile) {
+    if (const Refusal refusal = CheckDraw(owner, tile); refusal != Refusal::None) {
+        return {refusal};
     }
-    const auto it = std::find(_boneyard.begin(), _boneyard.end(), tile);
-    if (it == _boneyard.end()) {
-        return false;
+    if (tile < 0) {
+        return {Refusal::NotInBoneyard};
     }
-    _boneyard.erase(it);
+    _boneyard.erase(std::find(_boneyard.begin(), _boneyard.end(), tile));
     HandOf(owner).push_back(tile);
     Emit(MatchEventKind::TileDrawn, owner, tile);
-    return true;
+    return {};
 }
 
 bool Match::TakeOut(Owner owner, std::int32_t tile) {
@@ -237,13 +359,18 @@ bool Match::TakeOut(Owner owner, std::int32_t tile) {
     return true;
 }
 
-bool Match::Block() {
-    if (_gameOver) {
-        return false;
+Verdict Match::Block() {
+    if (const Refusal refusal = CheckBlock(); refusal != Refusal::None) {
+        return {refusal};
     }
     _gameOver = true;
     Emit(MatchEventKind::GameBlocked, _turn);
-    return true;
+    return {};
+}
+
+void Match::EndOnTime() {
+    _timedOut = true;
+    _gameOver = true;
 }
 
 void Match::AddPoints(Owner owner, std::int32_t points) {

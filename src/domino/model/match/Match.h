@@ -10,13 +10,17 @@
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/MatchEvent.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/Placement.h"
+#include "domino/model/match/Refusal.h"
+#include "domino/model/match/SeenTable.h"
 
 namespace VornTemplates::Domino::Model {
 
 // One match of All Fives between two players, on plain values: the tile set, both hands, the
 // boneyard, the line of play, the scores, whose turn it is and the end of a game and of the match.
 // Tiles are named by their number in the set. Every operation checks its move and refuses one that the
-// rules do not allow (returning false or an empty answer); what happened is told as events.
+// rules do not allow, saying why (a Verdict that reads as false, or an empty answer); each Check asks
+// the same question without making the move. What happened is told as events.
 class Match {
 public:
     static constexpr int kHandSize = 7;
@@ -44,7 +48,9 @@ public:
     std::int32_t Score(Owner owner) const;
     std::int32_t Target() const { return _target; }
     bool GameOver() const { return _gameOver; }
-    bool MatchOver() const { return _winner.has_value(); }
+    // Won, or lost on time: nothing more is played until the next deal starts a new match.
+    bool MatchOver() const { return _winner.has_value() || _timedOut; }
+    bool TimedOut() const { return _timedOut; }
     std::optional<Owner> Winner() const { return _winner; }
     int Games() const { return _games; }
     int Moves() const { return _moves; }
@@ -61,25 +67,43 @@ public:
 
     // The rule book's answer for `tile` against the laid tile at `boardPosition`.
     Join JoinAt(std::int32_t tile, std::int32_t boardPosition) const;
+    // Every place `tile` may join the line of play, in board order: the one opening place on an empty
+    // board, nothing for a number outside the set. Whose hand holds the tile is not asked.
+    std::vector<Placement> LegalJoins(std::int32_t tile) const;
     // An empty board takes any tile; otherwise some hand tile must join some laid tile.
     bool CanPlay(Owner owner) const;
+    // `owner` may take a tile from the boneyard now.
+    bool CanDraw(Owner owner) const { return CheckDraw(owner) == Refusal::None; }
     // The laid tiles that still have a free end, in board order.
     std::vector<LaidTile> OpenTiles() const;
+    // The table as `side` may see it.
+    SeenTable SeenBy(Owner side) const;
+    // The points Play would give `owner` for this move (the open ends it leaves, or the bonus for the
+    // other hand when it empties the hand); nothing for a move Play would refuse.
+    std::int32_t PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+
+    // Why Play, Draw or Block would be refused now; None when it would be taken.
+    Refusal CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+    // A draw of any tile when `tile` is -1.
+    Refusal CheckDraw(Owner owner, std::int32_t tile = -1) const;
+    Refusal CheckBlock() const;
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
     // opening tile). Then, as at the table: an emptied hand scores the bonus of 5 for every tile in the
     // other hand and ends the game; otherwise the open ends are scored and the turn passes. Passing the
     // target wins the match.
-    bool Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    Verdict Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
     // The line bends where the table ends: the screen turns a laid tile to follow it, and the way a laid
     // tile faces decides which rules it offers from then on. False for a tile not on the board.
     bool Turn(std::int32_t tile, TileFacing facing);
-    // `owner` takes `tile` from the boneyard and keeps the turn.
-    bool Draw(Owner owner, std::int32_t tile);
+    // `owner` takes `tile` from the boneyard and keeps the turn; only while no hand tile can be laid.
+    Verdict Draw(Owner owner, std::int32_t tile);
     // `tile` leaves `owner`'s hand outside play (a set position thins a hand): it is out of the game.
     bool TakeOut(Owner owner, std::int32_t tile);
-    // The player to move found nothing to lay and nothing to draw: the game ends without points.
-    bool Block();
+    // The player to move has nothing to lay and nothing to draw: the game ends without points.
+    Verdict Block();
+    // The match's countdown ran out: the match ends there, lost on time, with no winner.
+    void EndOnTime();
 
     const std::vector<MatchEvent>& Events() const { return _events; }
     void ClearEvents() { _events.clear(); }
@@ -94,6 +118,10 @@ private:
               std::int32_t points = 0);
     void AddPoints(Owner owner, std::int32_t points);
     void EndTurn(Owner mover);
+    // Lays `tile` on `board` (a copy or the line itself) against boardPosition, as Play would.
+    void LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const;
+    // Refused while the game or the match is over, or when it is not `owner`'s turn.
+    Refusal CheckMover(Owner owner) const;
 
     std::vector<Pips> _tileSet;
     std::int32_t _target;
@@ -106,6 +134,7 @@ private:
     Owner _turn = Owner::Player1;
     bool _gameOver = true;
     std::optional<Owner> _winner;
+    bool _timedOut = false;
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;

@@ -76,6 +76,13 @@ void SelfPlay::PlayTurn() {
             return;
         }
     }
+    // The match takes no draw and no block while a tile fits: a choice that missed one plays the first.
+    for (const std::int32_t tile : _match.Hand(mover)) {
+        const std::vector<Placement> joins = _match.LegalJoins(tile);
+        if (!joins.empty() && _match.Play(mover, tile, joins.front().boardPosition)) {
+            return;
+        }
+    }
     const std::vector<std::int32_t>& boneyard = _match.Boneyard();
     if (boneyard.empty()) {
         _match.Block();
