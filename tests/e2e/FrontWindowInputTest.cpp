@@ -15,8 +15,6 @@
 #include "engine/sdk/HouseAdScreen.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
-#include "integration/AppSettings.h"
-#include "scenes/ServiceObjects.h"
 #include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
@@ -35,11 +33,7 @@ protected:
         if (!OpenWindow(width, height)) {
             return false;
         }
-        AppSettings settings;
-        settings.maxBANNER_ID = "house-banner";
-        settings.maxINTER_ID = "house-inter";
-        settings.maxRW_ID = "house-rewarded";
-        Scenes::ServiceObjects::CreateSettings(settings);
+        UseHouseAds();
         LoadScene();
         StartMatch();
         return true;

@@ -98,6 +98,10 @@ void DominoController::StartDominoGame() {
     }
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
+    // The line of this game folds to the shape of the room the screen leaves it now.
+    if (ICameraController* camera = DependencyCache::CameraController()) {
+        _repositionTiles.SetLimits(RepositionTilesWithWeight::LimitsFor(camera->LineRoomAspect()));
+    }
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
@@ -193,14 +197,15 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         }
         _isFirstMovement = false;
     }
-    if (tilesCollections.GetPlayerDeck(owner).empty()) {
-        Domino(owner);
-        return;
-    }
+    // The last tile of a game bends and is framed like any other: the game's end is looked at.
     _repositionTiles.RepositionTiles(boardToken, move);
     // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
     _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
+    if (tilesCollections.GetPlayerDeck(owner).empty()) {
+        Domino(owner);
+        return;
+    }
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
     if (scored != _movePoints.end()) {

@@ -1,5 +1,7 @@
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 
+#include <algorithm>
+
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
@@ -23,6 +25,18 @@ int UpValue(const DominoTileWorld* tile) {
 }
 }  // namespace
 
+RepositionTilesWithWeight::Limits RepositionTilesWithWeight::LimitsFor(float aspect) {
+    // The bent line spans about (2 h + 2) across and (2 v + 2) along the height; h + v stays as the
+    // defaults have it.
+    constexpr float kSum = kVerticalLimit + kHorizontalLimit;
+    constexpr float kLeast = 1.0f;
+    if (!(aspect > 0.0f)) {
+        return {};
+    }
+    const float vertical = std::clamp((kSum + 2.0f) / (1.0f + aspect) - 1.0f, kLeast, kSum - kLeast);
+    return {vertical, kSum - vertical};
+}
+
 RepositionTilesWithWeight::RepositionTilesWithWeight() {
     Model::ServiceLocator::Instance().Set<IRepositionTile>(this);
 }
@@ -43,21 +57,21 @@ void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* boardTile, Domi
     const Engine::Vector3 target = move->MovementValidation->Position;
     const TileFacing facing = move->RotationHandler.Rotation;
     if (facing == TileFacing::Up || facing == TileFacing::Down) {
-        if (target.y > 0.0f && target.y > kVerticalLimit) {
+        if (target.y > 0.0f && target.y > _limits.vertical) {
             ToLeft(boardTile, move, true);
-        } else if (target.y <= 0.0f && target.y < -kVerticalLimit) {
+        } else if (target.y <= 0.0f && target.y < -_limits.vertical) {
             ToRight(boardTile, move, false);
         }
         return;
     }
     if (facing == TileFacing::Right || facing == TileFacing::Left) {
-        if (target.x > 0.0f && target.x > kHorizontalLimit) {
-            if (target.y < kVerticalLimit) {
+        if (target.x > 0.0f && target.x > _limits.horizontal) {
+            if (target.y < _limits.vertical) {
                 ToUp(boardTile, move);
             } else {
                 ToDown(boardTile, move, true);
             }
-        } else if (target.x <= 0.0f && target.x < -kHorizontalLimit) {
+        } else if (target.x <= 0.0f && target.x < -_limits.horizontal) {
             ToDown(boardTile, move, false);
         }
     }

@@ -33,6 +33,21 @@ public:
     // Board units from the origin, where the first tile lies; reaching a limit exactly does not bend.
     static constexpr float kVerticalLimit = 4.0f;
     static constexpr float kHorizontalLimit = 3.0f;
+
+    struct Limits {
+        float vertical = kVerticalLimit;
+        float horizontal = kHorizontalLimit;
+    };
+    // Limits whose bent line has about the shape of a band `aspect` times as wide as it is high: the
+    // line keeps its length before it folds (the two limits add up as the defaults do), and the
+    // defaults belong to a band 0.8 times as wide as high. Each limit is at least one tile.
+    static Limits LimitsFor(float aspect);
+    // For the tiles laid from now on (the match sets them at each deal).
+    void SetLimits(Limits limits) { _limits = limits; }
+    Limits CurrentLimits() const { return _limits; }
+
+private:
+    Limits _limits;
 };
 
 }  // namespace VornTemplates::Domino::Controller
