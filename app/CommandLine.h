@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/Variant.h"
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
@@ -34,6 +35,9 @@ struct CommandLine {
     int simulate = 0;
     VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
     VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    // The rules and the target of the simulated or autoplayed matches; nothing plays the variant's own.
+    VornTemplates::Domino::Model::Variant variant = VornTemplates::Domino::Model::Variant::AllFives;
+    std::optional<std::int32_t> target;
 
     // The least game time a frame (frame length times time scale) with which autoplay can finish.
     static constexpr double kMinimumAutoplayFrameSeconds = 0.001;

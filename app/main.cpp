@@ -129,9 +129,11 @@ void PrintMatch(int index, const Controller::MatchSummary& match) {
 }
 
 void PrintTotals(const AutoplayBot::Totals& totals) {
-    std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
-                totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
-                totals.moves);
+    std::printf(
+        "autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d, "
+        "interstitials %d\n",
+        totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games, totals.moves,
+        totals.interstitials);
 }
 
 // A bot on a node of its own that survives scene loads, playing the human's side.

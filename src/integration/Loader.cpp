@@ -113,9 +113,7 @@ Engine::Routine Loader::LoadRoutine() {
         menuLoading->SetActive(false);
     }
     Engine::Runtime::Current().Scenes().Load(Settings::Current().sceneName);
-    if (wasCookie) {
-        Invoke("CallReview", 1.0f, [this] { CallReview(); });
-    }
+    // The review question is not asked at start: the game asks it after a match the player won.
     _finished = true;
 }
 
@@ -172,4 +170,7 @@ void Loader::applyConsent(const std::vector<ServiceConsent>& consents) {
     }
     Services().startAds(status);
     Engine::Log::Info(std::string("Max User Consent: ") + (status ? "True" : "False"));
+    if (Services().partnerConsent) {
+        Services().partnerConsent(status);
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/DeferredPlay.h"
 #include "engine/core/Node.h"
+#include "integration/ManagerReview.h"
 #include "integration/ManagerStatistics.h"
 #include "scenes/GameSceneParts.h"
 
@@ -22,9 +23,13 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts,
                                                const Controller::GameContent& content) {
     parts.services = Engine::Node::Create("GameServices");
     auto* match = parts.services->AddComponent<Controller::DominoController>(content.Settings);
-    // A finished match goes into the player's record (only in a run the player really plays).
+    // A finished match goes into the player's record (only in a run the player really plays). A won
+    // one is the moment to ask for a review, with no match running under the question.
     match->onMatchEnd = [](const Controller::MatchSummary& summary) {
         ManagerStatistics::RecordMatch(summary);
+        if (summary.winner == VornTemplates::Domino::Model::Owner::Player1 && !summary.timedOut) {
+            ManagerReview::TryCallReview();
+        }
     };
     match->tilesCollections.AllDominoWorldTiles(parts.tiles);
     parts.services->AddComponent<Controller::AIController>();

@@ -15,6 +15,7 @@
 #include "engine/sdk/HouseAdScreen.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
+#include "integration/ManagerAds.h"
 #include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
@@ -48,9 +49,9 @@ protected:
         return focused != nullptr && focused->GetNode() == control;
     }
 
-    // The next deal's interstitial, over the table.
+    // An interstitial over the table, whenever the pacing would have brought it.
     void ShowInterstitial() {
-        VornTemplates::Domino::Controller::DominoController::RequestInterstitial();
+        ManagerAds::ShowInterstitial();
         StepFrame(kFrame);
         ASSERT_TRUE(Ads().IsShowingFullScreenAd());
     }

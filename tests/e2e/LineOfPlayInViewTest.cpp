@@ -178,12 +178,12 @@ TEST_P(LineOfPlayInViewTest, EveryLaidTileStaysInTheBandWholeAndReadable) {
     }
     // However the games went, one look with the panel in, slid in as when the player must draw.
     if (looksWithPanel == 0) {
-        // The bot stops; the panel slides in on the player's turn, as when nothing fits.
-        Engine::Node::Destroy(Engine::Node::Find("Bot"));
+        // On the player's turn the bot stops and the panel slides in, as when nothing fits.
         for (int frame = 0;
-             frame < 400 && !(OnTable(Now()) && Match()->CurrentTurn() == Model::Owner::Player1); ++frame) {
+             frame < 2000 && !(OnTable(Now()) && Match()->CurrentTurn() == Model::Owner::Player1); ++frame) {
             StepFrame(kFrame);
         }
+        Engine::Node::Destroy(Engine::Node::Find("Bot"));
         Controller::DependencyCache::BoneyardView()->Open();
         StepSeconds(2.0, kFrame);
         ASSERT_TRUE(OnTable(Now()));

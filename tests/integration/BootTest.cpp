@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -89,6 +91,18 @@ protected:
         return ConsentDialog::Instance()->panel->FindChild(std::string("Window/") + name);
     }
 
+    // Starts a match from the menu and ends it with `winner` winning, as the rules end one.
+    void WinAMatch(VornTemplates::Domino::Model::Owner winner) {
+        if (Node* play = Node::Find("Play")) {
+            Tap(play);
+        }
+        auto* match = dynamic_cast<VornTemplates::Domino::Controller::DominoController*>(
+            VornTemplates::Domino::Controller::DependencyCache::DominoController());
+        ASSERT_NE(match, nullptr);
+        match->WinMatch(winner);
+        StepSeconds(1.0, kFrame);
+    }
+
     std::vector<bool> adsStarts;
     bool pingInFlight = false;
     bool idReceived = false;
@@ -142,7 +156,8 @@ TEST_F(BootTest, TheDialogIsAnsweredWithTabAndEnter) {
     EXPECT_EQ(adsStarts, std::vector<bool>{true});
 }
 
-TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALaterDay) {
+TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesAfterAWinOnALaterDay) {
+    settings.urlReview = "https://example.org/rate-domino";
     Launch();
     Tap(DialogButton("Refuse"));
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
@@ -151,13 +166,31 @@ TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALate
     EXPECT_FALSE(DialogShown()) << "not asked again";
     EXPECT_TRUE(LogContains("Apply Consent"));
     EXPECT_EQ(adsStarts, std::vector<bool>{false}) << "started once, with the stored answer";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
     EXPECT_FALSE(ReviewShown()) << "same day";
 
     WallClock::Advance(kDay);
-    Launch(0.5);
-    EXPECT_FALSE(ReviewShown()) << "asked a second after the game scene loaded, not before";
-    StepSeconds(0.6, kFrame);
-    EXPECT_TRUE(ReviewShown());
+    Launch(3.0);
+    EXPECT_FALSE(ReviewShown()) << "not at start";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player2);
+    EXPECT_FALSE(ReviewShown()) << "not after a lost match";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_TRUE(ReviewShown()) << "right after a won one";
+}
+
+TEST_F(BootTest, WithoutAReviewPageTheQuestionIsNeverSpent) {
+    Launch();
+    Tap(DialogButton("Accept"));
+    WallClock::Advance(kDay);
+    Launch();
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_FALSE(ReviewShown());
+    EXPECT_EQ(StoredSaveString().find("review::t"), std::string::npos);
+
+    settings.urlReview = "https://example.org/rate-domino";
+    Launch();
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_TRUE(ReviewShown()) << "asked once a review page is configured";
 }
 
 TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {

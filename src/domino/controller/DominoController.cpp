@@ -65,6 +65,7 @@ void ClearTableViews() {
 
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
+    _repositionTiles.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -99,8 +100,12 @@ void DominoController::StartDominoGame() {
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
     // The line of this game folds to the shape of the room the screen leaves it now.
-    if (ICameraController* camera = DependencyCache::CameraController()) {
-        _repositionTiles.SetLimits(RepositionTilesWithWeight::LimitsFor(camera->LineRoomAspect()));
+    if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+        Model::LineSettings line = RepositionTilesWithWeight::LineFor(*piece);
+        if (const ICameraController* camera = DependencyCache::CameraController()) {
+            line = RepositionTilesWithWeight::FitTo(line, camera->LineRoomAspect());
+        }
+        _match.SetLine(line);
     }
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
@@ -197,10 +202,10 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         }
         _isFirstMovement = false;
     }
-    // The last tile of a game bends and is framed like any other: the game's end is looked at.
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there. The last tile of a game is shown and framed like any other: the game's end is
+    // looked at.
     _repositionTiles.RepositionTiles(boardToken, move);
-    // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
-    _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
     if (tilesCollections.GetPlayerDeck(owner).empty()) {
         Domino(owner);

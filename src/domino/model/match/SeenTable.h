@@ -29,10 +29,12 @@ struct SeenTable {
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
     std::int32_t target = 0;
+    Rules rules;
 
     // What a computer player reads: valid while this table lives.
     TableView View() const {
         TableView view;
+        view.rules = rules;
         view.hand = hand;
         view.open = open;
         view.boardEmpty = board.empty();
