@@ -187,6 +187,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    if (_endShown) {
+        // The match ended while the tile was on its way: it lands where the match laid it, and nothing
+        // else happens (no points shown, no domino, no turn) until the end-of-match window is answered.
+        _repositionTiles.RepositionTiles(boardToken, move);
+        UpdateCameraBounds();
+        return;
+    }
     // The human has played: the boneyard is not needed through the computer's turn.
     if (owner == Owner::Player1) {
         CloseBoneyard();
@@ -253,6 +260,9 @@ void DominoController::UpdateCameraBounds() {
 }
 
 void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) {
+    if (_endShown) {
+        return;
+    }
     PlaySound(AudioID::TAKE);
     View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
     if (boneyard != nullptr) {
@@ -318,7 +328,7 @@ void DominoController::CheckBlockedHuman() {
 }
 
 void DominoController::EndBlockedGame() {
-    if (!_gameRunning || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || _endShown || IsInvoking(kBlockedGameCall)) {
         return;
     }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
@@ -353,7 +363,8 @@ void DominoController::RequestInterstitial() {
 }
 
 void DominoController::ResetGame() {
-    if (!_gameRunning) {
+    // Only the end-of-match window's answer deals after a match has ended (see AnswerEndOfMatch).
+    if (!_gameRunning || _endShown) {
         return;
     }
     CancelInvoke(kBlockedGameCall);
@@ -383,6 +394,7 @@ void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
 void DominoController::StopDominoEarly() {
     _gameRunning = false;
     _matchOver = true;
+    _endShown = false;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
     CancelInvoke(kBlockedGameCall);
@@ -404,7 +416,18 @@ void DominoController::OnGameTimeEnd() {
 }
 
 void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
+    // A match ends once: a countdown running out after a win (or a second one) changes nothing.
+    if (_endShown) {
+        return;
+    }
+    _endShown = true;
     CancelInvoke(kBlockedGameCall);
+    // A bonus still counting stops where it is: its points are in the match already, and it must not
+    // count on into the next match's score nor deal a game under the end window.
+    _score.StopCounting();
+    if (!winner.has_value()) {
+        _match.EndOnTime();
+    }
     _matchOver = true;
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
@@ -433,13 +456,18 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             .AddCloseButton(
                 [this, alive] {
                     if (!alive.expired()) {
-                        ResetGame();
+                        AnswerEndOfMatch();
                     }
                 },
                 kPlayAgain)
             .Open();
     }
     _score.ResetPoints();
+}
+
+void DominoController::AnswerEndOfMatch() {
+    _endShown = false;
+    ResetGame();
 }
 
 // In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a
