@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "domino/model/match/Rules.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -27,7 +28,11 @@ const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
            "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
-           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N] "
+           "[--playouts P]\n"
+           "       (LEVEL: easy, normal, hard, expert; NAME: all-fives, draw, block, fives-and-threes; N: 10 "
+           "to "
+           "1000; P: games the expert plays out per move)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -74,11 +79,36 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!level) {
                 if (error.empty()) {
                     error = flag;
-                    error += " takes a level: easy, normal or hard";
+                    error += " takes a level: easy, normal, hard or expert";
                 }
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
+        } else if (flag == "--playouts") {
+            if (!value(text) || !ParseNumber(text, line.expertPlayouts) || line.expertPlayouts < 1 ||
+                line.expertPlayouts > kMaximumPlayouts) {
+                error = error.empty() ? "--playouts takes a number of games from 1 to " +
+                                            std::to_string(kMaximumPlayouts)
+                                      : error;
+                return std::nullopt;
+            }
+        } else if (flag == "--variant") {
+            const auto variant =
+                value(text) ? VornTemplates::Domino::Model::ParseVariant(text) : std::nullopt;
+            if (!variant) {
+                error = error.empty() ? "--variant takes a name: all-fives, draw, block or fives-and-threes"
+                                      : error;
+                return std::nullopt;
+            }
+            line.variant = *variant;
+        } else if (flag == "--target") {
+            std::int32_t target = 0;
+            if (!value(text) || !ParseNumber(text, target) ||
+                !VornTemplates::Domino::Model::Rules::TargetAllowed(target)) {
+                error = error.empty() ? "--target takes the score to pass, from 10 to 1000" : error;
+                return std::nullopt;
+            }
+            line.target = target;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text) || !ParseNumber(text, seed)) {
@@ -151,6 +181,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown argument: " + flag;
             return std::nullopt;
         }
+    }
+    // Only the rules alone can play another variant so far; the game scene plays All Fives.
+    if ((line.variant != VornTemplates::Domino::Model::Variant::AllFives || line.target) &&
+        line.simulate == 0) {
+        error = "--variant and --target go with --simulate";
+        return std::nullopt;
     }
     // A bot's match lasts a few hundred seconds of game time; so little game time a frame that it
     // would take millions of frames (or, with a time step lost in rounding, for ever) cannot finish.

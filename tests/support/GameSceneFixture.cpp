@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "support/TestTempPath.h"
 
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
@@ -127,7 +128,7 @@ Engine::PixelBuffer GameSceneFixture::Shoot(const std::string& name) {
     }
     runtime->Extension<Engine::RenderSystem>().Invalidate();
     StepFrame(kFrame);
-    const std::string path = ::testing::TempDir() + "domino_" + name + ".png";
+    const std::string path = TestTempPath(name + ".png");
     std::string error;
     EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
     EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
@@ -296,7 +297,5 @@ View::TilesCollectionsView* GameSceneFixture::Hands() {
 }
 
 std::string GameSceneFixture::PrivatePreferencesFile() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "domino_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(::getpid()) + "_preferences.json";
+    return TestTempPath("preferences.json");
 }

@@ -65,6 +65,7 @@ void ClearTableViews() {
 
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
+    _repositionTiles.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -92,6 +93,9 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
+        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
@@ -178,6 +182,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    if (_endShown) {
+        // The match ended while the tile was on its way: it lands where the match laid it, and nothing
+        // else happens (no points shown, no domino, no turn) until the end-of-match window is answered.
+        _repositionTiles.RepositionTiles(boardToken, move);
+        UpdateCameraBounds();
+        return;
+    }
     // The human has played: the boneyard is not needed through the computer's turn.
     if (owner == Owner::Player1) {
         CloseBoneyard();
@@ -197,9 +208,9 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         Domino(owner);
         return;
     }
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there.
     _repositionTiles.RepositionTiles(boardToken, move);
-    // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
-    _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
@@ -243,6 +254,9 @@ void DominoController::UpdateCameraBounds() {
 }
 
 void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) {
+    if (_endShown) {
+        return;
+    }
     PlaySound(AudioID::TAKE);
     View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
     if (boneyard != nullptr) {
@@ -308,7 +322,7 @@ void DominoController::CheckBlockedHuman() {
 }
 
 void DominoController::EndBlockedGame() {
-    if (!_gameRunning || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || _endShown || IsInvoking(kBlockedGameCall)) {
         return;
     }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
@@ -343,7 +357,8 @@ void DominoController::RequestInterstitial() {
 }
 
 void DominoController::ResetGame() {
-    if (!_gameRunning) {
+    // Only the end-of-match window's answer deals after a match has ended (see AnswerEndOfMatch).
+    if (!_gameRunning || _endShown) {
         return;
     }
     CancelInvoke(kBlockedGameCall);
@@ -373,6 +388,7 @@ void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
 void DominoController::StopDominoEarly() {
     _gameRunning = false;
     _matchOver = true;
+    _endShown = false;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
     CancelInvoke(kBlockedGameCall);
@@ -394,7 +410,18 @@ void DominoController::OnGameTimeEnd() {
 }
 
 void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
+    // A match ends once: a countdown running out after a win (or a second one) changes nothing.
+    if (_endShown) {
+        return;
+    }
+    _endShown = true;
     CancelInvoke(kBlockedGameCall);
+    // A bonus still counting stops where it is: its points are in the match already, and it must not
+    // count on into the next match's score nor deal a game under the end window.
+    _score.StopCounting();
+    if (!winner.has_value()) {
+        _match.EndOnTime();
+    }
     _matchOver = true;
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
@@ -423,13 +450,18 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             .AddCloseButton(
                 [this, alive] {
                     if (!alive.expired()) {
-                        ResetGame();
+                        AnswerEndOfMatch();
                     }
                 },
                 kPlayAgain)
             .Open();
     }
     _score.ResetPoints();
+}
+
+void DominoController::AnswerEndOfMatch() {
+    _endShown = false;
+    ResetGame();
 }
 
 // In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a

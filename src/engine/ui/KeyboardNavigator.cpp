@@ -155,6 +155,12 @@ bool KeyboardNavigator::Cancel() {
 }
 
 void KeyboardNavigator::Update() {
+    // With nothing focused, only a key can change what is shown: until one goes down there is no
+    // search for what the keys reach (a game played by pointer alone never pays for one).
+    if (Focused() == nullptr && !Input::AnyKeyEvent()) {
+        FocusFrame::Cover(_frame, nullptr, kFrameMargin);
+        return;
+    }
     if (_taken && _taken()) {
         Forget();
         FocusFrame::Cover(_frame, nullptr, kFrameMargin);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/DoubleSix.h"
@@ -521,7 +523,7 @@ TEST_F(MatchTest, DealsExactHandsAndRefusesATileTwiceOrOutsideTheSet) {
 
 // What the screen does to a match outside the rules of a move: points given by the cheats panel (kept
 // through the first deal, counted for a win at the owner's next move), a hand thinned by a set position,
-// a laid tile turned where the line bends, and the scores cleared at the end of a match.
+// and the scores cleared at the end of a match.
 TEST_F(MatchTest, PointsGivenTilesTakenOutAndTurnedTilesFollowTheScreen) {
     Match fresh(set, 10);
     fresh.AwardPoints(Owner::Player1, 10);
@@ -537,18 +539,158 @@ TEST_F(MatchTest, PointsGivenTilesTakenOutAndTurnedTilesFollowTheScreen) {
     EXPECT_EQ(fresh.Hand(Owner::Player1), (std::vector<std::int32_t>{T(5, 0), T(6, 6)}));
     EXPECT_EQ(fresh.Boneyard(), std::vector<std::int32_t>{T(3, 3)}) << "out of the game, not drawn again";
 
-    EXPECT_FALSE(fresh.Turn(T(5, 0), TileFacing::Right)) << "not laid yet";
-    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), -1);
+    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), -1) << "not laid yet";
     ASSERT_TRUE(fresh.Play(Owner::Player1, T(5, 0), 0));
     EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), 0);
-    ASSERT_TRUE(fresh.Turn(T(5, 0), TileFacing::Right));
-    EXPECT_EQ(fresh.Board()[0].facing, TileFacing::Right);
     EXPECT_EQ(fresh.Score(Owner::Player1), 15);
     EXPECT_TRUE(fresh.MatchOver()) << "the given points count at the owner's move";
 
     fresh.ResetScores();
     EXPECT_EQ(fresh.Score(Owner::Player1), 0);
     EXPECT_EQ(fresh.Score(Owner::Player2), 0);
+}
+
+// The line turns at the table's edge inside the match: the same games laid out with the table's limits
+// and without any stay shorter, with tiles turned; and because the rules read a laid tile's facing, the
+// joins a tile is offered (where it goes, which way it faces) differ between the two at some point.
+TEST_F(MatchTest, TheLineTurnsAtTheTablesEdgeAndTheRulesFollowIt) {
+    LineSettings table;
+    table.tileLong = 1.0f;
+    table.tileShort = 0.5f;
+    LineSettings endless = table;
+    endless.verticalLimit = 1000.0f;
+    endless.horizontalLimit = 1000.0f;
+    Match turning(set);
+    turning.SetLine(table);
+    Match straight(set);
+    straight.SetLine(endless);
+    float turningReach = 0.0f;
+    float straightReach = 0.0f;
+    int turned = 0;
+    int differentJoins = 0;
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    for (int game = 0; game < 60; ++game) {
+        std::rotate(order.begin(), order.begin() + 3, order.end());
+        std::swap(order[static_cast<std::size_t>(game % 28)],
+                  order[static_cast<std::size_t>((game * 11) % 28)]);
+        ASSERT_TRUE(turning.Deal(order));
+        ASSERT_TRUE(straight.Deal(order));
+        // Both play the first place of the first tile that fits on the turning line, while the
+        // straight line takes the same move; once they part, the game is left.
+        bool same = true;
+        while (!turning.GameOver() && same) {
+            const Owner mover = turning.Turn();
+            std::int32_t tile = -1;
+            std::int32_t at = -1;
+            for (const std::int32_t t : turning.Hand(mover)) {
+                const std::vector<Placement> here = turning.LegalJoins(t);
+                const std::vector<Placement> there = straight.LegalJoins(t);
+                // Where each join goes and which way the tile would face.
+                const auto positions = [](const std::vector<Placement>& places) {
+                    std::vector<std::tuple<std::int32_t, JoinAnchor, TileFacing>> at;
+                    for (const Placement& p : places) {
+                        at.emplace_back(p.boardPosition, p.join.anchor, p.join.facing);
+                    }
+                    return at;
+                };
+                differentJoins += positions(here) != positions(there) ? 1 : 0;
+                if (tile < 0 && !here.empty()) {
+                    tile = t;
+                    at = here.front().boardPosition;
+                }
+            }
+            if (tile >= 0) {
+                ASSERT_TRUE(turning.Play(mover, tile, at));
+                same = static_cast<bool>(straight.Play(mover, tile, at));
+            } else if (!turning.Boneyard().empty()) {
+                const std::int32_t drawn = turning.Boneyard().front();
+                ASSERT_TRUE(turning.Draw(mover, drawn));
+                same = static_cast<bool>(straight.Draw(mover, drawn));
+            } else {
+                ASSERT_TRUE(turning.Block());
+                same = static_cast<bool>(straight.Block());
+            }
+        }
+        for (const LaidTile& laid : turning.Board()) {
+            turningReach = std::max({turningReach, std::abs(laid.x), std::abs(laid.y)});
+            turned += laid.bend != LineBend::None ? 1 : 0;
+        }
+        for (const LaidTile& laid : straight.Board()) {
+            straightReach = std::max({straightReach, std::abs(laid.x), std::abs(laid.y)});
+            EXPECT_EQ(laid.bend, LineBend::None);
+        }
+    }
+    EXPECT_GT(turned, 10);
+    EXPECT_LT(turningReach, straightReach);
+    EXPECT_GT(differentJoins, 0);
+}
+
+// Player1 opens 5|0 (open: 5 and 0). Player2 holds 1|1 and 1|3, nothing that fits: it draws 3|3, then
+// 0|2, which it lays on the 0. Player1 lays 5|6 on the 5 (open: 6 and 2).
+class DrawReadingTest : public MatchTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(5, 0), T(5, 6), T(4, 4)},
+                                    std::vector<std::int32_t>{T(1, 1), T(1, 3)},
+                                    std::vector<std::int32_t>{T(3, 3), T(0, 2), T(0, 0), T(6, 2), T(4, 1)}));
+        ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+        ASSERT_TRUE(match.Draw(Owner::Player2, T(3, 3)));
+        ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 2)));
+        ASSERT_TRUE(match.Play(Owner::Player2, T(0, 2), 0));
+        ASSERT_TRUE(match.Play(Owner::Player1, T(5, 6), 0));
+    }
+
+    static std::uint32_t Numbers(std::initializer_list<int> numbers) {
+        std::uint32_t bits = 0;
+        for (const int n : numbers) {
+            bits |= 1U << static_cast<unsigned>(n);
+        }
+        return bits;
+    }
+};
+
+TEST_F(DrawReadingTest, DrawsShowTheNumbersAHandMisses) {
+    // Drawn while 5 and 0 were open: neither is in the hand (3|3, kept, has neither).
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({0, 5}));
+    EXPECT_EQ(match.KnownMissing(Owner::Player1), 0u) << "Player1 never drew";
+
+    // One draw that is laid at once: the hand is the one held before, so both readings hold.
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({0, 2, 5, 6}));
+
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(1, 1)}, std::vector<std::int32_t>{T(2, 2)},
+                                std::vector<std::int32_t>{}));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), 0u) << "a new game knows nothing yet";
+}
+
+TEST_F(DrawReadingTest, TilesDrawnAndKeptAreKnownOnlyToMissThatTurnsNumbers) {
+    // 0|0 is drawn and kept while 6 and 2 are open: the 0 learnt earlier may be back in the hand.
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 0)));
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({2, 6}));
+}
+
+TEST_F(DrawReadingTest, AResumedGamePlaysOnAsTheOriginalAndRefusesATileTwice) {
+    Match copy{set};
+    const std::vector<std::int32_t>& p1 = match.Hand(Owner::Player1);
+    const std::vector<std::int32_t>& p2 = match.Hand(Owner::Player2);
+    ASSERT_TRUE(copy.ResumeGame(match.Board(), p1, p2, match.Boneyard(), Owner::Player2, 40, 7));
+    EXPECT_EQ(copy.Score(Owner::Player1), 40);
+    EXPECT_EQ(copy.Turn(), Owner::Player2);
+    EXPECT_EQ(copy.KnownMissing(Owner::Player2), 0u);
+    // 6|2 on the 6 leaves 2 and 2 open in both: no points.
+    ASSERT_TRUE(copy.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(copy.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(copy.Board().back().openValue, 2);
+    EXPECT_EQ(copy.Turn(), Owner::Player1);
+
+    const std::vector<std::int32_t> twice = {T(1, 1), T(5, 0)};
+    EXPECT_FALSE(copy.ResumeGame(match.Board(), twice, {}, {}, Owner::Player1, 0, 0)) << "5|0 is laid";
+    EXPECT_FALSE(copy.ResumeGame({}, std::vector<std::int32_t>{T(1, 1)}, std::vector<std::int32_t>{T(1, 1)},
+                                 {}, Owner::Player1, 0, 0));
 }
 
 }  // namespace

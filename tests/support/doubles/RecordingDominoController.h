@@ -26,6 +26,8 @@ public:
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
+    const VornTemplates::Domino::Model::Match* CurrentMatch() const override { return nullptr; }
+    DominoTileWorld* PieceOf(std::int32_t) const override { return nullptr; }
 
     // Itself unless a test takes the host away.
     Engine::Component* host = this;

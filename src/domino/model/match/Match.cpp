@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "domino/model/match/LineLayout.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Model {
@@ -15,7 +16,10 @@ Owner Other(Owner owner) {
 }  // namespace
 
 Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
-    : _tileSet(std::move(tileSet)), _target(pointsEndMatch) {
+    : Match(std::move(tileSet), Rules{}, pointsEndMatch) {}
+
+Match::Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch)
+    : _tileSet(std::move(tileSet)), _rules(rules), _target(pointsEndMatch.value_or(rules.defaultTarget)) {
     _board.reserve(_tileSet.size());
     _events.reserve(16);
 }
@@ -73,9 +77,12 @@ void Match::BeginGame() {
         _moves = 0;
     }
     ++_games;
+    _passesInRow = 0;
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;
+    _readings[0] = {};
+    _readings[1] = {};
     Emit(MatchEventKind::GameDealt, Owner::Player1);
 }
 
@@ -108,6 +115,14 @@ std::vector<std::int32_t>& Match::HandOf(Owner owner) {
 bool Match::InHand(Owner owner, std::int32_t tile) const {
     const std::vector<std::int32_t>& hand = Hand(owner);
     return std::find(hand.begin(), hand.end(), tile) != hand.end();
+}
+
+std::int32_t Match::PipsInHand(Owner owner) const {
+    std::int32_t pips = 0;
+    for (const std::int32_t tile : Hand(owner)) {
+        pips += PipsOf(tile).Total();
+    }
+    return pips;
 }
 
 std::int32_t Match::Score(Owner owner) const {
@@ -190,10 +205,12 @@ SeenTable Match::SeenBy(Owner side) const {
         }
     }
     table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
+    table.opponentMissing = KnownMissing(Other(side));
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
     table.opponentScore = Score(Other(side));
     table.target = _target;
+    table.rules = _rules;
     return table;
 }
 
@@ -227,6 +244,9 @@ Refusal Match::CheckDraw(Owner owner, std::int32_t tile) const {
     if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
         return mover;
     }
+    if (!_rules.drawFromBoneyard) {
+        return Refusal::NoDrawing;
+    }
     if (CanPlay(owner)) {
         return Refusal::TileFits;
     }
@@ -246,13 +266,30 @@ Refusal Match::CheckBlock() const {
     if (CanPlay(_turn)) {
         return Refusal::TileFits;
     }
-    if (!_boneyard.empty()) {
+    if (_rules.drawFromBoneyard && !_boneyard.empty()) {
         return Refusal::BoneyardNotEmpty;
     }
     return Refusal::None;
 }
 
-void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition) const {
+Refusal Match::CheckPass(Owner owner) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!_rules.stuckPlayerPasses) {
+        return Refusal::NoPassing;
+    }
+    if (CanPlay(owner)) {
+        return Refusal::TileFits;
+    }
+    if (_rules.drawFromBoneyard && !_boneyard.empty()) {
+        return Refusal::BoneyardNotEmpty;
+    }
+    return Refusal::None;
+}
+
+void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+                  bool follow) const {
     LaidTile played;
     played.tile = tile;
     played.pips = PipsOf(tile);
@@ -261,7 +298,13 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         // Only a double that opens the game is open on all four sides.
         played.spinner = played.pips.IsDouble();
     } else {
-        RuleBook::Apply(JoinAt(tile, boardPosition), played, board[static_cast<std::size_t>(boardPosition)]);
+        LaidTile& joined = board[static_cast<std::size_t>(boardPosition)];
+        const Join join = RuleBook::Find(played.pips, joined);
+        RuleBook::Apply(join, played, joined);
+        LineLayout::Place(join, joined, played, _line);
+        if (follow) {
+            LineLayout::RepositionTiles(joined, played, _line);
+        }
     }
     board.push_back(played);
 }
@@ -270,12 +313,21 @@ std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t board
     if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
         return 0;
     }
-    if (Hand(owner).size() == 1) {
-        return kPointsPerBonusTile * static_cast<std::int32_t>(Hand(Other(owner)).size());
-    }
     std::vector<LaidTile> board = _board;
-    LayOn(board, tile, boardPosition);
-    return RuleBook::MovePoints(RuleBook::OpenEndTotal(board));
+    LayOn(board, tile, boardPosition, false);
+    return Hand(owner).size() == 1 ? OutPoints(owner, board) : _rules.MovePoints(board);
+}
+
+std::int32_t Match::OutPoints(Owner owner, std::span<const LaidTile> board) const {
+    switch (_rules.outScoring) {
+        case OutScoring::FivePerTile:
+            return kPointsPerBonusTile * static_cast<std::int32_t>(Hand(Other(owner)).size());
+        case OutScoring::PipsLeft:
+            return PipsInHand(Other(owner));
+        case OutScoring::LastTile:
+            return _rules.MovePoints(board) + _rules.lastTilePoints;
+    }
+    return 0;
 }
 
 Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
@@ -286,29 +338,20 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     if (_board.empty()) {
         boardPosition = 0;
     }
-    LayOn(_board, tile, boardPosition);
     std::vector<std::int32_t>& hand = HandOf(owner);
+    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
+    LayOn(_board, tile, boardPosition, hand.size() > 1);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
+    NoteTurnEnd(owner);
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
 
+    _passesInRow = 0;
     if (hand.empty()) {
-        // The tile that empties a hand is not scored: the bonus counts the other hand instead.
-        const std::vector<std::int32_t>& counted = Hand(Other(owner));
-        Emit(MatchEventKind::Domino, owner, -1, -1,
-             kPointsPerBonusTile * static_cast<std::int32_t>(counted.size()));
-        for (const std::int32_t left : counted) {
-            AddPoints(owner, kPointsPerBonusTile);
-            Emit(MatchEventKind::BonusTile, owner, left, -1, kPointsPerBonusTile);
-        }
-        _gameOver = true;
-        if (Score(owner) > _target) {
-            _winner = owner;
-            Emit(MatchEventKind::MatchWon, owner);
-        }
+        EndOnEmptyHand(owner, tile, boardPosition);
         return {};
     }
-    const std::int32_t points = RuleBook::MovePoints(RuleBook::OpenEndTotal(_board));
+    const std::int32_t points = _rules.MovePoints(_board);
     if (points > 0) {
         AddPoints(owner, points);
         Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
@@ -317,23 +360,48 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     return {};
 }
 
-void Match::EndTurn(Owner mover) {
-    _turn = Other(mover);
+void Match::EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    const std::vector<std::int32_t>& counted = Hand(Other(owner));
+    switch (_rules.outScoring) {
+        case OutScoring::FivePerTile:
+        case OutScoring::PipsLeft:
+            // The tile that empties a hand is not scored: the other hand is counted instead, tile by tile.
+            Emit(MatchEventKind::Domino, owner, -1, -1, OutPoints(owner, _board));
+            for (const std::int32_t left : counted) {
+                const std::int32_t worth =
+                    _rules.outScoring == OutScoring::PipsLeft ? PipsOf(left).Total() : kPointsPerBonusTile;
+                AddPoints(owner, worth);
+                Emit(MatchEventKind::BonusTile, owner, left, -1, worth);
+            }
+            break;
+        case OutScoring::LastTile: {
+            // The last tile scores its open ends like any other, and the extra point for going out.
+            const std::int32_t points = _rules.MovePoints(_board);
+            if (points > 0) {
+                AddPoints(owner, points);
+                Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
+            }
+            AddPoints(owner, _rules.lastTilePoints);
+            Emit(MatchEventKind::Domino, owner, -1, -1, _rules.lastTilePoints);
+            break;
+        }
+    }
+    _gameOver = true;
+    CheckWin(owner);
+}
+
+void Match::CheckWin(Owner owner) {
     // Reaching the target exactly is not enough; one point more wins.
-    if (Score(mover) > _target) {
-        _winner = mover;
+    if (!_winner.has_value() && Score(owner) > _target) {
+        _winner = owner;
         _gameOver = true;
-        Emit(MatchEventKind::MatchWon, mover);
+        Emit(MatchEventKind::MatchWon, owner);
     }
 }
 
-bool Match::Turn(std::int32_t tile, TileFacing facing) {
-    const std::int32_t at = BoardPositionOf(tile);
-    if (at < 0) {
-        return false;
-    }
-    _board[static_cast<std::size_t>(at)].facing = facing;
-    return true;
+void Match::EndTurn(Owner mover) {
+    _turn = Other(mover);
+    CheckWin(mover);
 }
 
 Verdict Match::Draw(Owner owner, std::int32_t tile) {
@@ -343,6 +411,7 @@ Verdict Match::Draw(Owner owner, std::int32_t tile) {
     if (tile < 0) {
         return {Refusal::NotInBoneyard};
     }
+    NoteDraw(owner);
     _boneyard.erase(std::find(_boneyard.begin(), _boneyard.end(), tile));
     HandOf(owner).push_back(tile);
     Emit(MatchEventKind::TileDrawn, owner, tile);
@@ -365,12 +434,148 @@ Verdict Match::Block() {
     }
     _gameOver = true;
     Emit(MatchEventKind::GameBlocked, _turn);
+    if (_rules.blockedGameCountsHands) {
+        const std::int32_t player1 = PipsInHand(Owner::Player1);
+        const std::int32_t player2 = PipsInHand(Owner::Player2);
+        if (player1 != player2) {
+            const Owner lighter = player1 < player2 ? Owner::Player1 : Owner::Player2;
+            const std::int32_t points = std::max(player1, player2);
+            AddPoints(lighter, points);
+            Emit(MatchEventKind::HandsCounted, lighter, -1, -1, points);
+            CheckWin(lighter);
+        }
+    }
+    return {};
+}
+
+Verdict Match::Pass(Owner owner) {
+    if (const Refusal refusal = CheckPass(owner); refusal != Refusal::None) {
+        return {refusal};
+    }
+    // A pass shows what a draw shows, and no tile comes in: tiles drawn before it in this turn are known
+    // only to miss this turn's numbers, as after any turn of several draws.
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn > 0) {
+        reading.missing = reading.thisTurn;
+    } else {
+        reading.missing |= NumbersThatFit();
+    }
+    reading.drawsThisTurn = 0;
+    reading.thisTurn = 0;
+    Emit(MatchEventKind::Passed, owner);
+    if (++_passesInRow >= 2) {
+        return Block();
+    }
+    _turn = Other(owner);
     return {};
 }
 
 void Match::EndOnTime() {
     _timedOut = true;
     _gameOver = true;
+}
+
+std::uint32_t Match::KnownMissing(Owner owner) const {
+    return _readings[owner == Owner::Player1 ? 0 : 1].missing;
+}
+
+Match::DrawReading& Match::ReadingOf(Owner owner) {
+    return _readings[owner == Owner::Player1 ? 0 : 1];
+}
+
+std::uint32_t Match::NumbersThatFit() const {
+    if (_board.empty()) {
+        return 0;
+    }
+    const auto bitOf = [](std::int32_t pips) {
+        return pips >= 0 && pips < 32 ? 1U << static_cast<std::uint32_t>(pips) : 0U;
+    };
+    std::vector<bool> laid(_tileSet.size(), false);
+    std::vector<const LaidTile*> open;
+    for (const LaidTile& tile : _board) {
+        laid[static_cast<std::size_t>(tile.tile)] = true;
+        if (RuleBook::IsOpen(tile)) {
+            open.push_back(&tile);
+        }
+    }
+    // Every number of the set to begin with; a tile that carries it and would not fit takes it out. A
+    // laid tile cannot be in a hand, so whether it would fit tells nothing.
+    std::uint32_t numbers = 0;
+    std::uint32_t notFitting = 0;
+    for (std::size_t tile = 0; tile < _tileSet.size(); ++tile) {
+        const Pips pips = _tileSet[tile];
+        numbers |= bitOf(pips.up) | bitOf(pips.down);
+        if (laid[tile]) {
+            continue;
+        }
+        const bool fits = std::any_of(open.begin(), open.end(), [pips](const LaidTile* board) {
+            return RuleBook::Find(pips, *board).allowed;
+        });
+        if (!fits) {
+            notFitting |= bitOf(pips.up) | bitOf(pips.down);
+        }
+    }
+    return numbers & ~notFitting;
+}
+
+// Before the tile comes in: nothing in the hand fitted the board as it is.
+void Match::NoteDraw(Owner owner) {
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn == 0) {
+        reading.thisTurn = NumbersThatFit();
+    }
+    ++reading.drawsThisTurn;
+}
+
+// A turn with one draw played the drawn tile (nothing else fitted), so the hand is the one held before
+// and keeps everything learnt. With more draws, the tiles drawn and kept are known only to miss this
+// turn's numbers.
+void Match::NoteTurnEnd(Owner owner) {
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn == 1) {
+        reading.missing |= reading.thisTurn;
+    } else if (reading.drawsThisTurn > 1) {
+        reading.missing = reading.thisTurn;
+    }
+    reading.drawsThisTurn = 0;
+    reading.thisTurn = 0;
+}
+
+bool Match::ResumeGame(std::span<const LaidTile> board, std::span<const std::int32_t> player1,
+                       std::span<const std::int32_t> player2, std::span<const std::int32_t> boneyard,
+                       Owner toMove, std::int32_t player1Score, std::int32_t player2Score) {
+    std::vector<bool> seen(_tileSet.size(), false);
+    auto takeOnce = [this, &seen](std::int32_t tile) {
+        if (!IsTile(tile) || seen[static_cast<std::size_t>(tile)]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(tile)] = true;
+        return true;
+    };
+    for (const LaidTile& laid : board) {
+        if (!takeOnce(laid.tile)) {
+            return false;
+        }
+    }
+    for (const std::span<const std::int32_t> pile : {player1, player2, boneyard}) {
+        if (!std::all_of(pile.begin(), pile.end(), takeOnce)) {
+            return false;
+        }
+    }
+    _board.assign(board.begin(), board.end());
+    _player1Hand.assign(player1.begin(), player1.end());
+    _player2Hand.assign(player2.begin(), player2.end());
+    _boneyard.assign(boneyard.begin(), boneyard.end());
+    _player1Score = player1Score;
+    _player2Score = player2Score;
+    _turn = toMove;
+    _gameOver = false;
+    _winner.reset();
+    _timedOut = false;
+    _passesInRow = 0;
+    _readings[0] = {};
+    _readings[1] = {};
+    return true;
 }
 
 void Match::AddPoints(Owner owner, std::int32_t points) {

@@ -24,6 +24,10 @@ const char* Describe(Refusal refusal) {
             return "This game is over";
         case Refusal::MatchOver:
             return "The match is over";
+        case Refusal::NoDrawing:
+            return "Nobody draws in this game";
+        case Refusal::NoPassing:
+            return "Nobody passes in this game";
     }
     return "";
 }

@@ -16,6 +16,8 @@ enum class Refusal : std::uint8_t {
     NotInBoneyard,     // a draw of a tile the boneyard does not hold
     GameOver,          // this game has ended; the next deal has not come
     MatchOver,         // the match has a winner or ran out of time
+    NoDrawing,         // a draw where the rules let nobody draw
+    NoPassing,         // a pass where the rules let nobody pass
 };
 
 // A short sentence for the log and the screen, e.g. "That tile fits no open end".

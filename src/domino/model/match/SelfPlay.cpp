@@ -10,7 +10,9 @@
 namespace VornTemplates::Domino::Model {
 
 SelfPlay::SelfPlay(std::vector<Pips> tileSet, SelfPlaySettings settings)
-    : _settings(settings), _random(settings.seed), _match(std::move(tileSet), settings.pointsEndMatch) {
+    : _settings(settings),
+      _random(settings.seed),
+      _match(std::move(tileSet), settings.rules, settings.pointsEndMatch) {
     _order.resize(_match.TileSet().size());
     _seen.resize(_match.TileSet().size());
 }
@@ -38,6 +40,9 @@ std::optional<Owner> SelfPlay::PlayMatch() {
         DealGame();
         while (!_match.GameOver()) {
             PlayTurn();
+            if (_afterTurn) {
+                _afterTurn(_match);
+            }
             _match.ClearEvents();
         }
     } while (!_match.MatchOver() && _match.Games() < _settings.maxGamesPerMatch);
@@ -60,14 +65,19 @@ void SelfPlay::PlayTurn() {
     const Owner mover = _match.Turn();
     BuildView(mover);
     TableView table;
+    table.rules = _match.GameRules();
     table.hand = _hand;
     table.open = _open;
     table.boardEmpty = _match.Board().empty();
     table.unseen = _unseen;
-    table.opponentHandSize =
-        static_cast<int>(_match.Hand(mover == Owner::Player1 ? Owner::Player2 : Owner::Player1).size());
+    const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+    table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
+    table.opponentMissing = _match.KnownMissing(other);
+    table.ownScore = _match.Score(mover);
+    table.opponentScore = _match.Score(other);
+    table.target = _match.Target();
     const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
-    const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random);
+    const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random, _settings.expertPlayouts);
     if (choice.Plays()) {
         const std::int32_t tile = _match.Hand(mover)[static_cast<std::size_t>(choice.handIndex)];
         const std::int32_t position =
@@ -84,8 +94,10 @@ void SelfPlay::PlayTurn() {
         }
     }
     const std::vector<std::int32_t>& boneyard = _match.Boneyard();
-    if (boneyard.empty()) {
-        _match.Block();
+    if (boneyard.empty() || !_match.GameRules().drawFromBoneyard) {
+        if (!_match.Pass(mover)) {
+            _match.Block();
+        }
         return;
     }
     const auto pick = static_cast<std::size_t>(_random.Below(static_cast<std::int32_t>(boneyard.size())));

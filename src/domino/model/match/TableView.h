@@ -1,22 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/Rules.h"
 
 namespace VornTemplates::Domino::Model {
 
 // What a computer player may look at when it is its turn: its own hand, the open tiles of the board,
 // how many tiles the other player holds, and the tiles it has not seen (the other hand and the boneyard
-// together, so that it cannot tell which is which).
+// together, so that it cannot tell which is which), and the rules the match is played by.
 struct TableView {
+    Rules rules;
     std::span<const Pips> hand;
     // The laid tiles that still have a free end, in board order; empty when nothing is laid yet.
     std::span<const LaidTile> open;
     bool boardEmpty = true;
     std::span<const Pips> unseen;
     int opponentHandSize = 0;
+    // Numbers the other player is known to hold none of (bit n for n pips), from its draws this game.
+    std::uint32_t opponentMissing = 0;
+    // The match so far: both scores, and the score to pass to win it (0 when no match is at stake).
+    std::int32_t ownScore = 0;
+    std::int32_t opponentScore = 0;
+    std::int32_t target = 0;
 };
 
 // A computer player's move: the hand tile (its place in the hand) and the open tile it joins (its place
