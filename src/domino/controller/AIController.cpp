@@ -12,6 +12,7 @@
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/model/match/ComputerPlayer.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -58,10 +59,27 @@ void AIController::MakeMove() {
     if (match->CurrentTurn() != Owner::Player2 || tiles->GetPlayerDeck(Owner::Player2).empty()) {
         return;
     }
-    const std::vector<DominoTileWorld*> open = tiles->GetOpenTiles();
-    // The hand changes as soon as a tile is laid, so the choice is played from a copy.
-    const std::vector<DominoTileWorld*> hand = tiles->GetPlayerDeck(Owner::Player2);
-    const Model::ComputerChoice choice = ChooseMove(*tiles, open, hand);
+    std::vector<DominoTileWorld*> open;
+    std::vector<DominoTileWorld*> hand;
+    Model::ComputerChoice choice;
+    if (const Model::Match* model = match->PlayedMatch()) {
+        // The computer sees the table as its side may: the match's own view, turned back into pieces.
+        const Model::SeenTable seen = model->SeenBy(Owner::Player2);
+        for (const std::int32_t tile : seen.handTiles) {
+            hand.push_back(match->PieceOf(tile));
+        }
+        for (const std::int32_t at : seen.openPositions) {
+            open.push_back(match->PieceOf(seen.board[static_cast<std::size_t>(at)].tile));
+        }
+        GameRandom random;
+        choice =
+            Model::ComputerPlayer::Choose(Level.value_or(DifficultySetting::Load()), seen.View(), random);
+    } else {
+        open = tiles->GetOpenTiles();
+        // The hand changes as soon as a tile is laid, so the choice is played from a copy.
+        hand = tiles->GetPlayerDeck(Owner::Player2);
+        choice = ChooseMove(*tiles, open, hand);
+    }
     if (choice.Plays()) {
         DominoTileWorld* tile = hand[static_cast<std::size_t>(choice.handIndex)];
         if (choice.openIndex < 0) {

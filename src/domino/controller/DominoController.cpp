@@ -197,14 +197,9 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     if (owner == Owner::Player2) {
         _matchLevel = EasierOf(_matchLevel, DifficultySetting::Load());
     }
-    if (_isFirstMovement) {
-        // Only a double that opens the game is open on all four sides.
-        if (move->Model.IsEqualValue()) {
-            move->doubleSpinnerAvailable = true;
-        }
-        _isFirstMovement = false;
-    }
-    if (tilesCollections.GetPlayerDeck(owner).empty()) {
+    // Which tile is the spinner the match decided when it was laid (see ShowModelMove).
+    _isFirstMovement = false;
+    if (_match.Hand(owner).empty()) {
         Domino(owner);
         return;
     }
@@ -220,7 +215,7 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     }
     // A winning move ends the match where it stands: the turn does not pass, so nobody plays on
     // behind the end popup.
-    if (_score.CheckWin(owner)) {
+    if (_match.Winner() == owner) {
         WinMatch(owner);
         return;
     }
@@ -266,7 +261,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         TakeFromBoneyard(owner, token);
         // Asked once the drawn tile is in the hand: a draw that can be played shuts the panel at once,
         // so no further tap takes another tile.
-        if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+        if (_match.CanPlay(Owner::Player1)) {
             if (boneyard != nullptr) {
                 boneyard->Close();
             }
@@ -276,7 +271,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         CheckBlockedHuman();
         return;
     }
-    if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+    if (_match.CanPlay(Owner::Player1)) {
         if (boneyard != nullptr) {
             boneyard->Close();
         }
@@ -284,7 +279,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         if (boneyard != nullptr) {
             boneyard->SetAllowTakeTiles(true);
         }
-        if (tilesCollections.BoneyardCount() == 0) {
+        if (_match.Boneyard().empty()) {
             Engine::Log::Info("Not more pieces");
             IDominoController* match = DependencyCache::DominoController();
             (match != nullptr ? match : this)->ResetGame();
@@ -313,8 +308,8 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 }
 
 void DominoController::CheckBlockedHuman() {
-    if (!_gameRunning || CurrentTurn() != Owner::Player1 || tilesCollections.BoneyardCount() > 0 ||
-        tilesCollections.HaveTileToMakePlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || !_match.Boneyard().empty() ||
+        _match.CanPlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
         return;
     }
     Engine::Log::Info("Not more pieces");
@@ -426,10 +421,8 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
     _turnController.SetTurn(kNobody);
-    if (onMatchEnd) {
-        onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
-    }
+    onMatchEnd.Notify({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
+                       _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
     _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.

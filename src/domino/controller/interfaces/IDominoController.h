@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "domino/model/Owner.h"
 
 namespace Engine {
 class Component;
+}
+
+namespace VornTemplates::Domino::Model {
+class Match;
 }
 
 namespace VornTemplates::Domino::Controller {
@@ -36,6 +42,12 @@ public:
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;
+    // The match being played, which answers every rule question, and the board piece that shows one
+    // of its tiles; null from a stand-in that plays no match.
+    virtual const Model::Match* PlayedMatch() const = 0;
+    virtual DominoTileWorld* PieceOf(std::int32_t tile) const = 0;
+    // The match's number for the tile `piece` shows; -1 for none.
+    virtual std::int32_t NumberOf(const DominoTileWorld* piece) const = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -202,6 +202,9 @@ SeenTable Match::SeenBy(Owner side) const {
             table.unseen.push_back(_tileSet[tile]);
         }
     }
+    // In pip order: the numbering of the set must not hint at where a tile is.
+    std::sort(table.unseen.begin(), table.unseen.end(),
+              [](Pips a, Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
     table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
