@@ -28,9 +28,11 @@ const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
            "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
-           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N]\n"
-           "       (LEVEL: easy, normal, hard; NAME: all-fives, draw, block, fives-and-threes; N: 10 to "
-           "1000)";
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N] "
+           "[--playouts P]\n"
+           "       (LEVEL: easy, normal, hard, expert; NAME: all-fives, draw, block, fives-and-threes; N: 10 "
+           "to "
+           "1000; P: games the expert plays out per move)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -77,11 +79,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!level) {
                 if (error.empty()) {
                     error = flag;
-                    error += " takes a level: easy, normal or hard";
+                    error += " takes a level: easy, normal, hard or expert";
                 }
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
+        } else if (flag == "--playouts") {
+            if (!value(text) || !ParseNumber(text, line.expertPlayouts) || line.expertPlayouts < 1 ||
+                line.expertPlayouts > kMaximumPlayouts) {
+                error = error.empty() ? "--playouts takes a number of games from 1 to " +
+                                            std::to_string(kMaximumPlayouts)
+                                      : error;
+                return std::nullopt;
+            }
         } else if (flag == "--variant") {
             const auto variant =
                 value(text) ? VornTemplates::Domino::Model::ParseVariant(text) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/Variant.h"
 
 // What the player or a script asked for on the command line.
@@ -35,6 +36,9 @@ struct CommandLine {
     int simulate = 0;
     VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
     VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    // Games the Expert plays out for each of its moves in self-play.
+    int expertPlayouts = VornTemplates::Domino::Model::ExpertSearch::kDefaultPlayouts;
+    static constexpr int kMaximumPlayouts = 1'000'000;
     // The rules and the target of the simulated or autoplayed matches; nothing plays the variant's own.
     VornTemplates::Domino::Model::Variant variant = VornTemplates::Domino::Model::Variant::AllFives;
     std::optional<std::int32_t> target;

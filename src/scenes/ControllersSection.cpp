@@ -32,7 +32,9 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts,
         }
     });
     match->tilesCollections.AllDominoWorldTiles(parts.tiles);
-    parts.services->AddComponent<Controller::AIController>();
+    auto* computer = parts.services->AddComponent<Controller::AIController>();
+    computer->expertThinkSeconds = static_cast<float>(content.Settings.ExpertThinkMs) / 1000.0f;
+    computer->expertPlayouts = content.Settings.ExpertPlayouts;
     parts.services->AddComponent<Controller::TimerController>(content.Settings);
 
     Engine::Node* sounds = Engine::Node::Create("SoundController", parts.services);

@@ -51,6 +51,12 @@ std::string Picture(Engine::JsonFieldReader& read, const char* name) {
         name, [](const std::string& text) { return !text.empty(); }, kPictureText);
 }
 
+// Below this the Expert hardly thinks; above it the computer's pause would stretch past what a player
+// waits for.
+constexpr std::int64_t kMinimumThinkMs = 10;
+constexpr std::int64_t kMaximumThinkMs = 2000;
+constexpr std::int64_t kMaximumPlayouts = 1'000'000;
+
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -136,6 +142,13 @@ LoadResult<DominoSettings> ContentLoader::LoadSettings(const std::string& path) 
     settings.easeScaleOnDominoFeedback = Ease(read, "easeScaleOnDominoFeedback");
     settings.timeMoveOnDominoFeedback = Seconds(read, "timeMoveOnDominoFeedback", kMaximumAnimationSeconds);
     settings.easeMoveOnDominoFeedback = Ease(read, "easeMoveOnDominoFeedback");
+    settings.ExpertThinkMs =
+        read.Whole("ExpertThinkMs", kMinimumThinkMs, kMaximumThinkMs,
+                   "a whole number of milliseconds from " + std::to_string(kMinimumThinkMs) + " to " +
+                       std::to_string(kMaximumThinkMs));
+    settings.ExpertPlayouts =
+        read.Whole("ExpertPlayouts", 1, kMaximumPlayouts,
+                   "a whole number of games from 1 to " + std::to_string(kMaximumPlayouts));
     if (read.Failed()) {
         return Result::Failure(read.Error());
     }

@@ -47,7 +47,7 @@ public:
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
-    const Model::Match* PlayedMatch() const override { return &_match; }
+    const Model::Match* CurrentMatch() const override { return &_match; }
     DominoTileWorld* PieceOf(std::int32_t tile) const override { return _tiles.PieceOf(tile); }
     std::int32_t NumberOf(const DominoTileWorld* piece) const override { return _tiles.NumberOf(piece); }
 

@@ -120,7 +120,7 @@ TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoT
     }
     // A match being played answers from its own line of play; the pieces only show it.
     if (const IDominoController* dc = Context().dc) {
-        if (const Model::Match* match = dc->PlayedMatch()) {
+        if (const Model::Match* match = dc->CurrentMatch()) {
             const std::int32_t at = match->BoardPositionOf(dc->NumberOf(tokenOnBoard));
             return ToValidation(match->JoinAt(dc->NumberOf(tokenInteract), at), tokenInteract, tokenOnBoard);
         }

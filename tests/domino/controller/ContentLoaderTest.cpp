@@ -63,7 +63,8 @@ protected:
                 {"ActiveAssistant", true},         {"AssistantSecsShow", 10},
                 {"AssistantSecsHide", 5},          {"timeScaleOnDominoFeedback", 0.15},
                 {"easeScaleOnDominoFeedback", 81}, {"timeMoveOnDominoFeedback", 0.12},
-                {"easeMoveOnDominoFeedback", 30}};
+                {"easeMoveOnDominoFeedback", 30},  {"ExpertThinkMs", 200},
+                {"ExpertPlayouts", 2000}};
     }
 
     std::filesystem::path dir;
@@ -247,6 +248,10 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
          "holds a number too large to use near line 1, column 25", "", "{\"PointsEndMatch\": -1e400}"},
         {"settings ease off the table", [](Json&, Json& s) { s["easeMoveOnDominoFeedback"] = 33; }, false,
          "field 'easeMoveOnDominoFeedback' " + ease},
+        {"an Expert that would stall the game", [](Json&, Json& s) { s["ExpertThinkMs"] = 5000; }, false,
+         "field 'ExpertThinkMs' must be a whole number of milliseconds from 10 to 2000"},
+        {"an Expert that does not think", [](Json&, Json& s) { s["ExpertPlayouts"] = 0; }, false,
+         "field 'ExpertPlayouts' must be a whole number of games from 1 to 1000000"},
     };
 
     for (const Case& c : cases) {

@@ -42,9 +42,9 @@ public:
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;
-    // The match being played, which answers every rule question, and the board piece that shows one
-    // of its tiles; null from a stand-in that plays no match.
-    virtual const Model::Match* PlayedMatch() const = 0;
+    // The match as the rules keep it, and the board piece of one of its tile numbers; nothing where no
+    // match stands behind the controller.
+    virtual const Model::Match* CurrentMatch() const = 0;
     virtual DominoTileWorld* PieceOf(std::int32_t tile) const = 0;
     // The match's number for the tile `piece` shows; -1 for none.
     virtual std::int32_t NumberOf(const DominoTileWorld* piece) const = 0;

@@ -25,6 +25,8 @@ struct SeenTable {
     std::vector<std::int32_t> openPositions;
     std::vector<Pips> unseen;
     int opponentHandSize = 0;
+    // Numbers the other side is known to hold none of, from its draws and passes (Match::KnownMissing).
+    std::uint32_t opponentMissing = 0;
     int boneyardCount = 0;
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
@@ -40,6 +42,10 @@ struct SeenTable {
         view.boardEmpty = board.empty();
         view.unseen = unseen;
         view.opponentHandSize = opponentHandSize;
+        view.opponentMissing = opponentMissing;
+        view.ownScore = ownScore;
+        view.opponentScore = opponentScore;
+        view.target = target;
         return view;
     }
 };
