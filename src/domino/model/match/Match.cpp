@@ -342,8 +342,7 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         boardPosition = 0;
     }
     std::vector<std::int32_t>& hand = HandOf(owner);
-    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
-    LayOn(_board, tile, boardPosition, hand.size() > 1);
+    LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
     NoteTurnEnd(owner);
