@@ -26,16 +26,6 @@ namespace View = VornTemplates::Domino::View;
 // with its open ends and the whole hand stay in sight, at every window size.
 class BoneyardPanelTest : public WindowedMatchFixture {
 protected:
-    // A board piece is half a unit wide and one long, turned the way it lies.
-    static ScreenBox BoxOf(const Controller::DominoTileWorld* tile) {
-        const Model::TileFacing facing = tile->RotationHandler.Rotation;
-        const bool sideways = facing == Model::TileFacing::Left || facing == Model::TileFacing::Right;
-        const Engine::Vector3 half =
-            sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
-        const Engine::Vector3 at = tile->GetNode()->Position();
-        return BoxAround({ScreenOf(at - half), ScreenOf(at + half)});
-    }
-
     // A laid tile with a side still free: a double, or a tile with one end uncovered.
     static bool HasOpenEnd(const Controller::DominoTileWorld* tile) {
         return tile->Model.IsEqualValue() || !tile->usesModel.UpUsed() || !tile->usesModel.DownUsed();

@@ -93,15 +93,20 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
-        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
-            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
-        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
     }
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
+    // The line of this game folds to the shape of the room the screen leaves it now.
+    if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+        Model::LineSettings line = RepositionTilesWithWeight::LineFor(*piece);
+        if (const ICameraController* camera = DependencyCache::CameraController()) {
+            line = RepositionTilesWithWeight::FitTo(line, camera->LineRoomAspect());
+        }
+        _match.SetLine(line);
+    }
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
@@ -204,14 +209,15 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         }
         _isFirstMovement = false;
     }
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there. The last tile of a game is shown and framed like any other: the game's end is
+    // looked at.
+    _repositionTiles.RepositionTiles(boardToken, move);
+    UpdateCameraBounds();
     if (tilesCollections.GetPlayerDeck(owner).empty()) {
         Domino(owner);
         return;
     }
-    // The match laid the tile where the line goes and facing its final way; the piece follows now that
-    // it is there.
-    _repositionTiles.RepositionTiles(boardToken, move);
-    UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
     if (scored != _movePoints.end()) {
