@@ -81,8 +81,10 @@ void BuildHud(GameSceneParts& parts, std::int32_t allFivesTarget) {
     // The countdown between the scores, with a bar that empties as the game's time runs out, and over it
     // the rules and the target of this match ("Draw to 100").
     Engine::Text* rulesText =
-        UiFactory::Label(barNode, "HudRules", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {340.0f, 50.0f}),
-                         "All Fives to 100", 30.0f, Palette::kGold, Engine::FontStyle::Bold);
+        UiFactory::Label(barNode, "HudRules", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {360.0f, 50.0f}),
+                         "All Fives to 100", 25.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // One line between the score boxes, the longest name ("Fives-and-Threes to 250") included.
+    rulesText->Wrap(false);
     auto* rulesLabel = barNode->AddComponent<View::MatchOptionsLabelView>();
     rulesLabel->text = rulesText;
     rulesLabel->allFivesTarget = allFivesTarget;

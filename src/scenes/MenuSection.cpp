@@ -63,7 +63,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
     // Under the name, the rules the next match is played by.
     Engine::Text* rulesName =
         UiFactory::Label(title, "RulesName", Placement::At(0.5f, 0.0f, {0.0f, 60.0f}, {1000.0f, 80.0f}),
-                         "All Fives", 60.0f, Engine::Color::FromBytes(243, 227, 176));
+                         "All Fives", 46.0f, Engine::Color::FromBytes(243, 227, 176));
     auto* rulesNameLabel = title->AddComponent<View::MatchOptionsLabelView>();
     rulesNameLabel->text = rulesName;
     rulesNameLabel->shows = View::MatchOptionsLabelView::Shows::Name;
@@ -110,7 +110,7 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
                                          View::MatchOptionsLabelView::Shows shows) {
         View::AnimatedButtonView* button =
             UiFactory::Button(buttons, name, Placement::At(0.5f, 0.5f, {x, 520.0f}, {width, 110.0f}), text,
-                              Palette::kIvory, 42.0f);
+                              Palette::kIvory, 38.0f);
         auto* label = button->GetNode()->AddComponent<View::MatchOptionsLabelView>();
         label->text = button->_text;
         label->shows = shows;
