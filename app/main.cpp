@@ -115,6 +115,25 @@ DataFolderUse UseDataFolder(const CommandLine& line) {
     return use;
 }
 
+// Why nothing this run changes is kept, for the window's title (the lines on stderr reach nobody who
+// started the game from a desktop); empty when it is kept, or when nothing was meant to be.
+std::string NotSavingReason(const DataFolderUse& use, const Engine::IPreferenceStore& store) {
+    if (!use.folder) {
+        return {};
+    }
+    if (!use.writable) {
+        return "another game is running with the same data folder";
+    }
+    const auto* file = dynamic_cast<const Engine::FilePreferenceStore*>(&store);
+    return file != nullptr && !file->Writes() ? "the preferences file can be neither read nor replaced"
+                                              : std::string();
+}
+
+std::string WindowTitle(const std::string& notSavingReason) {
+    return notSavingReason.empty() ? kWindowTitle
+                                   : std::string(kWindowTitle) + " (not saving: " + notSavingReason + ")";
+}
+
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
     if (!use.folder) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
@@ -247,6 +266,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Runtime runtime(clock, machine);
+    // Read before the window opens, whose title says when nothing of this run can be kept.
+    std::unique_ptr<Engine::IPreferenceStore> preferences = PreferencesFor(dataFolder);
+    const std::string notSavingReason = NotSavingReason(dataFolder, *preferences);
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
     }
@@ -267,7 +289,7 @@ int main(int argc, char** argv) {
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         auto desktop = Engine::SdlPlatformBackend::Open(
-            runtime, {.title = kWindowTitle, .rendererVariable = kRendererVariable}, error);
+            runtime, {.title = WindowTitle(notSavingReason), .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
@@ -283,7 +305,7 @@ int main(int argc, char** argv) {
         // A gamepad that can rumble gives the vibration feedback a phone would.
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
-    Engine::Preferences::Install(PreferencesFor(dataFolder));
+    Engine::Preferences::Install(std::move(preferences));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);
