@@ -54,6 +54,9 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Domino";
+// Added to the title of a second game on a data folder: the line on stderr reaches nobody who started
+// the game from a desktop, the window's title does.
+constexpr const char* kNotSavingTitle = " (not saving: another game is running with the same data folder)";
 // "software" or "gpu" in this environment variable picks the window's renderer.
 constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // Font files to draw the interface's text with, instead of the system's DejaVu Sans and Sans Bold.
@@ -113,6 +116,10 @@ DataFolderUse UseDataFolder(const CommandLine& line) {
             break;
     }
     return use;
+}
+
+std::string WindowTitle(const DataFolderUse& use) {
+    return use.folder && !use.writable ? std::string(kWindowTitle) + kNotSavingTitle : kWindowTitle;
 }
 
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
@@ -267,7 +274,7 @@ int main(int argc, char** argv) {
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         auto desktop = Engine::SdlPlatformBackend::Open(
-            runtime, {.title = kWindowTitle, .rendererVariable = kRendererVariable}, error);
+            runtime, {.title = WindowTitle(dataFolder), .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());

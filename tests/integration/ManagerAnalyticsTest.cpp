@@ -178,4 +178,14 @@ TEST_F(ManagerAnalyticsTest, EventsAreJsonLinesKeptUnderTheCap) {
     EXPECT_LE(fs::file_size(dataDir / (std::string(Engine::AnalyticsLog::kFileName) + ".1")), kCap);
 }
 
+TEST_F(ManagerAnalyticsTest, TheEventsFileIsThePlayersAlone) {
+    const fs::path file = dataDir / Engine::AnalyticsLog::kFileName;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    ManagerAnalytics::RegisterPopup20();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, ownerOnly) << "a new file";
+    fs::permissions(file, fs::perms::all, fs::perm_options::replace);
+    ManagerAnalytics::RegisterPopup20();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, ownerOnly) << "a file someone widened";
+}
+
 }  // namespace
