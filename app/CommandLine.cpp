@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -14,6 +15,10 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* last = text.data() + text.size();
     auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last;
+}
+
+bool ParseNumber(const std::string& text, float& out) {
+    return Engine::ParseFloat(text, out);
 }
 
 std::string FormatSeconds(float seconds) {

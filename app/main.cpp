@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "AutoplayBot.h"
@@ -21,10 +21,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ThreadSupport.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePreferenceStore.h"
-#include "engine/platform/GamepadVibrator.h"
+#include "engine/platform/DeviceVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/MainLoopDriver.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceAutosave.h"
 #include "engine/platform/Preferences.h"
@@ -146,11 +148,13 @@ int main(int argc, char** argv) {
     }
     // With a window the game's sounds are synthesised while it opens and the first screen is built;
     // the first sound asked for waits for them when they are not ready yet. Without a spare thread
-    // they are made on first use as before. Headless runs are heard by nobody and make none.
-    std::jthread clipSynthesis;
-    if (!line->headless) {
+    // they are made on first use as before (so in a browser page, which has no threads). Headless runs
+    // are heard by nobody and make none. The program's end waits for the thread, as it did for a
+    // joining thread.
+    std::future<void> clipSynthesis;
+    if (!line->headless && Engine::kCanStartThreads) {
         try {
-            clipSynthesis = std::jthread([] { Controller::ClipSynthesizer::GameClips(); });
+            clipSynthesis = std::async(std::launch::async, [] { Controller::ClipSynthesizer::GameClips(); });
         } catch (const std::system_error&) {
         }
     }
@@ -203,8 +207,9 @@ int main(int argc, char** argv) {
         platform.Use(std::move(desktop));
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();
-        // A gamepad that can rumble gives the vibration feedback a phone would.
-        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
+        // The machine's own vibration: a gamepad that can rumble on the desktop, the browser's where
+        // it has one.
+        Engine::Vibrators::Install(Engine::MakeDeviceVibrator());
     }
     Engine::Preferences::Install(PreferencesFor(*line));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
@@ -254,15 +259,18 @@ int main(int argc, char** argv) {
         std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
         ReportFirstFrame(renderer);
     }
-    const std::int64_t frames = loop.Run();
-    if (line->printStartupTime) {
-        std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
-                    static_cast<unsigned long long>(renderer.PresentedFrames()));
-        std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
-    }
-
-    if (bot != nullptr) {
-        PrintTotals(bot->Result());
-    }
-    return line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
+    int exitCode = 0;
+    // In a browser page this returns at once and `finished` runs from the loop's last frame.
+    Engine::RunMainLoop(loop, [&](std::int64_t frames) {
+        if (line->printStartupTime) {
+            std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
+                        static_cast<unsigned long long>(renderer.PresentedFrames()));
+            std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
+        }
+        if (bot != nullptr) {
+            PrintTotals(bot->Result());
+        }
+        exitCode = line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
+    });
+    return exitCode;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 #include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {
@@ -192,6 +193,7 @@ bool FilePreferenceStore::Save() {
         return Fail(problem);
     }
     _dirty = false;
+    PersistentStorage::Flush();
     return true;
 }
 
