@@ -1,6 +1,7 @@
 #include "AutoplayBot.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
@@ -53,7 +54,14 @@ bool AutoplayBot::FindGame() {
         return false;
     }
     _matchAlive = _match->AliveToken();
-    _match->onMatchEnd = [this](const Controller::MatchSummary& summary) { RecordMatch(summary); };
+    // What the game itself does at a match's end (the record, the review question) still happens.
+    _match->onMatchEnd = [this,
+                          previous = std::move(_match->onMatchEnd)](const Controller::MatchSummary& summary) {
+        if (previous) {
+            previous(summary);
+        }
+        RecordMatch(summary);
+    };
     return true;
 }
 
@@ -91,7 +99,7 @@ void AutoplayBot::Update() {
         StepGesture();
         return;
     }
-    if (HandleAd()) {
+    if (HandleAd() || HandleWindow()) {
         return;
     }
     _cooldown -= Engine::Time::DeltaTime();
@@ -127,7 +135,7 @@ bool AutoplayBot::CanSkipFrame() const {
         return false;
     }
     const auto* network = Engine::Runtime::Current().FindExtension<Engine::HouseAdNetwork>();
-    if (network != nullptr && network->IsShowingFullScreenAd()) {
+    if ((network != nullptr && network->IsShowingFullScreenAd()) || WindowAnswer() != nullptr) {
         return false;
     }
     return _cooldown - Engine::Time::DeltaTime() > 0.0f || !LookWouldAct();
@@ -199,7 +207,12 @@ bool AutoplayBot::HandleAd() {
     const auto* network = Engine::Runtime::Current().FindExtension<Engine::HouseAdNetwork>();
     if (network == nullptr || !network->IsShowingFullScreenAd()) {
         _adWait = 0.0f;
+        _adUp = false;
         return false;
+    }
+    if (!_adUp) {
+        _adUp = true;
+        ++_totals.interstitials;
     }
     // Game time stands still under the ad, so the bot waits in real time.
     Engine::Node* close = Engine::Node::Find(Engine::HouseAdScreen::kCloseName);
@@ -207,6 +220,35 @@ bool AutoplayBot::HandleAd() {
     if (close != nullptr && _adWait >= kPause) {
         Tap(ScreenOf(close->Position()));
         _adWait = 0.0f;
+    }
+    return true;
+}
+
+Engine::Node* AutoplayBot::WindowAnswer() {
+    static constexpr const char* kAnswers[] = {"PopUp20Minutes/Panel/Close", "ReviewQuestion/Window/No"};
+    for (const char* path : kAnswers) {
+        const std::string_view text(path);
+        Engine::Node* window = Engine::Node::Find(text.substr(0, text.find('/')));
+        Engine::Node* answer =
+            window != nullptr ? window->FindChild(text.substr(text.find('/') + 1)) : nullptr;
+        if (answer != nullptr && answer->ActiveInHierarchy()) {
+            return answer;
+        }
+    }
+    return nullptr;
+}
+
+bool AutoplayBot::HandleWindow() {
+    Engine::Node* answer = WindowAnswer();
+    if (answer == nullptr) {
+        _windowWait = 0.0f;
+        return false;
+    }
+    // The match stands still under the window, so the bot reads it in real time, as a person would.
+    _windowWait += Engine::Time::UnscaledDeltaTime();
+    if (_windowWait >= kPause) {
+        Tap(ScreenOf(answer->Position()));
+        _windowWait = 0.0f;
     }
     return true;
 }

@@ -23,7 +23,9 @@ class TilesCollectionsView;
 // Plays the human's side for a number of matches through the same pointer events a person makes:
 // it presses Play on the main menu, drags hand tiles onto board tiles that accept them and lets go
 // above the bottom band, taps boneyard tiles while the panel is open, and closes the end-of-match
-// window; a full-screen ad is closed with its Close button once its countdown is over. The computer
+// window; a full-screen ad is closed with its Close button once its countdown is over, and every
+// window that asks something (the partner's invitation, the review question) is answered "Later" or
+// "Not now", so that a run always ends. The computer
 // plays as usual. After each match it prints one summary line.
 class AutoplayBot : public Engine::Component {
 public:
@@ -34,6 +36,8 @@ public:
         int timeouts = 0;
         int games = 0;
         int moves = 0;
+        // Interstitials that came up while the bot played (each one closed by it).
+        int interstitials = 0;
     };
 
     explicit AutoplayBot(int matches) : _matchesWanted(matches) {}
@@ -65,6 +69,10 @@ private:
     bool AnswerConsent();
     // A full-screen ad is up: wait for its Close button as a person would, then press it.
     bool HandleAd();
+    // A window over the game that asks the player something (the partner's invitation, the review
+    // question): answer it the way that changes nothing, "Later" or "Not now".
+    bool HandleWindow();
+    static Engine::Node* WindowAnswer();
     bool PressVisibleButton(const char* name);
     static VornTemplates::Domino::View::PopupView* OpenPopup();
     bool CloseEndPopup();
@@ -81,6 +89,8 @@ private:
     float _cooldown = 0.0f;
     float _quitWait = 0.0f;
     float _adWait = 0.0f;
+    float _windowWait = 0.0f;
+    bool _adUp = false;
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
     std::weak_ptr<int> _matchAlive;

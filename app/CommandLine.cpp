@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "domino/model/match/Rules.h"
 #include "engine/core/FloatText.h"
 #include "engine/core/Time.h"
 
@@ -31,8 +32,10 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S]\n"
-           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL]   (LEVEL: easy, normal, hard)";
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N]\n"
+           "       (LEVEL: easy, normal, hard; NAME: all-fives, draw, block, fives-and-threes; N: 10 to "
+           "1000)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -54,6 +57,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.printStartupTime = true;
         } else if (flag == "--skip-boot") {
             line.skipBoot = true;
+        } else if (flag == "--cheats") {
+            line.cheats = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--frames") {
@@ -82,6 +87,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
+        } else if (flag == "--variant") {
+            const auto variant =
+                value(text) ? VornTemplates::Domino::Model::ParseVariant(text) : std::nullopt;
+            if (!variant) {
+                error = error.empty() ? "--variant takes a name: all-fives, draw, block or fives-and-threes"
+                                      : error;
+                return std::nullopt;
+            }
+            line.variant = *variant;
+        } else if (flag == "--target") {
+            std::int32_t target = 0;
+            if (!value(text) || !ParseNumber(text, target) ||
+                !VornTemplates::Domino::Model::Rules::TargetAllowed(target)) {
+                error = error.empty() ? "--target takes the score to pass, from 10 to 1000" : error;
+                return std::nullopt;
+            }
+            line.target = target;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text) || !ParseNumber(text, seed)) {
@@ -154,6 +176,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown argument: " + flag;
             return std::nullopt;
         }
+    }
+    // Only the rules alone can play another variant so far; the game scene plays All Fives.
+    if ((line.variant != VornTemplates::Domino::Model::Variant::AllFives || line.target) &&
+        line.simulate == 0) {
+        error = "--variant and --target go with --simulate";
+        return std::nullopt;
     }
     // A bot's match lasts a few hundred seconds of game time; so little game time a frame that it
     // would take millions of frames (or, with a time step lost in rounding, for ever) cannot finish.

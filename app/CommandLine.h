@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/Variant.h"
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
@@ -22,6 +23,8 @@ struct CommandLine {
     // Straight into the game scene without the boot (benchmarks and tools).
     bool skipBoot = false;
     bool printStartupTime = false;
+    // The developers' panel (key C) is built into the game scene; matches it touched are not recorded.
+    bool cheats = false;
     // Override the house ads' fill rate (0 to 1) and load latency in seconds (infinite: never answers).
     std::optional<float> adFill;
     std::optional<float> adLatency;
@@ -32,6 +35,9 @@ struct CommandLine {
     int simulate = 0;
     VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
     VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    // The rules and the target of the simulated or autoplayed matches; nothing plays the variant's own.
+    VornTemplates::Domino::Model::Variant variant = VornTemplates::Domino::Model::Variant::AllFives;
+    std::optional<std::int32_t> target;
 
     // The least game time a frame (frame length times time scale) with which autoplay can finish.
     static constexpr double kMinimumAutoplayFrameSeconds = 0.001;

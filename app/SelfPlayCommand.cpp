@@ -17,9 +17,11 @@ std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings,
     const double rate = seconds > 0.0 ? totals.matches / seconds : 0.0;
     char text[320];
     std::snprintf(text, sizeof text,
-                  "simulate: %d matches, seed %llu, Player1 %s %d, Player2 %s %d, average score %.1f-%.1f, "
-                  "games %lld, moves %lld, %.0f matches/s",
+                  "simulate: %d matches, seed %llu, %s to %d, Player1 %s %d, Player2 %s %d, average score "
+                  "%.1f-%.1f, games %lld, moves %lld, %.0f matches/s",
                   totals.matches, static_cast<unsigned long long>(settings.seed),
+                  Model::VariantName(settings.rules.variant),
+                  static_cast<int>(settings.pointsEndMatch.value_or(settings.rules.defaultTarget)),
                   Model::DifficultyName(settings.player1), totals.player1Wins,
                   Model::DifficultyName(settings.player2), totals.player2Wins,
                   Average(totals.player1Points, totals.matches),
@@ -40,7 +42,11 @@ int SelfPlayCommand::Run(const CommandLine& line,
     settings.seed = line.seed.value_or(1);
     settings.player1 = line.player1Level;
     settings.player2 = line.player2Level;
-    settings.pointsEndMatch = content.Settings.PointsEndMatch;
+    settings.rules = Model::Rules::For(line.variant);
+    // The match settings carry the target of the game's own variant; the others have their own.
+    settings.pointsEndMatch =
+        line.target.value_or(line.variant == Model::Variant::AllFives ? content.Settings.PointsEndMatch
+                                                                      : settings.rules.defaultTarget);
     Model::SelfPlay play(std::move(tileSet), settings);
     const auto start = std::chrono::steady_clock::now();
     const Model::SelfPlayTotals totals = play.Run();

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "AutoplayBot.h"
@@ -14,6 +14,7 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Machine.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/ManualClock.h"
@@ -21,8 +22,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/ThreadSupport.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/DeviceVibrator.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -54,20 +56,67 @@ constexpr const char* kWindowTitle = "Domino";
 constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // The player's folder under the desktop's data directory.
 constexpr const char* kDataFolder = "domino";
+constexpr const char* kPreferencesFile = "preferences.json";
 
 namespace Controller = VornTemplates::Domino::Controller;
 
-// The player's settings live in their data folder; test and bot runs never touch them.
-std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const CommandLine& line) {
+// The folder the player's settings and the services' files live in: the one given, else the player's
+// own, except for test and bot runs, which keep nothing.
+std::optional<std::filesystem::path> DataFolderFor(const CommandLine& line) {
     if (!line.dataDir.empty()) {
-        return std::make_unique<Engine::FilePreferenceStore>(std::filesystem::path(line.dataDir) /
-                                                             "preferences.json");
+        return std::filesystem::path(line.dataDir);
     }
     if (line.headless || line.autoplay > 0) {
+        return std::nullopt;
+    }
+    return Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder);
+}
+
+// The data folder this game may write, if any. A second game on a folder that another holds reads the
+// player's settings but keeps nothing, so that neither throws away what the other changed.
+struct DataFolderUse {
+    std::optional<std::filesystem::path> folder;
+    bool writable = false;
+    std::unique_ptr<Engine::DataFolderLock> lock;
+};
+
+DataFolderUse UseDataFolder(const CommandLine& line) {
+    DataFolderUse use;
+    use.folder = DataFolderFor(line);
+    if (!use.folder) {
+        return use;
+    }
+    Engine::DataFolderLock::Attempt attempt = Engine::DataFolderLock::Acquire(*use.folder);
+    switch (attempt.outcome) {
+        case Engine::DataFolderLock::Outcome::Held:
+            use.lock = std::move(attempt.lock);
+            use.writable = true;
+            // Only the game that holds the folder may clear it: another's save would be in flight.
+            Engine::FilePreferenceStore::RemoveLeftoverTemporaries(*use.folder / kPreferencesFile);
+            break;
+        case Engine::DataFolderLock::Outcome::HeldByOther:
+            std::fprintf(stderr,
+                         "domino: another game is running with the data folder %s; this one saves "
+                         "nothing\n",
+                         use.folder->c_str());
+            break;
+        case Engine::DataFolderLock::Outcome::Unavailable:
+            // A folder that cannot even hold the lock cannot hold the settings either: the store says
+            // why when it saves.
+            Engine::Log::Warning("The data folder is not locked: " + attempt.problem);
+            use.writable = true;
+            break;
+    }
+    return use;
+}
+
+std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
+    if (!use.folder) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
     }
     return std::make_unique<Engine::FilePreferenceStore>(
-        Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder) / "preferences.json");
+        *use.folder / kPreferencesFile, use.writable ? Engine::FilePreferenceStore::Access::ReadWrite
+                                                     : Engine::FilePreferenceStore::Access::ReadOnly);
 }
 
 void PrintMatch(int index, const Controller::MatchSummary& match) {
@@ -81,9 +130,11 @@ void PrintMatch(int index, const Controller::MatchSummary& match) {
 }
 
 void PrintTotals(const AutoplayBot::Totals& totals) {
-    std::printf("autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d\n",
-                totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games,
-                totals.moves);
+    std::printf(
+        "autoplay: %d matches, Player1 %d, Player2 %d, timeouts %d, games %d, moves %d, "
+        "interstitials %d\n",
+        totals.matches, totals.player1Wins, totals.player2Wins, totals.timeouts, totals.games, totals.moves,
+        totals.interstitials);
 }
 
 // A bot on a node of its own that survives scene loads, playing the human's side.
@@ -95,11 +146,18 @@ AutoplayBot* StartAutoplay(int matches) {
     return bot;
 }
 
-// Figures for the benchmark script: the first present, and frames run against frames presented.
-void ReportFirstFrame(Engine::RenderSystem& renderer) {
-    renderer.OnPresented([](std::uint64_t presented) {
+// Figures for the benchmark script: the first present, the first present of the main menu a player
+// can use (the game's scene is up), and frames run against frames presented.
+void ReportStartFrames(Engine::RenderSystem& renderer, const Engine::SceneManager& scenes,
+                       const std::string& menuScene) {
+    renderer.OnPresented([&scenes, menuScene, menuShown = false](std::uint64_t presented) mutable {
         if (presented == 1) {
             std::printf("first-frame\n");
+            std::fflush(stdout);
+        }
+        if (!menuShown && scenes.ActiveScene() == menuScene) {
+            menuShown = true;
+            std::printf("menu-frame\n");
             std::fflush(stdout);
         }
     });
@@ -147,16 +205,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     // With a window the game's sounds are synthesised while it opens and the first screen is built;
-    // the first sound asked for waits for them when they are not ready yet. Without a spare thread
-    // they are made on first use as before (so in a browser page, which has no threads). Headless runs
-    // are heard by nobody and make none. The program's end waits for the thread, as it did for a
-    // joining thread.
+    // a sound asked for before then is made at once (only the music waits to be made). Without a spare
+    // thread (a browser page has none) each is made on first use. Headless runs are heard by nobody and
+    // make none. The program's end waits for the thread.
     std::future<void> clipSynthesis;
-    if (!line->headless && Engine::kCanStartThreads) {
-        try {
-            clipSynthesis = std::async(std::launch::async, [] { Controller::ClipSynthesizer::GameClips(); });
-        } catch (const std::system_error&) {
-        }
+    if (!line->headless) {
+        clipSynthesis = Controller::ClipSynthesizer::MakeAhead();
     }
 
     // Headless runs (and any run with a fixed frame length) use the manual clock: they never sleep.
@@ -167,11 +221,10 @@ int main(int argc, char** argv) {
     // The machine the game runs on. The services keep their own files (the advertising id, analytics
     // events) beside the player's settings; runs that keep their settings in memory leave nothing
     // behind either.
+    const DataFolderUse dataFolder = UseDataFolder(*line);
     Engine::Machine machine;
-    if (!line->dataDir.empty()) {
-        machine.dataDirectory = line->dataDir;
-    } else if (!line->headless && line->autoplay == 0) {
-        machine.dataDirectory = Engine::FilePreferenceStore::DefaultDataDirectory(kDataFolder);
+    if (dataFolder.writable) {
+        machine.dataDirectory = dataFolder.folder;
     }
     Engine::Runtime runtime(clock, machine);
     if (line->seed) {
@@ -211,7 +264,7 @@ int main(int argc, char** argv) {
         // it has one.
         Engine::Vibrators::Install(Engine::MakeDeviceVibrator());
     }
-    Engine::Preferences::Install(PreferencesFor(*line));
+    Engine::Preferences::Install(PreferencesFor(dataFolder));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);
@@ -219,7 +272,7 @@ int main(int argc, char** argv) {
     Engine::PreferenceAutosave::Start(runtime);
     Scenes::GameResources::Register(Engine::Screen::Height());
 
-    Scenes::GameScene::Register(content.Value());
+    Scenes::GameScene::Register(content.Value(), {.cheats = line->cheats});
     if (!runtime.Scenes().IsRegistered(appSettings.Value().sceneName)) {
         std::fprintf(stderr, "domino: %s/%s: field 'sceneName' must name a scene of the game (%s)\n",
                      assetDir.c_str(), AppSettingsLoader::kFile, Scenes::GameScene::kName);
@@ -257,7 +310,7 @@ int main(int argc, char** argv) {
     loop.WaitWith([&platform](double seconds) { return platform.Backend().WaitForEvent(seconds); });
     if (line->printStartupTime) {
         std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
-        ReportFirstFrame(renderer);
+        ReportStartFrames(renderer, runtime.Scenes(), settings.sceneName);
     }
     int exitCode = 0;
     // In a browser page this returns at once and `finished` runs from the loop's last frame.

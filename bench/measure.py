@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Builds the game and the floor program in release mode and measures them side by side.
+"""Builds the game and its two reference programs in release mode and measures them side by side.
 
 The floor (domino_floor) is an empty SDL2 window of the game's size that clears and presents: the
-least a program of this kind can cost on this machine. It picks its renderer the way the game does,
-so the two are compared like for like. Every figure is printed on one line with the game's value,
-the floor's value where there is one, their ratio and the goal.
+least a program of this kind can cost on this machine. The minimal program (domino_minimal) is the
+floor with one TrueType font and one PNG loaded and drawn every frame: the least a program that shows
+text and a picture costs. Both pick their renderer the way the game does, so the three are compared
+like for like. Every figure is printed on one line: the game's ratios to the references first, then the
+game's value and theirs, and the goal.
 
     bench/measure.py [--build-dir DIR] [--seed S] [--matches N] [--runs N] [--cpu-runs N]
                      [--cpu-frames N] [--idle-runs N] [--idle-seconds S]
 
 The machine may be shared: every window figure is the median of runs that alternate between the
-floor and the game, so a burst of outside load lands on both. Work is timed in CPU seconds (user and
+floor, the minimal program and the game, so a burst of outside load lands on all three. The load
+average is printed at the start and at the end. Work is timed in CPU seconds (user and
 system, from the kernel's accounting of the ended process), never in wall time, except the start-up
 figure, which is a latency. Window figures run under a private Xvfb display started here.
 """
@@ -29,14 +32,22 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
+PROGRAMS = ("domino", "domino_floor", "domino_minimal")
+
+
 def build(build_dir, rebuild=True):
+    """The paths of the game, the floor and the minimal program, built first unless told not to."""
+    paths = (os.path.join(build_dir, "app", "domino"), os.path.join(build_dir, "bench", "domino_floor"),
+             os.path.join(build_dir, "bench", "domino_minimal"))
     if not rebuild:
-        return os.path.join(build_dir, "app", "domino"), os.path.join(build_dir, "bench", "domino_floor")
+        return paths
+    # DOMINO_JOBS caps the parallel jobs, as in the other scripts.
+    jobs = os.environ.get("DOMINO_JOBS") or str(os.cpu_count() or 2)
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DDOMINO_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "--parallel", str(os.cpu_count() or 2),
-                    "--target", "domino", "domino_floor"], check=True, stdout=subprocess.DEVNULL)
-    return os.path.join(build_dir, "app", "domino"), os.path.join(build_dir, "bench", "domino_floor")
+    subprocess.run(["cmake", "--build", build_dir, "--parallel", jobs, "--target", *PROGRAMS], check=True,
+                   stdout=subprocess.DEVNULL)
+    return paths
 
 
 class VirtualDisplay:
@@ -198,20 +209,23 @@ def spread(values, scale=1.0, digits=1):
     return f"{min(values):.{digits}f}..{max(values):.{digits}f}"
 
 
-def alternate(runs, floor_once, game_once):
-    """Runs the floor and the game one after the other `runs` times; their results as two lists."""
-    floor_results, game_results = [], []
+def alternate(runs, *once):
+    """Runs each of the given programs one after the other `runs` times; their results as one list each."""
+    results = [[] for _ in once]
     for _ in range(runs):
-        floor_results.append(floor_once())
-        game_results.append(game_once())
-    return floor_results, game_results
+        for result, run_once in zip(results, once):
+            result.append(run_once())
+    return results
 
 
-def startup_once(argv, env=None):
-    run = Run(argv, env=env)
-    mark = run.wait_for_mark("first-frame", 30)
+def startup_once(argv, env=None, mark_name="first-frame"):
+    """Seconds from start to the marked line (None without one), the renderer, the peak memory and the
+    seconds to the first presented frame."""
+    run = Run(argv, env=env, marks=("first-frame", mark_name))
+    mark = run.wait_for_mark(mark_name, 30)
+    first = run.marks.get("first-frame")
     run.finish(stop=True, timeout=30)
-    return (mark[0] if mark else None), run.renderer(), run.peak_rss_kb
+    return (mark[0] if mark else None), run.renderer(), run.peak_rss_kb, (first[0] if first else None)
 
 
 # What the game may load besides SDL: the cost of each is measured on the floor, which loads it
@@ -227,7 +241,8 @@ def library_costs(game, floor, runs):
     listed = subprocess.run(["ldd", game], capture_output=True, text=True).stdout if shutil.which("ldd") else ""
     argv = [floor, "--print-startup-time", "--seconds", "30"]
     for name, soname in LIBRARIES:
-        plain, loaded = alternate(runs, lambda: startup_once(argv), lambda: startup_once(argv, {"LD_PRELOAD": soname}))
+        plain, loaded = alternate(runs, lambda: startup_once(argv),
+                                  lambda: startup_once(argv, {"LD_PRELOAD": soname}))
         extra_ms = median([b[0] - a[0] for a, b in zip(plain, loaded) if a[0] is not None and b[0] is not None])
         extra_mb = median([(b[2] - a[2]) / 1024 for a, b in zip(plain, loaded) if a[2] and b[2]])
         at_start = "loaded at start" if soname.split(".so")[0] in listed else "not loaded at start"
@@ -286,16 +301,44 @@ def headless_matches(game, seed, matches):
     return run, samples
 
 
-def line(name, game, floor=None, unit="", digits=2, goal=""):
+def ratio_of(game, reference):
+    return None if game is None or not reference else game / reference
+
+
+def line(name, game, floor=None, minimal=None, unit="", digits=2, goal=""):
+    """One figure: the game's ratios to the floor and to the minimal program first, then the values."""
     def shown(value):
         if value is None:
             return "n/a"
         return f"{value:.{digits}f}{unit}"
 
-    ratio = "n/a" if game is None or floor is None or floor == 0 else f"{game / floor:.2f}"
-    floor_text = shown(floor) if floor is not None else "-"
-    print(f"{name:<66} game {shown(game):>10}   floor {floor_text:>10}   ratio {ratio:>5}   {goal}")
+    def ratio(reference):
+        value = ratio_of(game, reference)
+        return "n/a" if value is None else f"{value:.2f}"
+
+    if floor is None and minimal is None:
+        print(f"{name:<66} game {shown(game):>10}   {goal}")
+    else:
+        print(f"{name:<66} {ratio(floor):>5} x floor {ratio(minimal):>5} x minimal   game {shown(game):>9}   "
+              f"floor {shown(floor):>9}   minimal {shown(minimal):>9}   {goal}")
     sys.stdout.flush()
+
+
+def ms(seconds):
+    return None if seconds is None else seconds * 1000
+
+
+def mb(kilobytes):
+    return None if kilobytes is None else kilobytes / 1024
+
+
+def percent(share):
+    return None if share is None else share * 100
+
+
+def load_text():
+    one, five, _ = os.getloadavg()
+    return f"{one:.1f} (5 min {five:.1f})"
 
 
 def verdict(met, goal):
@@ -318,82 +361,84 @@ def main():
                         help="measure the programs already built in --build-dir as they are")
     args = parser.parse_args()
 
-    game, floor = build(args.build_dir, rebuild=not args.no_build)
-    load = os.getloadavg()[0]
+    game, floor, minimal = build(args.build_dir, rebuild=not args.no_build)
     kind = "the build as it is" if args.no_build else "release build"
-    print(f"# {kind} in {args.build_dir}; {os.cpu_count()} cores, load average {load:.0f} at the start; "
-          f"seed {args.seed}; medians of alternating floor/game runs")
+    print(f"# {kind} in {args.build_dir}; {os.cpu_count()} cores, load average {load_text()} at the start; "
+          f"seed {args.seed}; medians of alternating floor/minimal/game runs")
     has_autoplay = autoplay_available(game, args.seed)
     if not has_autoplay:
         print("# --autoplay does not play a match in this build: the play figures are n/a")
 
     with VirtualDisplay():
-        floor_starts, game_starts = alternate(
-            args.runs, lambda: startup_once([floor, "--print-startup-time", "--seconds", "30"]),
-            lambda: startup_once([game, "--print-startup-time"]))
-        game_start = median([seconds for seconds, _, _ in game_starts])
-        floor_start = median([seconds for seconds, _, _ in floor_starts])
-        print(f"#   renderer: game {game_starts[0][1]}, floor {floor_starts[0][1]}")
-        ratio = game_start / floor_start if game_start and floor_start else None
-        line("start to first presented frame (ms)", game_start and game_start * 1000,
-             floor_start and floor_start * 1000, digits=1,
-             goal=verdict(ratio and ratio <= 1.3, "<= 1.3 x floor"))
-        print(f"#   {args.runs} runs each: game {spread([s for s, _, _ in game_starts], 1000)} ms, "
-              f"floor {spread([s for s, _, _ in floor_starts], 1000)} ms")
+        reference = [floor, "--print-startup-time", "--seconds", "30"]
+        floor_starts, minimal_starts, game_starts = alternate(
+            args.runs, lambda: startup_once(reference), lambda: startup_once([minimal, *reference[1:]]),
+            lambda: startup_once([game, "--print-startup-time"], mark_name="menu-frame"))
+        game_start = median([run[0] for run in game_starts])
+        floor_start = median([run[0] for run in floor_starts])
+        minimal_start = median([run[0] for run in minimal_starts])
+        print(f"#   renderer: game {game_starts[0][1]}, floor {floor_starts[0][1]}, minimal {minimal_starts[0][1]}")
+        ratio = ratio_of(game_start, minimal_start)
+        line("start to the usable main menu presented (ms)", ms(game_start), ms(floor_start), ms(minimal_start),
+             digits=1, goal=verdict(ratio and ratio <= 1.5, "<= 1.5 x minimal"))
+        print(f"#   {args.runs} runs each: game {spread([run[0] for run in game_starts], 1000)} ms, "
+              f"floor {spread([run[0] for run in floor_starts], 1000)} ms, "
+              f"minimal {spread([run[0] for run in minimal_starts], 1000)} ms; the game's first presented frame "
+              f"{ms(median([run[3] for run in game_starts])) or 0:.1f} ms (median)")
         print("#   what each library costs the floor when it is loaded at start (median difference):")
         library_costs(game, floor, args.runs)
         # The game as built against the same game made to load curl and OpenSSL at start, as it did while
         # they were linked into it.
+        menu_argv = [game, "--print-startup-time"]
         plain, preloaded = alternate(
-            args.runs, lambda: startup_once([game, "--print-startup-time"]),
-            lambda: startup_once([game, "--print-startup-time"], {"LD_PRELOAD": "libcurl.so.4 libssl.so.3"}))
-        plain_ms = median([s for s, _, _ in plain if s is not None])
-        preloaded_ms = median([s for s, _, _ in preloaded if s is not None])
+            args.runs, lambda: startup_once(menu_argv, mark_name="menu-frame"),
+            lambda: startup_once(menu_argv, {"LD_PRELOAD": "libcurl.so.4 libssl.so.3"}, mark_name="menu-frame"))
+        plain_ms = median([run[0] for run in plain])
+        preloaded_ms = median([run[0] for run in preloaded])
         paired = median([b[0] - a[0] for a, b in zip(plain, preloaded) if a[0] is not None and b[0] is not None])
         if plain_ms and preloaded_ms and paired is not None:
-            print(f"#   the game's own start: {plain_ms * 1000:.1f} ms as built, {preloaded_ms * 1000:.1f} ms with curl "
-                  f"and OpenSSL loaded at start (median difference {paired * 1000:+.1f} ms, "
+            print(f"#   the game's own start to the menu: {plain_ms * 1000:.1f} ms as built, {preloaded_ms * 1000:.1f} ms "
+                  f"with curl and OpenSSL loaded at start (median difference {paired * 1000:+.1f} ms, "
                   f"{args.runs} alternating runs each)")
 
         frames = str(args.cpu_frames)
-        game_cpu, floor_cpu, counted = None, None, None
-        game_peaks, floor_peaks = [], []
+        game_frames, floor_frames, minimal_frames = [], [], []
         if has_autoplay:
-            floor_frames, game_frames = alternate(
-                args.cpu_runs, lambda: frame_cpu_once([floor, "--frames", frames, "--print-startup-time"]),
+            reference = ["--frames", frames, "--print-startup-time"]
+            floor_frames, minimal_frames, game_frames = alternate(
+                args.cpu_runs, lambda: frame_cpu_once([floor, *reference]),
+                lambda: frame_cpu_once([minimal, *reference]),
                 lambda: frame_cpu_once([game, "--autoplay", "1", "--seed", str(args.seed), "--fixed-dt", "0.05",
-                                        "--frames", frames, "--print-startup-time"]))
-            game_cpu = median([cpu for cpu, _, _ in game_frames])
-            floor_cpu = median([cpu for cpu, _, _ in floor_frames])
-            game_peaks = [peak for _, peak, _ in game_frames]
-            floor_peaks = [peak for _, peak, _ in floor_frames]
+                                        *reference]))
+        game_cpu = median([run[0] for run in game_frames])
+        floor_cpu = median([run[0] for run in floor_frames])
+        minimal_cpu = median([run[0] for run in minimal_frames])
+        ratio = ratio_of(game_cpu, minimal_cpu)
+        line(f"CPU per presented frame, --fixed-dt 0.05, {args.cpu_frames} frames (ms)", ms(game_cpu), ms(floor_cpu),
+             ms(minimal_cpu), digits=2, goal=verdict(ratio and ratio <= 1.5, "<= 1.5 x minimal"))
+        if game_frames and game_frames[0][2]:
             counted = game_frames[0][2]
-        ratio = game_cpu / floor_cpu if game_cpu and floor_cpu else None
-        line(f"CPU per presented frame, --fixed-dt 0.05, {args.cpu_frames} frames (ms)",
-             game_cpu and game_cpu * 1000, floor_cpu and floor_cpu * 1000, digits=2,
-             goal=verdict(ratio and ratio <= 2.0, "<= 2 x floor"))
-        if counted:
             print(f"#   the game's workload: the menu, then a match played by the bot; {counted[0]} frames run, "
-                  f"{counted[1]} presented; the floor presents every frame; CPU after the first present")
+                  f"{counted[1]} presented; the references present every frame; CPU after the first present")
 
-        game_peak = median(game_peaks)
-        floor_peak = median(floor_peaks)
-        extra = (game_peak - floor_peak) / 1024 if game_peak and floor_peak else None
-        line("peak resident memory during the workload (MB)", game_peak and game_peak / 1024,
-             floor_peak and floor_peak / 1024, digits=1,
-             goal=verdict(extra is not None and extra <= 25.0, "<= floor + 25 MB") +
-             ("" if extra is None else f" (+{extra:.1f} MB)"))
+        game_peak = median([run[1] for run in game_frames])
+        floor_peak = median([run[1] for run in floor_frames])
+        minimal_peak = median([run[1] for run in minimal_frames])
+        extra = (game_peak - minimal_peak) / 1024 if game_peak and minimal_peak else None
+        line("peak resident memory during the workload (MB)", mb(game_peak), mb(floor_peak), mb(minimal_peak),
+             digits=1, goal=verdict(extra is not None and extra <= 15.0, "<= minimal + 15 MB") +
+             ("" if extra is None else f" ({extra:+.1f} MB)"))
 
-        floor_idles, game_idles = alternate(
-            args.idle_runs,
-            lambda: idle_once([floor, "--print-startup-time", "--seconds", str(args.idle_seconds + 10)],
-                              args.idle_seconds),
+        still = ["--print-startup-time", "--seconds", str(args.idle_seconds + 10)]
+        floor_idles, minimal_idles, game_idles = alternate(
+            args.idle_runs, lambda: idle_once([floor, *still], args.idle_seconds),
+            lambda: idle_once([minimal, *still], args.idle_seconds),
             lambda: idle_once([game, "--print-startup-time"], args.idle_seconds))
         menu = median(game_idles)
-        line(f"CPU on the still main menu over {args.idle_seconds:g} s (% of a core)", menu and menu * 100,
-             median(floor_idles) and median(floor_idles) * 100, digits=2,
+        line(f"CPU on the still main menu over {args.idle_seconds:g} s (% of a core)", percent(menu),
+             percent(median(floor_idles)), percent(median(minimal_idles)), digits=2,
              goal=verdict(menu is not None and menu <= 0.02, "<= 2 % of a core"))
-        print("#   the floor presents every frame, so its figure is the cost of not idling")
+        print("#   the references present every frame, so their figures are the cost of not idling")
 
     if has_autoplay:
         run, samples = headless_matches(game, args.seed, args.matches)
@@ -414,6 +459,7 @@ def main():
                                 f"{min(settled) / 1024:.1f}..{max(settled) / 1024:.1f} MB, {len(settled)} samples")
     else:
         line("headless autoplay, --fixed-dt 0.05 (matches per CPU second)", None)
+    print(f"# load average {load_text()} at the end")
 
 
 if __name__ == "__main__":

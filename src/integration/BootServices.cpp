@@ -16,5 +16,6 @@ BootServices BootServices::Real() {
         return ManagerConsent::Initialize(onReady, onError);
     };
     services.startAds = [](bool userConsent) { ManagerAds::Init(userConsent); };
+    services.partnerConsent = [](bool userConsent) { ManagerRaveloTime::ApplyConsent(userConsent); };
     return services;
 }

@@ -21,6 +21,8 @@ struct BootServices {
     // Starts the consent layer; false when it cannot start at all.
     std::function<bool(const ConsentReady&, const ConsentError&)> initConsent;
     std::function<void(bool userConsent)> startAds;
+    // Hands the player's answer to the reward partner, which sends nothing without it.
+    std::function<void(bool userConsent)> partnerConsent;
 
     static BootServices Real();
 };

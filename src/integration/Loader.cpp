@@ -84,8 +84,9 @@ void Loader::Start() {
 Engine::Routine Loader::LoadRoutine() {
     BootServices& services = Services();
 
+    // The steps follow one another in the same frame: none of them waits for a picture, so the first
+    // picture shown is the game's own, unless the partner's answer is really awaited.
     ManagerSave::Init();
-    co_await Engine::NextFrame{};
 
     services.setupAdvId();
     if (ManagerSave::GetBool("cookie", false)) {
@@ -93,13 +94,9 @@ Engine::Routine Loader::LoadRoutine() {
     } else {
         ManagerSave::SetBool("cookie", true, true);
     }
-    co_await Engine::NextFrame{};
 
     services.initAnalytics();
-    co_await Engine::NextFrame{};
-
     services.initPartner();
-    co_await Engine::NextFrame{};
 
     // Waiting only makes sense while a ping is out: without a partner there is nothing to wait for.
     int trycount = 0;
@@ -108,22 +105,15 @@ Engine::Routine Loader::LoadRoutine() {
         Engine::Log::Info("ID not recieved yet, waiting");
         co_await Engine::WaitForSeconds{kPartnerWaitSeconds};
     }
-    co_await Engine::NextFrame{};
 
     InitConsent();
-    co_await Engine::NextFrame{};
-
     ManagerHaptics::Init();
-    co_await Engine::NextFrame{};
-
     ManagerReview::Init();
     if (menuLoading != nullptr) {
         menuLoading->SetActive(false);
     }
     Engine::Runtime::Current().Scenes().Load(Settings::Current().sceneName);
-    if (wasCookie) {
-        Invoke("CallReview", 1.0f, [this] { CallReview(); });
-    }
+    // The review question is not asked at start: the game asks it after a match the player won.
     _finished = true;
 }
 
@@ -180,4 +170,7 @@ void Loader::applyConsent(const std::vector<ServiceConsent>& consents) {
     }
     Services().startAds(status);
     Engine::Log::Info(std::string("Max User Consent: ") + (status ? "True" : "False"));
+    if (Services().partnerConsent) {
+        Services().partnerConsent(status);
+    }
 }

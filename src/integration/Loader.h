@@ -16,12 +16,13 @@ class Text;
 
 // Brings the application services up one step per frame under the loading panel, then replaces the
 // boot scene with the game scene:
-//   1 saved variables, 2 advertising id and first ping to the reward partner, then the first-launch
-//   test, 3 analytics, 4 the partner's minute counting, 5 a short wait for the partner's id while its
-//   ping is out, 6 the consent layer (whose answer starts the ads), 7 the vibrator, 8 the review
-//   bookkeeping and the game scene; on every launch but the first the review question is asked for a
-//   second after that.
-// Its object survives the change of scene: the review call it schedules runs in the game scene.
+//   1 saved variables, 2 the reward partner's settings (and, when the stored consent allows it, the
+//   advertising id and the first ping; otherwise the partner waits for the consent answer of step 6),
+//   then the first-launch test, 3 analytics, 4 the partner's minute counting, 5 a short wait for the
+//   partner's id while its ping is out, 6 the consent layer (whose answer starts the ads and, on
+//   Accept, the partner), 7 the vibrator, 8 the review bookkeeping and the game scene. The review
+//   question itself comes later, after a match the player won.
+// Its object survives the change of scene, as the consent dialog's answer may come in the game scene.
 class Loader : public Engine::Component {
 public:
     static constexpr const char* kObjectName = "Loader";

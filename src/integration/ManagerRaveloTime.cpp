@@ -18,6 +18,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/routine/Task.h"
 #include "engine/tween/Tween.h"
+#include "integration/ConsentChoice.h"
 #include "integration/ManagerAnalytics.h"
 #include "integration/ManagerSave.h"
 #include "integration/PartnerAnswer.h"
@@ -55,10 +56,11 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
     return text;
 }
 
-// A popup comes up with a short swell from slightly small to its size.
+// A popup comes up with a short swell from slightly small to its size, in real time: the game's time
+// stands still while the invitation is up.
 void PlayPopupAnimation(Engine::Node* popup) {
     popup->LocalScale({0.85f, 0.85f, 1.0f});
-    Engine::Tween::Scale(popup, {1.0f, 1.0f, 1.0f}, kPopupAnimationSeconds);
+    Engine::Tween::Scale(popup, {1.0f, 1.0f, 1.0f}, kPopupAnimationSeconds).SetUnscaledTime(true);
 }
 
 }  // namespace
@@ -140,33 +142,81 @@ bool ManagerRaveloTime::LoadPartnerSettings() {
     return true;
 }
 
-std::string ManagerRaveloTime::GetAndroidAdvertiserId() {
+std::optional<std::filesystem::path> ManagerRaveloTime::AdvertisingIdFile() {
     const auto& directory = Engine::DataDirectory::Get();
     if (!directory) {
-        return {};
+        return std::nullopt;
     }
-    return Engine::AdvertisingId::LoadOrCreate(*directory / kAdvertisingIdFile);
+    return *directory / kAdvertisingIdFile;
+}
+
+std::string ManagerRaveloTime::GetAndroidAdvertiserId() {
+    const auto file = AdvertisingIdFile();
+    return file ? Engine::AdvertisingId::LoadOrCreate(*file) : std::string();
+}
+
+bool ManagerRaveloTime::ConsentAllows() {
+    return ConsentChoice::Load().value_or(false);
 }
 
 void ManagerRaveloTime::SetupAdvId() {
     State().advId.clear();
     State().encodedId.clear();
-    if (LoadPartnerSettings()) {
-        State().advId = GetAndroidAdvertiserId();
-        if (!State().advId.empty()) {
-            State().encodedId = RsaEncryptWithPublic(State().advId, State().publicKey);
-        }
-    }
     // Cleared before the ping goes out, so an answer that comes before the boot's next step counts.
     State().hasRecievedID = false;
-    StartPing(false);
+    State().consentGiven = ConsentAllows();
+    if (LoadPartnerSettings()) {
+        if (State().consentGiven) {
+            StartPartner();
+        } else {
+            Engine::Log::Info("Reward partner waits for the player's consent: nothing is sent");
+        }
+    }
     if (IsRaveloTime()) {
         Engine::Log::Info("EXISTING ID: " + ManagerSave::RaveloTimeID());
     }
 }
 
+void ManagerRaveloTime::StartPartner() {
+    State().advId = GetAndroidAdvertiserId();
+    if (!State().advId.empty()) {
+        State().encodedId = RsaEncryptWithPublic(State().advId, State().publicKey);
+    }
+    StartPing(false);
+}
+
+void ManagerRaveloTime::ApplyConsent(bool allowed) {
+    const bool wasGiven = State().consentGiven;
+    State().consentGiven = allowed;
+    if (!allowed) {
+        StopPartner();
+        return;
+    }
+    // Accept at boot, with the partner already started from the stored answer, changes nothing.
+    if (!wasGiven && State().partnerOn) {
+        Engine::Log::Info("Reward partner starts: the player accepted");
+        StartPartner();
+    }
+}
+
+void ManagerRaveloTime::StopPartner() {
+    State().ping.Stop();
+    State().pingWantsPopup = false;
+    if (ManagerRaveloTime* manager = Instance()) {
+        manager->CancelInvoke("PostAPICall");
+    }
+    State().advId.clear();
+    State().encodedId.clear();
+    // Whatever the settings say now, an id kept from an earlier answer goes.
+    if (const auto file = AdvertisingIdFile()) {
+        if (Engine::AdvertisingId::Delete(*file)) {
+            Engine::Log::Info("Reward partner stopped: the player refused, the advertising id was deleted");
+        }
+    }
+}
+
 void ManagerRaveloTime::StartPing(bool displayPopup) {
-    if (!State().partnerOn) {
+    if (!State().partnerOn || !State().consentGiven) {
         return;
     }
     if (State().encodedId.empty()) {
@@ -231,7 +281,7 @@ void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
 
 void ManagerRaveloTime::CallApi() {
     ManagerRaveloTime* manager = Instance();
-    if (manager == nullptr || !State().partnerOn) {
+    if (manager == nullptr || !State().partnerOn || !State().consentGiven) {
         return;
     }
     manager->Invoke("PostAPICall", State().timerBeforePopupUpdateBalance,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@ struct HttpResponse;
 // again and show the balance popup.
 //
 // Off unless app_settings.json names the partner's host, a valid game slug and the partner's key file:
-// then no id is made, nothing is sent and nothing leaves the machine. At most one ping is in flight; a
+// then no id is made, nothing is sent and nothing leaves the machine. It also waits for the player's
+// consent: until the consent dialog has been answered with Accept, no advertising id is made, read or
+// sent; a refusal stops it and deletes the stored id. At most one ping is in flight; a
 // ping asked for while one runs joins it (and its balance popup is shown when that one answers).
 class ManagerRaveloTime : public Engine::Component {
 public:
@@ -55,8 +58,15 @@ public:
     // Whether the partner is configured; when false nothing is ever sent.
     static bool IsPartnerOn();
 
-    // Boot: reads and encrypts the advertising id and sends the first ping.
+    // Boot: reads the partner's settings; when the stored consent allows it, reads and encrypts the
+    // advertising id and sends the first ping.
     static void SetupAdvId();
+    // The player's consent answer, at boot or later from the dialog: Accept starts the partner (the id
+    // is made, encrypted and sent) unless it runs already; Refuse stops it at once (the ping on its way
+    // and the one waiting are dropped) and deletes the stored advertising id.
+    static void ApplyConsent(bool allowed);
+    // Whether the player's stored consent answer lets the partner receive the advertising id.
+    static bool ConsentAllows();
     // Boot: the 12-hour reset, the waterfall choice and the minute counting.
     static void Init();
     // A ping with the balance popup, after timerBeforePopupUpdateBalance seconds.
@@ -91,6 +101,10 @@ private:
     static void CheckResetTimer();
     static void CheckRestrictWaterfall();
     static std::string GetAndroidAdvertiserId();
+    static std::optional<std::filesystem::path> AdvertisingIdFile();
+    // Makes (or reads) the advertising id, encrypts it and sends the first ping.
+    static void StartPartner();
+    static void StopPartner();
     // Reads the partner's settings into url, publicKey and the request limits; false when it is off.
     static bool LoadPartnerSettings();
     static void StartPing(bool displayPopup);

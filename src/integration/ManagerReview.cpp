@@ -26,7 +26,8 @@ void ManagerReview::Init() {
 }
 
 void ManagerReview::TryCallReview() {
-    if (ManagerSave::GetBool(kAskedKey, false)) {
+    // Without a review page the question would lead nowhere; it stays unasked for a build that has one.
+    if (Settings::Current().urlReview.empty() || ManagerSave::GetBool(kAskedKey, false)) {
         return;
     }
     const int firstDay = ManagerSave::GetInt(kFirstDayKey, 0);

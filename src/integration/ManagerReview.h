@@ -11,9 +11,10 @@ namespace Engine {
 class Node;
 }
 
-// Asks the player once in the life of the installation whether they would like to rate the game: at
-// the first launch on another UTC day of the year than the first launch. A yes starts the review
-// flow; either answer closes the question for good.
+// Asks the player once in the life of the installation whether they would like to rate the game:
+// right after a match the player won, on another UTC day of the year than the first launch, and only
+// when the settings give a review page (without one the question is never spent). A yes starts the
+// review flow; either answer closes the question for good.
 class ManagerReview : public Engine::Component {
 public:
     static constexpr const char* kObjectName = "ManagerReview";
@@ -31,7 +32,7 @@ public:
 
     // Records the day of the first launch (boot step 8).
     static void Init();
-    // Shows the question when it is due (every launch but the first, a second after the game loads).
+    // Shows the question when it is due; the game asks after every match the player wins.
     static void TryCallReview();
 
     void OnClickYes();

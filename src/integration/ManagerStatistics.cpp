@@ -82,7 +82,8 @@ bool ManagerStatistics::IsKeepingRecord() {
 }
 
 void ManagerStatistics::RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& match) {
-    if (!IsKeepingRecord()) {
+    // What the developers' cheats panel touched was not played.
+    if (!IsKeepingRecord() || match.cheated) {
         return;
     }
     Model::PlayerRecord record = Load();

@@ -23,7 +23,8 @@ public:
     // Writes every figure and has the store write itself to disk at once. False when the disk write
     // failed (the store keeps the figures and tries again later).
     static bool Save(const VornTemplates::Domino::Model::PlayerRecord& record);
-    // Counts a finished match at the level it was played, while the record is being kept.
+    // Counts a finished match at the level it was played, while the record is being kept, unless the
+    // cheats panel was used in it.
     static void RecordMatch(const VornTemplates::Domino::Controller::MatchSummary& match);
     // Clears every figure at every level, whether or not the record is being kept (the player asked).
     static bool Reset();

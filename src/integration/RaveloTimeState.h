@@ -21,6 +21,8 @@ struct RaveloTimeState final : Engine::RuntimeExtension {
 
     bool isInit = false;
     bool partnerOn = false;
+    // The player's consent answer allows the partner (read at boot, changed by the dialog).
+    bool consentGiven = false;
     std::string url;
     std::string publicKey;
     std::string slug;

@@ -53,7 +53,9 @@ void ConnectAdsAndPartner() {
 
 void BuildAds(GameSceneParts& /*parts*/) {
     namespace Controller = VornTemplates::Domino::Controller;
-    Controller::DominoController::InterstitialRequest([] { ManagerAds::ShowInterstitial(); });
+    // A deal shows an interstitial only once adsTimer seconds of play have passed since the last
+    // full-screen ad (the first deal's request starts that count).
+    Controller::DominoController::InterstitialRequest([] { ManagerAds::TryShowInterstitial(); });
 
     Engine::Node* managers = FindOrCreateRoot(ManagerAds::kParentName);
     if (CoffeeBreak::Instance() == nullptr) {

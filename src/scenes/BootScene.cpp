@@ -1,5 +1,7 @@
 #include "scenes/BootScene.h"
 
+#include <string>
+
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "integration/AppSettings.h"
 #include "integration/ConsentDialog.h"
 #include "integration/DontDestroy.h"
 #include "integration/Loader.h"
@@ -62,8 +65,21 @@ Node* BuildCookiePanel(Node* canvas) {
     return panel;
 }
 
+// What the dialog asks. With a reward partner configured, one more sentence says what the partner
+// receives on Accept (the boot sends it nothing before the answer).
+std::string ConsentText(const AppSettings& settings) {
+    std::string text =
+        "The game shows ads. May they be chosen for you from how you use the game? "
+        "You can change your answer any time in Options.";
+    if (!settings.partnerHost.empty()) {
+        text += " If you accept, the reward partner at " + settings.partnerHost +
+                " also receives this device's advertising ID, encrypted, to credit your play time.";
+    }
+    return text;
+}
+
 // The consent dialog on a canvas of its own that outlives the boot scene.
-void BuildConsentDialog() {
+void BuildConsentDialog(const AppSettings& settings) {
     if (ConsentDialog::Instance() != nullptr) {
         return;
     }
@@ -80,10 +96,9 @@ void BuildConsentDialog() {
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {860.0f, 120.0f}),
                      "Your privacy", 80.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // The longer text with a partner takes a smaller size to stay inside the same box.
     UiFactory::Label(window, "Text", Placement::At(0.5f, 0.5f, {0.0f, 90.0f}, {840.0f, 330.0f}),
-                     "The game shows ads. May they be chosen for you from how you use the game? "
-                     "You can change your answer any time in Options.",
-                     50.0f);
+                     ConsentText(settings), settings.partnerHost.empty() ? 50.0f : 38.0f);
     // Both answers: the same size, the same look, side by side.
     UiFactory::Button(window, "Accept", Placement::At(0.5f, 0.0f, {-215.0f, 150.0f}, {380.0f, 140.0f}),
                       "Accept", Palette::kGold)
@@ -134,7 +149,7 @@ void BootScene::CreateServiceObjects(const AppSettings& settings) {
     ServiceObjects::CreateAudio();
     ServiceObjects::CreateReview();
     PartnerObjects::CreateRaveloTime();
-    BuildConsentDialog();
+    BuildConsentDialog(settings);
     KeyboardNavigation();
 }
 

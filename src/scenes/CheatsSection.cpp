@@ -32,6 +32,7 @@ void BuildCheats(GameSceneParts& parts, Controller::DominoController* match) {
     cheats->addPoints = [match](VornTemplates::Domino::Model::Owner owner, int points) {
         match->Score().Cheats_AddPoints(owner, points);
     };
+    cheats->onUsed = [match] { match->CheatsUsed(); };
     const char* rows[] = {"You", "CPU", "Time +", "Time -"};
     std::vector<View::AnimatedButtonView*>* lists[] = {&cheats->_addScoreP1, &cheats->_addScoreP2,
                                                        &cheats->_addTime, &cheats->_restTime};

@@ -8,7 +8,8 @@ namespace Scenes {
 
 struct GameSceneParts;
 
-// The hidden cheats panel (key C): points for either player, time, and the boneyard opened or shown.
+// The developers' cheats panel (key C): points for either player, time, and the boneyard opened or
+// shown. A match it touches does not go into the player's record.
 void BuildCheats(GameSceneParts& parts, VornTemplates::Domino::Controller::DominoController* match);
 
 }  // namespace Scenes

@@ -17,7 +17,7 @@ namespace Scenes {
 namespace Controller = VornTemplates::Domino::Controller;
 
 namespace {
-void Build(const Controller::GameContent& content) {
+void Build(const Controller::GameContent& content, GameSceneOptions options) {
     GameSceneParts parts;
     BuildWorld(parts, content);
     Controller::DominoController* match = BuildControllers(parts, content);
@@ -28,15 +28,15 @@ void Build(const Controller::GameContent& content) {
     parts.canvas->AddComponent<Engine::Canvas>();
     BuildHud(parts);
     BuildHands(parts, content);
-    BuildMenus(parts, match);
+    BuildMenus(parts, match, options.cheats);
     BuildAds(parts);
     BuildKeyboard(parts);
 }
 }  // namespace
 
-void GameScene::Register(const Controller::GameContent& content) {
+void GameScene::Register(const Controller::GameContent& content, GameSceneOptions options) {
     const Controller::GameContent* source = &content;
-    Engine::Runtime::Current().Scenes().Register(kName, [source] { Build(*source); });
+    Engine::Runtime::Current().Scenes().Register(kName, [source, options] { Build(*source, options); });
 }
 
 }  // namespace Scenes

@@ -27,7 +27,7 @@ namespace Controller = VornTemplates::Domino::Controller;
 namespace View = VornTemplates::Domino::View;
 using Engine::Node;
 
-void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
+void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool withCheats) {
     Node* canvas = parts.canvas;
 
     // The in-game menu button opens the settings with the way back to the main menu.
@@ -35,7 +35,9 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match) {
         canvas, "MenuButton", Placement::At(1.0f, 1.0f, {-110.0f, -330.0f}, {170.0f, 100.0f}), "Menu",
         Palette::kGold, 44.0f);
 
-    BuildCheats(parts, match);
+    if (withCheats) {
+        BuildCheats(parts, match);
+    }
 
     // The main menu covers the whole table until a match starts.
     Engine::Image* menuPanel = UiFactory::Panel(canvas, "MainMenu", Placement::Fill(-200.0f),

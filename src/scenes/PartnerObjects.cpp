@@ -2,6 +2,7 @@
 
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/core/Node.h"
+#include "engine/core/PauseWhileShown.h"
 #include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,11 @@ Engine::Node* PartnerObjects::CreateRaveloTime() {
                                     Palette::kIvory, 48.0f);
     close->OnClick().AddListener([invitation] { invitation->SetActive(false); });
     close->GetNode()->AddComponent<Engine::CancelControl>();
+    // The match stands still while the invitation covers it; its buttons answer at once, as a press
+    // that waited on the game's time would wait for ever.
+    invitation->AddComponent<Engine::PauseWhileShown>();
+    download->_delayAction = 0.0f;
+    close->_delayAction = 0.0f;
     invitation->SetActive(false);
     manager->popUp20Minutes = invitation;
     return root;

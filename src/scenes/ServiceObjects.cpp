@@ -4,6 +4,7 @@
 #include "domino/view/general/AnimatedButtonView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
+#include "engine/core/PauseWhileShown.h"
 #include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -60,15 +61,20 @@ Engine::Node* ServiceObjects::CreateReview() {
                      "Enjoying Domino?", 70.0f, Palette::kGold, Engine::FontStyle::Bold);
     UiFactory::Label(window, "Question", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {800.0f, 200.0f}),
                      "Would you like to rate the game?", 56.0f);
-    UiFactory::Button(window, "Yes", Placement::At(0.5f, 0.0f, {-200.0f, 130.0f}, {340.0f, 130.0f}),
-                      "Rate it", Palette::kOrange)
-        ->OnClick()
-        .AddListener([review] { review->OnClickYes(); });
+    auto* yes =
+        UiFactory::Button(window, "Yes", Placement::At(0.5f, 0.0f, {-200.0f, 130.0f}, {340.0f, 130.0f}),
+                          "Rate it", Palette::kOrange);
+    yes->OnClick().AddListener([review] { review->OnClickYes(); });
     auto* notNow =
         UiFactory::Button(window, "No", Placement::At(0.5f, 0.0f, {200.0f, 130.0f}, {340.0f, 130.0f}),
                           "Not now", Palette::kIvory);
     notNow->OnClick().AddListener([review] { review->OnClickNo(); });
     notNow->GetNode()->AddComponent<Engine::CancelControl>();
+    // Should the question ever come over a match, the match stands still under it; its buttons answer
+    // at once, as a press that waited on the game's time would wait for ever.
+    question->AddComponent<Engine::PauseWhileShown>();
+    yes->_delayAction = 0.0f;
+    notNow->_delayAction = 0.0f;
     review->menuReview = question;
     question->SetActive(false);
     return node;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,74 @@ TEST(CommandLineTest, FixedFrameLengthIsAcceptedUpToTheLongestStepAndRefusedAbov
         } else {
             EXPECT_EQ(error, "--fixed-dt takes seconds per frame, above 0 and at most 0.1") << c.value;
         }
+    }
+}
+
+// The rules and the target of simulated and autoplayed matches: the four names, in any letter case, and
+// targets from 10 to 1000; anything else is refused with its reason.
+TEST(CommandLineTest, VariantAndTargetTakeOnlyWhatTheGameOffers) {
+    using VornTemplates::Domino::Model::Variant;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<Variant> variant;
+        std::optional<std::int32_t> target;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--simulate", "5"}, Variant::AllFives, std::nullopt, ""},
+        {{"--simulate", "5", "--variant", "draw"}, Variant::Draw, std::nullopt, ""},
+        {{"--simulate", "1", "--variant", "Block", "--target", "50"}, Variant::Block, 50, ""},
+        {{"--autoplay", "1", "--variant", "block"}, {}, {}, "--variant and --target go with --simulate"},
+        {{"--simulate", "5", "--variant", "fives-and-threes", "--target", "10"},
+         Variant::FivesAndThrees,
+         10,
+         ""},
+        {{"--simulate", "5", "--target", "1000"}, Variant::AllFives, 1000, ""},
+        {{"--simulate", "5", "--variant", "fives"},
+         {},
+         {},
+         "--variant takes a name: all-fives, draw, block or fives-and-threes"},
+        {{"--simulate", "5", "--variant"}, {}, {}, "--variant needs a value"},
+        {{"--simulate", "5", "--target", "9"}, {}, {}, "--target takes the score to pass, from 10 to 1000"},
+        {{"--simulate", "5", "--target", "1001"},
+         {},
+         {},
+         "--target takes the score to pass, from 10 to 1000"},
+        {{"--simulate", "5", "--target", "61.5"},
+         {},
+         {},
+         "--target takes the score to pass, from 10 to 1000"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments) {
+            joined += argument + " ";
+        }
+        SCOPED_TRACE(joined);
+        std::string error;
+        const auto line = CommandLine::Parse(c.arguments, error);
+        ASSERT_EQ(line.has_value(), c.variant.has_value());
+        if (line) {
+            EXPECT_EQ(line->variant, *c.variant);
+            EXPECT_EQ(line->target, c.target);
+        } else {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+}
+
+// The developers' panel is never in a game nobody asked it for.
+TEST(CommandLineTest, TheCheatsPanelIsOffUnlessAskedFor) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool cheats;
+    };
+    const Case cases[] = {{{}, false}, {{"--seed", "3"}, false}, {{"--cheats"}, true}};
+    for (const Case& c : cases) {
+        std::string error;
+        const auto line = CommandLine::Parse(c.arguments, error);
+        ASSERT_TRUE(line.has_value()) << error;
+        EXPECT_EQ(line->cheats, c.cheats);
     }
 }
 

@@ -248,6 +248,21 @@ TEST_F(HandPlayTest, TheLastTileOfEachSideIsMarked) {
 }
 
 TEST_F(HandPlayTest, ABigHandStaysReadable) {
+    // The human opens the double six and the computer's one fit leaves the human nothing that takes a
+    // 5 or a 6, in hand or in the boneyard: the draws that make the hand big are all allowed.
+    SetPosition({{6, 6}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {0, 1}},
+                {{6, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}},
+                {{0, 2}, {0, 3}, {0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 0}});
+    View::DominoTileView* doubleSix = nullptr;
+    for (View::DominoTileView* view : Hands()->TilesUIPlayer1Views()) {
+        if (view->TileWorld->Model.UpValue + view->TileWorld->Model.DownValue == 12) {
+            doubleSix = view;
+        }
+    }
+    ASSERT_NE(doubleSix, nullptr);
+    ASSERT_TRUE(PlayToBoard(doubleSix));
+    ASSERT_TRUE(WaitForHumanTurn());
+    ASSERT_EQ(PlayableHandTile(), nullptr);
     auto& boneyard = Match()->tilesCollections.Boneyard();
     for (int i = 0; i < 6; ++i) {
         ASSERT_FALSE(boneyard.empty());

@@ -194,17 +194,38 @@ TEST_F(KeyboardPlayTest, TheEndOfMatchWindowPlaysAgainFromTheKeys) {
 TEST_F(KeyboardPlayTest, SpaceDrawsFromTheBoneyardOnlyWhenATapCould) {
     LoadScene();
     ASSERT_TRUE(Choose("Play", 2.0));
-    ASSERT_TRUE(PlayTurnWithKeys());
-    ASSERT_TRUE(WaitForHumanTurn());
+    // The double six opens; the computer's one fit leaves the human nothing that
+    // takes a 5 or a 6, and the boneyard holds none either.
+    SetPosition({{6, 6}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
+                {{6, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}, {{0, 2}, {0, 3}, {0, 4}, {1, 1}});
     const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
-    const std::size_t before = hand.size();
-    if (PlayableTile() != nullptr) {
-        // The panel is shut while a tile fits: no tap reaches it, and Space takes nothing.
-        Key(Space, 0.6);
-        EXPECT_EQ(hand.size(), before);
-    }
-    // The panel in, as the turn opens it for a player with nothing to lay: Space takes a tile.
+    const std::size_t dealt = hand.size();
+    ASSERT_NE(PlayableTile(), nullptr);
+    // The panel is shut while a tile fits: no tap reaches it, and Space takes nothing.
+    Key(Space, 0.6);
+    EXPECT_EQ(hand.size(), dealt);
+    // Even with the panel forced in, the match takes no draw while a tile fits.
     Controller::DependencyCache::BoneyardView()->Open();
+    StepSeconds(1.5, kFrame);
+    Key(Space, 0.6);
+    EXPECT_EQ(hand.size(), dealt);
+    Controller::DependencyCache::BoneyardView()->Close();
+    StepSeconds(1.0, kFrame);
+
+    View::DominoTileView* doubleSix = nullptr;
+    for (View::DominoTileView* view : Hands()->PlayerRowLeftToRight()) {
+        if (view->TileWorld->Model.UpValue + view->TileWorld->Model.DownValue == 12) {
+            doubleSix = view;
+        }
+    }
+    ASSERT_NE(doubleSix, nullptr);
+    ASSERT_TRUE(FocusOn(doubleSix));
+    Key(Return, 1.0);
+    ASSERT_FALSE(InHand(doubleSix->TileWorld)) << "the double six opened";
+    ASSERT_TRUE(WaitForHumanTurn());
+    ASSERT_EQ(PlayableTile(), nullptr);
+    const std::size_t before = hand.size();
+    // The panel in, as the turn opens it for a player with nothing to lay: Space takes a tile.
     StepSeconds(1.5, kFrame);
     Key(Space, 0.6);
     EXPECT_EQ(hand.size(), before + 1);

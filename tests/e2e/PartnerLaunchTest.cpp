@@ -48,7 +48,9 @@ protected:
         }
         fs::remove_all(root);
     }
-    DominoRun Run() { return RunDomino("--frames 240 --assets '" + (root / "assets").string() + "'"); }
+    DominoRun Run(const std::string& extra = "") {
+        return RunDomino("--frames 240 --assets '" + (root / "assets").string() + "'" + extra);
+    }
 
     fs::path root;
     std::string previousDataHome;
@@ -67,11 +69,22 @@ TEST_F(PartnerLaunchTest, AConfiguredPartnerGivesTheGameItsIdAtLaunch) {
     settings["partnerCaFile"] = pki.caFile.string();
     std::ofstream(settingsFile) << settings.dump(2);
 
+    // A first launch left on the consent dialog sends nothing and makes no id.
+    const fs::path data = root / "data" / "domino";
+    const DominoRun unanswered = Run();
+    ASSERT_EQ(unanswered.status, 0) << unanswered.output;
+    EXPECT_EQ(server.RequestCount(), 0u) << unanswered.output;
+    EXPECT_FALSE(fs::exists(data / "advertising_id"));
+
+    // After an Accept (the record the consent dialog keeps) the launch pings the partner.
+    nlohmann::json preferences = nlohmann::json::parse(ReadAll(data / "preferences.json"));
+    preferences["ConsentChoice"] = {{"type", "string"},
+                                    {"value", R"({"version":1,"ads":true,"time":1767225600})"}};
+    std::ofstream(data / "preferences.json") << preferences.dump(2);
     const DominoRun run = Run();
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("NEW ID SAVED: E2E-7"), std::string::npos) << run.output;
 
-    const fs::path data = root / "data" / "domino";
     std::string advertisingId = ReadAll(data / "advertising_id");
     advertisingId.erase(advertisingId.find_last_not_of('\n') + 1);
     ASSERT_EQ(server.RequestCount(), 1u);

@@ -20,7 +20,8 @@ TEST(SimulateCommandTest, TheSameSeedPrintsTheSameLine) {
     const DominoRun other = RunDomino("--simulate 200 --seed 8 --p1 hard --p2 easy");
     ASSERT_EQ(first.status, 0) << first.output;
     const std::regex line(
-        "simulate: 200 matches, seed 7, Player1 Hard ([0-9]+), Player2 Easy ([0-9]+), average score "
+        "simulate: 200 matches, seed 7, all-fives to 100, Player1 Hard ([0-9]+), Player2 Easy ([0-9]+), "
+        "average score "
         "[0-9]+\\.[0-9]-[0-9]+\\.[0-9], games [0-9]+, moves [0-9]+, [0-9]+ matches/s\n");
     std::smatch found;
     ASSERT_TRUE(std::regex_match(first.output, found, line)) << first.output;
@@ -36,6 +37,33 @@ TEST(SimulateCommandTest, AnUnknownLevelIsRefused) {
     const DominoRun run = RunDomino("--simulate 10 --p2 expert");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("--p2 takes a level: easy, normal or hard"), std::string::npos) << run.output;
+}
+
+// Each variant plays its own matches to its own target unless told another; a name or a target the
+// game does not offer stops with the usage line and exit code 2.
+TEST(SimulateCommandTest, EachVariantPlaysToItsTargetAndAnUnknownOneIsRefused) {
+    struct Case {
+        const char* arguments;
+        const char* playedAs;
+    };
+    const Case cases[] = {
+        {"--simulate 20 --seed 2 --variant draw", "seed 2, draw to 100, "},
+        {"--simulate 20 --seed 2 --variant block --target 50", "seed 2, block to 50, "},
+        {"--simulate 20 --seed 2 --variant fives-and-threes", "seed 2, fives-and-threes to 61, "},
+        {"--simulate 20 --seed 2 --variant all-fives --target 250", "seed 2, all-fives to 250, "},
+    };
+    for (const Case& c : cases) {
+        const DominoRun run = RunDomino(c.arguments);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.playedAs), std::string::npos) << run.output;
+    }
+    for (const char* refused :
+         {"--simulate 20 --variant chess", "--simulate 20 --target 5",
+          "--autoplay 1 --headless --target 1001", "--autoplay 1 --headless --variant"}) {
+        const DominoRun run = RunDomino(refused);
+        EXPECT_EQ(run.status, 2) << refused;
+        EXPECT_NE(run.output.find("usage: domino"), std::string::npos) << refused << "\n" << run.output;
+    }
 }
 
 }  // namespace

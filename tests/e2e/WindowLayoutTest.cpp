@@ -16,7 +16,13 @@ namespace View = VornTemplates::Domino::View;
 
 // A real window under the virtual display, resized as a player drags its border: whatever its size,
 // the hand is whole on screen and the panels that wait outside stay outside.
-class WindowLayoutTest : public WindowedMatchFixture {};
+class WindowLayoutTest : public WindowedMatchFixture {
+protected:
+    void SetUp() override {
+        withCheats = true;
+        WindowedMatchFixture::SetUp();
+    }
+};
 
 TEST_F(WindowLayoutTest, TheHandIsWholeAndTheHiddenPanelsStayOutAtEverySize) {
     struct Size {

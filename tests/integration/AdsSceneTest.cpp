@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "integration/AppSettings.h"
 #include "integration/ManagerAds.h"
+#include "integration/Settings.h"
 #include "scenes/ServiceObjects.h"
 #include "support/SceneAtSizeFixture.h"
 #include "support/ScreenBox.h"
@@ -61,7 +62,12 @@ TEST_P(AdsSceneTest, TheHandStaysAboveTheBannerAndAnInterstitialStopsTheMatchUnt
     EXPECT_GE(HandBottom(), bandTop) << "every hand tile in full view above the band";
     EXPECT_LT(HandBottom(), bandTop + 100.0f * scale) << "and raised no further than the band needs";
 
-    // The next deal asks for an interstitial: it covers the hand and holds the match's time.
+    // A deal's request starts the count of play; one at least adsTimer seconds later shows the
+    // interstitial: it covers the hand and holds the match's time.
+    Controller::DominoController::RequestInterstitial();
+    StepFrame(kFrame);
+    ASSERT_FALSE(network.IsShowingFullScreenAd()) << "not before adsTimer seconds of play";
+    StepSeconds(Settings::Current().adsTimer, kFrame);
     Controller::DominoController::RequestInterstitial();
     StepFrame(kFrame);
     ASSERT_TRUE(network.IsShowingFullScreenAd());

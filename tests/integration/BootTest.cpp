@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "integration/ConsentChoice.h"
 #include "integration/ConsentDialog.h"
 #include "integration/Loader.h"
@@ -60,6 +61,15 @@ protected:
         Relaunch();
         adsStarts.clear();
         StandIns();
+        firstPicture.clear();
+        runtime->Extension<Engine::RenderSystem>().OnPresented([this](std::uint64_t presented) {
+            if (presented == 1) {
+                const Node* menu = Node::Find("MainMenu");
+                firstPicture = menu != nullptr && menu->ActiveInHierarchy() ? "MainMenu"
+                               : Node::Find("BootCanvas") != nullptr        ? "BootCanvas"
+                                                                            : "other";
+            }
+        });
         Scenes::GameResources::Register(960);
         Scenes::GameScene::Register(content);
         Scenes::BootScene::Register(settings);
@@ -68,11 +78,6 @@ protected:
         while (runtime->Scenes().ActiveScene() != Scenes::GameScene::kName && bootFrames < 400) {
             StepFrame(kFrame);
             ++bootFrames;
-            if (Node* debug = Node::Find("BootCanvas")) {
-                if (Node* label = debug->FindChild("DebugText")) {
-                    debugLine = label->GetComponent<Engine::Text>()->GetText();
-                }
-            }
         }
         StepSeconds(seconds, kFrame);
     }
@@ -86,17 +91,30 @@ protected:
         return ConsentDialog::Instance()->panel->FindChild(std::string("Window/") + name);
     }
 
+    // Starts a match from the menu and ends it with `winner` winning, as the rules end one.
+    void WinAMatch(VornTemplates::Domino::Model::Owner winner) {
+        if (Node* play = Node::Find("Play")) {
+            Tap(play);
+        }
+        auto* match = dynamic_cast<VornTemplates::Domino::Controller::DominoController*>(
+            VornTemplates::Domino::Controller::DependencyCache::DominoController());
+        ASSERT_NE(match, nullptr);
+        match->WinMatch(winner);
+        StepSeconds(1.0, kFrame);
+    }
+
     std::vector<bool> adsStarts;
     bool pingInFlight = false;
     bool idReceived = false;
     int bootFrames = 0;
-    std::string debugLine;
+    // What the first picture of the launch showed.
+    std::string firstPicture;
 };
 
 TEST_F(BootTest, AFirstLaunchAsksOverTheMenuAndTheAnswerGivenInTheGameSceneStartsTheAds) {
     Launch();
-    EXPECT_EQ(bootFrames, 8) << "one step per frame, no wait without a partner ping";
-    EXPECT_EQ(debugLine, "SHOULD COLLECT DATA");
+    EXPECT_EQ(bootFrames, 1) << "the steps follow one another in one frame without a partner ping";
+    EXPECT_EQ(firstPicture, "MainMenu") << "the first picture is the menu, not the boot's";
     EXPECT_TRUE(LogContains("Show first Layer"));
     EXPECT_NE(StoredSaveString().find("cookie::t"), std::string::npos) << "the first launch is recorded";
     EXPECT_NE(Node::Find("MainMenu"), nullptr) << "the game scene is in";
@@ -138,22 +156,41 @@ TEST_F(BootTest, TheDialogIsAnsweredWithTabAndEnter) {
     EXPECT_EQ(adsStarts, std::vector<bool>{true});
 }
 
-TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesOnALaterDay) {
+TEST_F(BootTest, TheStoredAnswerIsAppliedAtTheNextLaunchAndTheReviewComesAfterAWinOnALaterDay) {
+    settings.urlReview = "https://example.org/rate-domino";
     Launch();
     Tap(DialogButton("Refuse"));
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
 
     Launch();
     EXPECT_FALSE(DialogShown()) << "not asked again";
-    EXPECT_EQ(debugLine, "SHOULD APPLY CONSENT");
+    EXPECT_TRUE(LogContains("Apply Consent"));
     EXPECT_EQ(adsStarts, std::vector<bool>{false}) << "started once, with the stored answer";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
     EXPECT_FALSE(ReviewShown()) << "same day";
 
     WallClock::Advance(kDay);
-    Launch(0.5);
-    EXPECT_FALSE(ReviewShown()) << "asked a second after the game scene loaded, not before";
-    StepSeconds(0.6, kFrame);
-    EXPECT_TRUE(ReviewShown());
+    Launch(3.0);
+    EXPECT_FALSE(ReviewShown()) << "not at start";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player2);
+    EXPECT_FALSE(ReviewShown()) << "not after a lost match";
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_TRUE(ReviewShown()) << "right after a won one";
+}
+
+TEST_F(BootTest, WithoutAReviewPageTheQuestionIsNeverSpent) {
+    Launch();
+    Tap(DialogButton("Accept"));
+    WallClock::Advance(kDay);
+    Launch();
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_FALSE(ReviewShown());
+    EXPECT_EQ(StoredSaveString().find("review::t"), std::string::npos);
+
+    settings.urlReview = "https://example.org/rate-domino";
+    Launch();
+    WinAMatch(VornTemplates::Domino::Model::Owner::Player1);
+    EXPECT_TRUE(ReviewShown()) << "asked once a review page is configured";
 }
 
 TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {
@@ -175,7 +212,7 @@ TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {
 TEST_F(BootTest, WhereNoDialogIsRequiredTheAdsStillStartOnceWithoutConsent) {
     settings.consentRegions = {"FR"};
     Launch();
-    EXPECT_EQ(debugLine, "GEO LOC FALSE");
+    EXPECT_TRUE(LogContains("Geo Loc False"));
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(adsStarts, std::vector<bool>{false});
 }
@@ -216,7 +253,8 @@ TEST_F(BootTest, TheBootWaitsForThePartnersIdOnlyWhileItsPingIsOut) {
     pingInFlight = true;
     Launch();
     EXPECT_EQ(Count("ID not recieved yet, waiting"), 5) << "an answer that never comes";
-    EXPECT_GE(bootFrames, 8 + 50) << "2.5 s of waits";
+    EXPECT_GE(bootFrames, 1 + 50) << "2.5 s of waits";
+    EXPECT_EQ(firstPicture, "BootCanvas") << "the loading panel shows while the boot really waits";
     EXPECT_EQ(adsStarts.size(), 0u);
 }
 

@@ -252,6 +252,9 @@ TEST_F(ManagerRaveloTimeTest, TwentyMinutesRestrictTheAdsAndOfferThePartnerAppOn
     EXPECT_EQ(waterfall, (std::vector<std::string>{"unrestricted", "restricted"}));
     EXPECT_TRUE(Popup20()->ActiveSelf());
     EXPECT_EQ(Events(), std::vector<std::string>{R"({"event":"popup_20_show"})"});
+    PlayMinutes(1);
+    EXPECT_EQ(ManagerSave::RaveloTime20Timer(), 20) << "no play passes while the invitation covers the game";
+    Popup20()->SetActive(false);
 
     PlayMinutes(1);
     EXPECT_EQ(ManagerSave::RaveloTime20Timer(), 21);

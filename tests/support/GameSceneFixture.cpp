@@ -82,7 +82,7 @@ void GameSceneFixture::LoadScene() {
     }
     // Pictures at the window's size when there is one; the smallest otherwise (same world size).
     Scenes::GameResources::Register(window != nullptr ? Engine::Screen::Height() : 1);
-    Scenes::GameScene::Register(content);
+    Scenes::GameScene::Register(content, {.cheats = withCheats});
     runtime->Scenes().Load(Scenes::GameScene::kName);
     StepFrame(kFrame);
 }
@@ -203,6 +203,49 @@ bool GameSceneFixture::PlayToBoard(View::DominoTileView* view, double settle) {
     Drag(ScreenOf(view->GetNode()), board, settle);
     const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
     return std::find(hand.begin(), hand.end(), tile) == hand.end();
+}
+
+void GameSceneFixture::SetPosition(const PipsList& player1, const PipsList& player2,
+                                   const PipsList& boneyard) {
+    Controller::DominoController* match = Match();
+    Controller::TileCollections& lists = match->tilesCollections;
+    // Every piece of the set is in a hand or the boneyard once a game is dealt.
+    std::vector<Controller::DominoTileWorld*> pieces = lists.Boneyard();
+    for (const Owner owner : {Owner::Player1, Owner::Player2}) {
+        const auto& hand = lists.GetPlayerDeck(owner);
+        pieces.insert(pieces.end(), hand.begin(), hand.end());
+    }
+    const auto take = [&pieces](const PipsList& wanted) {
+        std::vector<Controller::DominoTileWorld*> tiles;
+        for (const auto& [up, down] : wanted) {
+            const auto it =
+                std::find_if(pieces.begin(), pieces.end(), [up, down](const Controller::DominoTileWorld* t) {
+                    return (t->Model.UpValue == up && t->Model.DownValue == down) ||
+                           (t->Model.UpValue == down && t->Model.DownValue == up);
+                });
+            EXPECT_NE(it, pieces.end()) << "no tile " << up << "|" << down << " left for the position";
+            if (it != pieces.end()) {
+                tiles.push_back(*it);
+                pieces.erase(it);
+            }
+        }
+        return tiles;
+    };
+    const std::vector<Controller::DominoTileWorld*> hand1 = take(player1);
+    const std::vector<Controller::DominoTileWorld*> hand2 = take(player2);
+    std::vector<Controller::DominoTileWorld*> pile = take(boneyard);
+    for (Controller::DominoTileWorld* unused : pieces) {
+        lists.ResetTiles(unused);
+    }
+    // The hand view shows the new hands only, as after a fresh deal.
+    Hands()->ResetTiles();
+    lists.GetPlayerDeck(Owner::Player1) = hand1;
+    lists.GetPlayerDeck(Owner::Player2) = hand2;
+    lists.SetPlayerTiles(Owner::Player1);
+    lists.SetPlayerTiles(Owner::Player2);
+    lists.SetBoneyardTiles(pile);
+    match->DealHands(hand1, hand2, lists.Boneyard());
+    StepSeconds(1.0, kFrame);
 }
 
 View::DominoTileView* GameSceneFixture::PlayableHandTile() {

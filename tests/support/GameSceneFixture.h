@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "domino/controller/GameContent.h"
 #include "engine/core/Vector2.h"
@@ -66,6 +68,11 @@ protected:
     bool WaitForHumanTurn(double seconds = 10.0);
     // Drags a hand tile onto the middle of the board; true when it left the hand.
     bool PlayToBoard(VornTemplates::Domino::View::DominoTileView* view, double settle = 1.0);
+    // Replaces the deal on the screen and in the match with a set position: these hands (in this order)
+    // and this boneyard (drawn from the front), tiles as {up, down}; a tile named nowhere is out of the
+    // game. Call on an empty board.
+    using PipsList = std::vector<std::pair<int, int>>;
+    void SetPosition(const PipsList& player1, const PipsList& player2, const PipsList& boneyard);
     // The first hand tile the rules accept somewhere on the board (any tile on an empty board).
     VornTemplates::Domino::View::DominoTileView* PlayableHandTile();
 
@@ -80,6 +87,8 @@ protected:
     static std::string PrivatePreferencesFile();
 
     VornTemplates::Domino::Controller::GameContent content;
+    // The scene is built with the developers' cheats panel (as `--cheats` asks).
+    bool withCheats = false;
     std::string preferencesFile;
     // The window of the platform back end, while there is one.
     Engine::SdlWindow* window = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/WallClock.h"
+#include "integration/ConsentChoice.h"
 #include "integration/ManagerRaveloTime.h"
 #include "scenes/PartnerObjects.h"
 #include "scenes/ServiceObjects.h"
@@ -15,6 +16,8 @@ void PartnerFixture::SetUp() {
     ServicesFixture::SetUp();
     Engine::DataDirectory::Set(dataDir);
     Engine::WallClock::Set(kNow);
+    // The player has accepted: the partner may receive the advertising id.
+    ConsentChoice::Save(true);
     Engine::Browser::InstallOpener([this](const std::string& address) {
         opened.push_back(address);
         return true;

@@ -15,6 +15,8 @@ enum class AudioID : std::int32_t {
     PUTONBOARD = 65,
     UIBUTTON = 100,
     SCORE_REACH_TARGET = 110,
+    // One second gone in the countdown's last stretch.
+    COUNTDOWN_TICK = 120,
 };
 
 }  // namespace VornTemplates::Domino::Controller

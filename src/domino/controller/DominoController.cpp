@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "domino/controller/DependencyCache.h"
@@ -64,6 +65,7 @@ void ClearTableViews() {
 
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
+    _repositionTiles.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -91,6 +93,9 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
+        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
@@ -132,22 +137,24 @@ void DominoController::ShowModelHands() {
 
 bool DominoController::ApplyMove(const TileMovementValidation& join, Owner owner) {
     const std::int32_t tile = _tiles.NumberOf(join.TileInteraction);
-    if (tile < 0 || !PlayOnModel(tile, join.TileOnBoard, owner)) {
-        Engine::Log::Info("The match refused a move");
+    const Model::Verdict verdict =
+        tile < 0 ? Model::Verdict{Model::Refusal::NotInHand} : PlayOnModel(tile, join.TileOnBoard, owner);
+    if (!verdict) {
+        Engine::Log::Info(std::string("The match refused a move: ") + Model::Describe(verdict.refusal));
         return false;
     }
     return true;
 }
 
-bool DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Owner owner) {
+Model::Verdict DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Owner owner) {
     // The opening tile joins nothing; the model ignores the position then.
     const std::int32_t at = _match.Board().empty() ? 0 : _match.BoardPositionOf(_tiles.NumberOf(boardToken));
-    if (!_match.Play(owner, tile, at)) {
-        return false;
+    if (const Model::Verdict verdict = _match.Play(owner, tile, at); !verdict) {
+        return verdict;
     }
     ShowModelMove(tile);
     ShowModelHands();
-    return true;
+    return {};
 }
 
 void DominoController::ShowModelMove(std::int32_t tile) {
@@ -194,9 +201,9 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         Domino(owner);
         return;
     }
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there.
     _repositionTiles.RepositionTiles(boardToken, move);
-    // A tile that bent with the line faces a new way, and the rules read its sides by its facing.
-    _match.Turn(_tiles.NumberOf(move), move->RotationHandler.Rotation);
     UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
@@ -281,8 +288,8 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
     if (token == nullptr) {
         return;
     }
-    if (!_match.Draw(owner, _tiles.NumberOf(token))) {
-        Engine::Log::Info("The match refused a draw");
+    if (const Model::Verdict verdict = _match.Draw(owner, _tiles.NumberOf(token)); !verdict) {
+        Engine::Log::Info(std::string("The match refused a draw: ") + Model::Describe(verdict.refusal));
         return;
     }
     _match.ClearEvents();
@@ -345,7 +352,8 @@ void DominoController::ResetGame() {
     }
     CancelInvoke(kBlockedGameCall);
     RequestInterstitial();
-    // A game put away unfinished (nobody could go on) ends without points.
+    // A game put away blocked ends without points. One put away for another reason (a match ended,
+    // the player asked for a new deal) is refused as a block; the deal below replaces it anyway.
     _match.Block();
     _match.ClearEvents();
     Engine::Log::Info("ResetGame");
@@ -397,8 +405,9 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     _turnController.SetTurn(kNobody);
     if (onMatchEnd) {
         onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel});
+                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
     }
+    _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.
     if (ITimer* timer = DependencyCache::Timer()) {

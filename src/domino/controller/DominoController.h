@@ -59,6 +59,9 @@ public:
     // when the human is that player.
     void WinMatch(Model::Owner winner = Model::Owner::Player1);
     std::string GetEndString(bool timedOut) const;
+    // The cheats panel did something: the match being played (or the next, between matches) is
+    // reported as cheated.
+    void CheatsUsed() { _cheatsUsed = true; }
 
     bool IsFirstMovement() const { return _isFirstMovement; }
     void IsFirstMovement(bool value) { _isFirstMovement = value; }
@@ -86,7 +89,7 @@ public:
     TileCollections tilesCollections;
 
 private:
-    bool PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
+    Model::Verdict PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
     // The board pieces of the last move take the sides, open ends and spinner the model gave them; the
     // points it scored wait for the move to be shown.
     void ShowModelMove(std::int32_t tile);
@@ -117,6 +120,7 @@ private:
     int _gamesInMatch = 0;
     int _movesInMatch = 0;
     Model::Difficulty _matchLevel = Model::Difficulty::Normal;
+    bool _cheatsUsed = false;
 };
 
 }  // namespace VornTemplates::Domino::Controller

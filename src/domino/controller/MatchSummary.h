@@ -18,6 +18,8 @@ struct MatchSummary {
     // The easiest level the computer played at during the match: a level changed in the middle of a
     // match cannot lend an easier opponent's wins to a harder level's record.
     Model::Difficulty level = Model::Difficulty::Normal;
+    // The developers' cheats panel was used during the match (or before its first deal).
+    bool cheated = false;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -26,6 +26,7 @@ constexpr std::pair<AudioID, std::string_view> kGameClips[] = {
     {AudioID::PUTONBOARD, ClipSynthesizer::kTileOnBoard},
     {AudioID::UIBUTTON, ClipSynthesizer::kUIButton},
     {AudioID::SCORE_REACH_TARGET, ClipSynthesizer::kScoreReachTarget},
+    {AudioID::COUNTDOWN_TICK, ClipSynthesizer::kCountdownTick},
 };
 
 // The enumerator's own name; a number outside the list reads as that number.
@@ -49,6 +50,8 @@ std::string NameOf(AudioID id) {
             return "UIBUTTON";
         case AudioID::SCORE_REACH_TARGET:
             return "SCORE_REACH_TARGET";
+        case AudioID::COUNTDOWN_TICK:
+            return "COUNTDOWN_TICK";
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }

@@ -22,6 +22,10 @@ void TimerController::StartTimer(float timeMatchSeconds) {
     _segsMath = timeMatchSeconds;
     _counter = timeMatchSeconds;
     _timer.Stop();
+    // A new game's countdown starts calm, whatever the last one came to.
+    if (View::ITimerView* view = DependencyCache::TimerView()) {
+        view->ShowTimeRunningOut(false);
+    }
     IDominoController* match = DependencyCache::DominoController();
     Engine::Component* host = match != nullptr ? match->Behaviour() : nullptr;
     // Without a match controller the countdown still has to run somewhere: on the timer itself.
@@ -37,6 +41,7 @@ void TimerController::StopTimer() {
     if (View::ITimerView* view = DependencyCache::TimerView()) {
         view->SetTimerText("0");
         view->SetTimerFill(1.0f);
+        view->ShowTimeRunningOut(false);
     }
 }
 
@@ -70,6 +75,11 @@ Engine::Routine TimerController::Countdown() {
         }
         _counter -= 1.0f;
         RefreshView();
+        if (_counter > 0.0f && _counter < kTickingSeconds + 0.5f) {
+            if (ISoundController* sound = DependencyCache::SoundController()) {
+                sound->PlayFX(AudioID::COUNTDOWN_TICK);
+            }
+        }
         co_await Engine::WaitForSeconds{1.0f};
     }
 }
@@ -80,6 +90,7 @@ void TimerController::RefreshView() {
         return;
     }
     view->SetTimerText(GetStringTime());
+    view->ShowTimeRunningOut(_counter > 0.0f && _counter < kWarningSeconds + 0.5f);
     // The bar shows the share of the game's time that is left, in step with the text.
     view->SetTimerFill(_segsMath > 0.0f ? _counter / _segsMath : 0.0f);
 }

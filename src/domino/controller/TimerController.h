@@ -10,10 +10,14 @@
 namespace VornTemplates::Domino::Controller {
 
 // Each game's countdown in whole seconds, shown as text and as a fill bar that creeps towards the
-// share of time left. When it runs out the match controller hears of it once. The countdown runs on
+// share of time left. In the last 30 seconds the display warns, and each of the last 10 ticks softly
+// through the effects. When it runs out the match controller hears of it once. The countdown runs on
 // the match controller's routine host, so it ends when that host goes.
 class TimerController final : public Engine::Component, public ITimer {
 public:
+    static constexpr float kWarningSeconds = 30.0f;
+    static constexpr float kTickingSeconds = 10.0f;
+
     explicit TimerController(DominoSettings settings = {}) : _settings(settings) {}
 
     void Awake() override;

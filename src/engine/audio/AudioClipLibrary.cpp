@@ -12,6 +12,12 @@ void AudioClipLibrary::AddProvider(Provider provider) {
     }
 }
 
+void AudioClipLibrary::AddProvider(NamedProvider provider) {
+    if (provider.make) {
+        _named.push_back({std::move(provider)});
+    }
+}
+
 void AudioClipLibrary::Audible(bool value) {
     _audible = value;
 }
@@ -30,14 +36,38 @@ void AudioClipLibrary::TakeProvided() const {
     }
 }
 
+AudioClipLibrary::Named* AudioClipLibrary::NamedToTake(std::string_view name) const {
+    for (Named& named : _named) {
+        if (named.provider.name == name) {
+            return named.taken && named.takenAudible == _audible ? nullptr : &named;
+        }
+    }
+    return nullptr;
+}
+
+void AudioClipLibrary::Take(Named& named) const {
+    named.taken = true;
+    named.takenAudible = _audible;
+    Insert(named.provider.make(_audible));
+}
+
 const std::vector<std::shared_ptr<const AudioClip>>& AudioClipLibrary::All() const {
     TakeProvided();
+    for (Named& named : _named) {
+        if (Named* toTake = NamedToTake(named.provider.name)) {
+            Take(*toTake);
+        }
+    }
     return _clips;
 }
 
 void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
-    // Provided clips come first, so a clip added by hand replaces a provided one of the same name.
+    // Provided clips come first, so a clip added by hand replaces a provided one of the same name; a
+    // named provider of that name is never asked after it.
     TakeProvided();
+    if (clip != nullptr) {
+        std::erase_if(_named, [&clip](const Named& named) { return named.provider.name == clip->Name(); });
+    }
     Insert(std::move(clip));
 }
 
@@ -56,12 +86,20 @@ void AudioClipLibrary::Insert(std::shared_ptr<const AudioClip> clip) const {
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::TryFind(std::string_view name) const {
     TakeProvided();
+    if (Named* named = NamedToTake(name)) {
+        Take(*named);
+    }
     for (const auto& clip : _clips) {
         if (clip->Name() == name) {
             return clip;
         }
     }
     return nullptr;
+}
+
+bool AudioClipLibrary::Ready(std::string_view name) const {
+    const Named* named = NamedToTake(name);
+    return named == nullptr || !named->provider.ready || named->provider.ready(_audible);
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) const {

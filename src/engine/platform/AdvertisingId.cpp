@@ -8,7 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -19,35 +19,66 @@ namespace {
 
 constexpr std::size_t kIdLength = 36;
 
-bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    // The mode given to open() is narrowed by the umask only, never widened; make it exact.
-    bool ok = ::fchmod(fd, 0600) == 0;
+bool WriteAll(int fd, const std::string& text) {
     std::size_t written = 0;
-    while (ok && written < text.size()) {
+    while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
-            ok = false;
-            break;
+            return false;
         }
         written += static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ::close(fd);
-    if (ok) {
-        std::filesystem::rename(temporary, file, ec);
-        ok = !ec;
+    return true;
+}
+
+bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::filesystem::create_directories(folder, ec);
+    // A new file of its own name: mkostemp creates it (O_EXCL), so no link or other file is written through.
+    std::string temporary = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
     }
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // rename() replaces a link in the way itself, never the file it points to.
+    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) {
-        std::filesystem::remove(temporary, ec);
+        ::unlink(temporary.c_str());
+        return false;
     }
-    return ok;
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+// The first line of the stored file, read without following a link, and the file made private again
+// (something may have widened its mode since). Empty when it is not a plain file of ours.
+std::string ReadOwnFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::array<char, 128> buffer{};
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n > 0) {
+            text.assign(buffer.data(), static_cast<std::size_t>(n));
+        }
+        (void)::fchmod(fd, 0600);
+    }
+    ::close(fd);
+    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace
@@ -100,15 +131,9 @@ std::string AdvertisingId::NewId() {
 
 std::string AdvertisingId::LoadOrCreate(const std::filesystem::path& file) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file);
-        std::string stored;
-        std::getline(in, stored);
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+        std::string stored = ReadOwnFile(file);
         if (IsWellFormed(stored)) {
-            // Kept private even when something else widened the file's mode since.
-            std::filesystem::permissions(
-                file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                std::filesystem::perm_options::replace, ec);
             return stored;
         }
         Log::Warning("The advertising id file " + file.string() + " is damaged; a new id is made");
@@ -119,6 +144,11 @@ std::string AdvertisingId::LoadOrCreate(const std::filesystem::path& file) {
         return {};
     }
     return id;
+}
+
+bool AdvertisingId::Delete(const std::filesystem::path& file) {
+    // unlink() removes a link itself, never what it points to.
+    return ::unlink(file.c_str()) == 0;
 }
 
 }  // namespace Engine

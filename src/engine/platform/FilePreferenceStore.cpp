@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -41,10 +42,14 @@ std::string ErrnoText() {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::filesystem::path file, IFileOperations& operations)
-    : _file(std::move(file)), _operations(operations) {
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file, IFileOperations& operations,
+                                         Access access)
+    : _file(std::move(file)), _operations(operations), _writes(access == Access::ReadWrite) {
     Load();
 }
+
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file, Access access)
+    : FilePreferenceStore(std::move(file), DefaultOperations(), access) {}
 
 FilePreferenceStore::~FilePreferenceStore() {
     if (_dirty) {
@@ -79,13 +84,21 @@ void FilePreferenceStore::Load() {
         case DataFileStatus::Missing:
             return;
         case DataFileStatus::TooLarge:
+        case DataFileStatus::Unreadable:
+            // The player's own file, which this user may not read (left by a run as another user, or
+            // its mode changed): kept aside like a damaged one, so the next save loses nothing.
             KeepAside(file.Describe(kMaximumFileBytes));
             return;
-        default:
-            // Not a file the game wrote (a folder, a pipe, a link to nothing): left where it is.
+        default: {
+            // Not a file the game wrote (a folder, a pipe, a link to nothing): left where it is, and
+            // not replaced by a save either.
+            const bool wrote = _writes;
+            _writes = false;
             Log::Error("Preferences file " + _file.string() + " " + file.Describe(kMaximumFileBytes) +
-                       "; starting with empty preferences");
+                       "; starting with empty preferences" +
+                       (wrote ? ", and this run's changes are not saved over it" : ""));
             return;
+        }
     }
     JsonParse parsed = JsonText::Parse(file.text, kMaximumNesting);
     if (!parsed.value) {
@@ -97,9 +110,21 @@ void FilePreferenceStore::Load() {
         return;
     }
     _values = std::move(*parsed.value);
+    // Measured as a save would write it: a file that loads but cannot be written back would fail every
+    // later save and lose every change.
+    if (Text().size() > kMaximumFileBytes) {
+        _values = nlohmann::json::object();
+        KeepAside("would be larger than " + std::to_string(kMaximumFileBytes) + " bytes when saved");
+    }
 }
 
-void FilePreferenceStore::KeepAside(const std::string& reason) {
+bool FilePreferenceStore::KeepAside(const std::string& reason) {
+    const std::string unreadable = "Preferences file " + _file.string() + " is unreadable (" + reason +
+                                   "); starting with empty preferences";
+    if (!_writes) {
+        Log::Error(unreadable);
+        return false;
+    }
     const std::string prefix = _file.filename().string() + ".bad-";
     auto when = std::chrono::system_clock::now();
     std::error_code ec;
@@ -109,25 +134,87 @@ void FilePreferenceStore::KeepAside(const std::string& reason) {
         copy = _file.parent_path() / (prefix + UtcStamp(when));
     }
     std::filesystem::rename(_file, copy, ec);
-    Log::Error("Preferences file " + _file.string() + " is unreadable (" + reason +
-               "); starting with empty preferences" + (ec ? std::string() : ", kept as " + copy.string()));
+    if (ec) {
+        // Saving would destroy the only copy of what the player had.
+        _writes = false;
+        Log::Error(unreadable + "; it cannot be kept aside (" + ec.message() +
+                   "), so this run's changes are not saved over it");
+        return false;
+    }
+    Log::Error(unreadable + ", kept as " + copy.string());
+    PruneBadCopies(copy);
+    return true;
+}
 
-    // Only the newest few copies stay: a file that goes bad at every start must not fill the disk.
-    std::vector<std::filesystem::path> copies;
+void FilePreferenceStore::PruneBadCopies(const std::filesystem::path& justMade) const {
+    // Only the newest few copies stay: a file that goes bad at every start must not fill the disk. The
+    // copy just made is one of them whatever its name says: after the clock was set back it sorts
+    // first, and the log has just promised it is kept.
+    const std::string prefix = _file.filename().string() + ".bad-";
+    std::error_code ec;
+    std::vector<std::filesystem::path> others;
     for (const auto& entry : std::filesystem::directory_iterator(_file.parent_path(), ec)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
-            copies.push_back(entry.path());
+        if (entry.path().filename().string().starts_with(prefix) && entry.path() != justMade) {
+            others.push_back(entry.path());
         }
     }
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + kKeptBadCopies < copies.size(); ++i) {
-        std::filesystem::remove(copies[i], ec);
+    std::sort(others.begin(), others.end());
+    for (std::size_t i = 0; i + kKeptBadCopies - 1 < others.size(); ++i) {
+        std::filesystem::remove(others[i], ec);
     }
 }
 
+std::size_t FilePreferenceStore::RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    constexpr std::size_t kUniqueLetters = 6;  // what mkstemp puts in place of XXXXXX
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ec;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kUniqueLetters || !name.starts_with(prefix) ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+            continue;
+        }
+        if (std::filesystem::symlink_status(entry.path(), ec).type() == std::filesystem::file_type::regular) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    std::size_t removed = 0;
+    for (const auto& path : leftovers) {
+        removed += std::filesystem::remove(path, ec) ? 1 : 0;
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left in " + folder.string() + " by saves that were cut short");
+    }
+    return removed;
+}
+
 bool FilePreferenceStore::Fail(const std::string& reason) {
-    Log::Error("Preferences couldn't be saved to " + _file.string() + ": " + reason);
+    if (reason == _lastFailure) {
+        ++_failuresSinceLogged;
+        return false;
+    }
+    std::string line = "Preferences couldn't be saved to " + _file.string() + ": " + reason;
+    if (_failuresSinceLogged > 0) {
+        line += " (the failure before it repeated " + std::to_string(_failuresSinceLogged) + " more times)";
+    }
+    _lastFailure = reason;
+    _failuresSinceLogged = 0;
+    Log::Error(line);
     return false;
+}
+
+std::string FilePreferenceStore::Text() const {
+    // A stored string that is not valid UTF-8 is written with replacement characters, never thrown on.
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    std::string text = _values.dump(2, ' ', false, kReplace);
+    if (text.size() > kMaximumFileBytes) {
+        text = _values.dump(-1, ' ', false, kReplace);
+    }
+    return text;
 }
 
 bool FilePreferenceStore::WriteAll(int fd, const std::string& text) {
@@ -146,8 +233,12 @@ bool FilePreferenceStore::WriteAll(int fd, const std::string& text) {
 }
 
 bool FilePreferenceStore::Save() {
-    // A stored string that is not valid UTF-8 is written with replacement characters, never thrown on.
-    const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!_writes) {
+        // Said once at the start: this run's changes stay in memory.
+        _dirty = false;
+        return true;
+    }
+    const std::string text = Text();
     if (text.size() > kMaximumFileBytes) {
         return Fail("the preferences are larger than " + std::to_string(kMaximumFileBytes) + " bytes");
     }
@@ -191,6 +282,14 @@ bool FilePreferenceStore::Save() {
     }
     if (!synced) {
         return Fail(problem);
+    }
+    if (!_lastFailure.empty()) {
+        Log::Info("Preferences saved to " + _file.string() + " again" +
+                  (_failuresSinceLogged > 0 ? " (the last failure repeated " +
+                                                  std::to_string(_failuresSinceLogged) + " more times)"
+                                            : std::string()));
+        _lastFailure.clear();
+        _failuresSinceLogged = 0;
     }
     _dirty = false;
     PersistentStorage::Flush();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -150,6 +152,10 @@ void RenderSystem::RenderNow() {
         // Nothing shows the picture: the interface is laid out as for a drawn frame (the game reads
         // where things are) but no drawing is listed.
         RunLayoutPasses();
+    } else if (Runtime::Current().Scenes().HasPendingLoad()) {
+        // The frame ends in loading another scene, which the next frame shows: this picture would only
+        // flash (at start, the boot's in place of the menu). It stays to be drawn.
+        return;
     } else {
         _last = BuildFrame();
     }

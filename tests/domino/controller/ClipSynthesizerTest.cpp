@@ -41,11 +41,11 @@ double Similarity(const AudioClip& a, const AudioClip& b) {
 
 TEST(ClipSynthesizerTest, EveryGameSoundExistsOnceInTheDeviceFormat) {
     const std::string_view expected[] = {
-        ClipSynthesizer::kTileOnBoard, ClipSynthesizer::kTileMatch, ClipSynthesizer::kScoreFive,
-        ClipSynthesizer::kScoreTen,    ClipSynthesizer::kDomino,    ClipSynthesizer::kRefill,
-        ClipSynthesizer::kTakeTile,    ClipSynthesizer::kUIButton,  ClipSynthesizer::kScoreReachTarget,
-        ClipSynthesizer::kPopupOpen,   ClipSynthesizer::kWin,       ClipSynthesizer::kLose,
-        ClipSynthesizer::kMusicLoop};
+        ClipSynthesizer::kTileOnBoard, ClipSynthesizer::kTileMatch,    ClipSynthesizer::kScoreFive,
+        ClipSynthesizer::kScoreTen,    ClipSynthesizer::kDomino,       ClipSynthesizer::kRefill,
+        ClipSynthesizer::kTakeTile,    ClipSynthesizer::kUIButton,     ClipSynthesizer::kScoreReachTarget,
+        ClipSynthesizer::kPopupOpen,   ClipSynthesizer::kWin,          ClipSynthesizer::kLose,
+        ClipSynthesizer::kMusicLoop,   ClipSynthesizer::kCountdownTick};
     std::set<std::string> names;
     for (const auto& clip : ClipSynthesizer::GameClips()) {
         EXPECT_TRUE(names.insert(clip->Name()).second) << clip->Name();

@@ -275,7 +275,7 @@ TEST_F(DominoTileWorldTest, AnchorsAreOffsetsFromTheTilesLocalPosition) {
         {helper.GetPosDown(), {0.0f, -1.0f, 0.0f}},
         {helper.GetPosUpForEqual(), {0.0f, 0.75f, 0.0f}},
         {helper.GetPosDownForEqual(), {0.0f, -0.75f, 0.0f}},
-        {helper.GetPosUpLef(), {0.75f, 0.25f, 0.0f}},
+        {helper.GetPosUpLeft(), {0.75f, 0.25f, 0.0f}},
         {helper.GetPosDownRight(), {0.75f, 0.25f, 0.0f}},
         {helper.GetPosUpRight(), {-0.75f, 0.25f, 0.0f}},
         {helper.ReorderToDownRight(), {0.25f, -0.75f, 0.0f}},

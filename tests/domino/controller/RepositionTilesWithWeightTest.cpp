@@ -14,27 +14,8 @@ namespace {
 using namespace VornTemplates::Domino;
 using Controller::RepositionTilesWithWeight;
 using Engine::Vector3;
+using Model::LineBend;
 using Model::TileFacing;
-
-// Tiles are 1 long and 0.5 wide, so the bend anchors sit at these offsets from the board tile.
-constexpr Vector3 kUpperRight{0.75f, 0.25f, 0.0f};   // GetPosUpLef, GetPosDownRight
-constexpr Vector3 kBelowRight{0.25f, -0.75f, 0.0f};  // GetPosDownToRight, ReorderToDownRight
-constexpr Vector3 kBelowLeft{-0.25f, -0.75f, 0.0f};  // ReorderToDownLeft
-
-struct Piece {
-    int up, down;
-    Vector3 position;  // for the played tile: the target the rules chose
-    TileFacing facing;
-};
-
-struct Case {
-    const char* label;
-    Piece boardTile;  // its open value is always 3
-    Piece move;
-    const char* log;  // "" when the line is not bent
-    Vector3 position;
-    TileFacing facing;
-};
 
 class RepositionTilesWithWeightTest : public BoardFixture {
 protected:
@@ -50,124 +31,112 @@ TEST_F(RepositionTilesWithWeightTest, RegistersItselfWhenCreated) {
     EXPECT_EQ(Model::ServiceLocator::Instance().Get<Controller::IRepositionTile>(), reposition.get());
 }
 
-TEST_F(RepositionTilesWithWeightTest, BendsOnlyTilesPastTheLimits) {
-    const Vector3 b{2.5f, 1.0f, 0.0f};
+TEST_F(RepositionTilesWithWeightTest, MeasuresTheLineFromAPiece) {
+    const Model::LineSettings line = RepositionTilesWithWeight::LineFor(*MakeTile(1, 2));
+    EXPECT_FLOAT_EQ(line.tileLong, kLong);
+    EXPECT_FLOAT_EQ(line.tileShort, kShort);
+    EXPECT_FLOAT_EQ(line.verticalLimit, 4.0f);
+    EXPECT_FLOAT_EQ(line.horizontalLimit, 3.0f);
+}
+
+// The piece, laid where the rules went straight on, follows the turn the match gave it: it slides on
+// to the laid place, flat on the board, and faces the new way; a debug line names the turn.
+TEST_F(RepositionTilesWithWeightTest, ThePieceFollowsTheTurnTheMatchLaid) {
+    struct Case {
+        const char* label;
+        LineBend bend;
+        Vector3 straight;  // where the join put the piece (its board tile lies at a depth of 0.3)
+        Vector3 laid;      // where the match laid it
+        TileFacing facing;
+        const char* log;
+        Vector3 reached;
+        TileFacing shown;
+    };
     const Case cases[] = {
-        // Vertical lines: |y| above 4.
-        {"up to y 4.0 the line runs on",
-         {2, 3, {0, 3, 0}, TileFacing::Up},
-         {3, 4, {0, 4, 0}, TileFacing::Down},
+        {"no turn",
+         LineBend::None,
+         {0, 3, 0.3f},
+         {0, 3, 0},
+         TileFacing::Down,
          "",
-         {0, 4, 0},
-         TileFacing::Down},
-        {"past the top, up end matching",
-         {2, 3, {0, 3.5f, 0}, TileFacing::Up},
-         {3, 4, {0, 4.5f, 0}, TileFacing::Down},
-         "Down to Left",
-         Vector3{0, 3.5f, 0} + kUpperRight,
-         TileFacing::Left},
-        {"past the top, down end matching",
-         {2, 3, {0, 3.5f, 0}, TileFacing::Up},
-         {4, 3, {0, 4.5f, 0}, TileFacing::Up},
-         "Down to Left",
-         Vector3{0, 3.5f, 0} + kUpperRight,
-         TileFacing::Right},
-        {"down to y -4.0 the line runs on",
-         {2, 3, {0, -3, 0}, TileFacing::Down},
-         {3, 1, {0, -4, 0}, TileFacing::Up},
-         "",
-         {0, -4, 0},
+         {0, 3, 0.3f},
          TileFacing::Up},
-        {"past the bottom",
-         {2, 3, {0, -3.5f, 0}, TileFacing::Down},
-         {3, 1, {0, -4.5f, 0}, TileFacing::Up},
+        {"to the left",
+         LineBend::ToLeft,
+         {0, 4.5f, 0.3f},
+         {0.75f, 3.75f, 0},
+         TileFacing::Left,
+         "Down to Left",
+         {0.75f, 3.75f, 0},
+         TileFacing::Left},
+        {"to the left, neither end matching",
+         LineBend::ToLeft,
+         {0, 4.5f, 0.3f},
+         {0, 4.5f, 0},
+         TileFacing::Up,
+         "Down to Left",
+         {0, 4.5f, 0.3f},
+         TileFacing::Up},
+        {"to the right",
+         LineBend::ToRight,
+         {0, -4.5f, 0.3f},
+         {0.25f, -4.25f, 0},
+         TileFacing::Right,
          "DOWN RIGHT",
-         Vector3{0, -3.5f, 0} + kBelowRight,
-         TileFacing::Left},
-        // Horizontal lines: |x| above 3.
-        {"up to x 3.0 the line runs on",
-         {2, 3, {2, 1, 0}, TileFacing::Left},
-         {3, 5, {3, 1, 0}, TileFacing::Right},
-         "",
-         {3, 1, 0},
+         {0.25f, -4.25f, 0},
          TileFacing::Right},
-        {"past the right at y 3.9 rises",
-         {2, 3, {2.5f, 3.9f, 0}, TileFacing::Left},
-         {5, 3, {3.5f, 3.9f, 0}, TileFacing::Left},
+        {"up",
+         LineBend::ToUp,
+         {3.5f, 1, 0.3f},
+         {3.25f, 1.25f, 0},
+         TileFacing::Down,
          "TO Down",
-         Vector3{2.5f, 3.9f, 0} + kUpperRight,
-         TileFacing::Up},
-        {"past the right at y 4.0 hangs down, flat on the board",
-         {2, 3, {2.5f, 4.0f, 0.3f}, TileFacing::Left},
-         {3, 5, {3.5f, 4.0f, 0}, TileFacing::Right},
-         "TO Down : RIGHT",
-         Vector3{2.5f, 4.0f, 0} + kBelowRight,
-         TileFacing::Up},
-        {"down to x -3.0 the line runs on",
-         {2, 3, {-2, 0, 0}, TileFacing::Right},
-         {3, 6, {-3, 0, 0}, TileFacing::Left},
-         "",
-         {-3, 0, 0},
-         TileFacing::Left},
-        {"past the left hangs down",
-         {2, 3, {-2.5f, 0, 0}, TileFacing::Right},
-         {6, 3, {-3.5f, 0, 0}, TileFacing::Right},
-         "TO Down : LEFT",
-         Vector3{-2.5f, 0, 0} + kBelowLeft,
+         {3.25f, 1.25f, 0},
          TileFacing::Down},
-        // Doubles sit across the line and are never bent, nor is a tile laid against one.
-        {"a double past the top",
-         {2, 3, {0, 3.5f, 0}, TileFacing::Up},
-         {3, 3, {0, 4.5f, 0}, TileFacing::Up},
-         "",
-         {0, 4.5f, 0},
+        {"down on the right",
+         LineBend::ToDownRight,
+         {3.5f, 4, 0.3f},
+         {2.75f, 3.25f, 0},
+         TileFacing::Up,
+         "TO Down : RIGHT",
+         {2.75f, 3.25f, 0},
          TileFacing::Up},
-        {"a tile on a double past the right",
-         {3, 3, b, TileFacing::Up},
-         {3, 5, {3.5f, 1, 0}, TileFacing::Right},
-         "",
-         {3.5f, 1, 0},
-         TileFacing::Right},
-        // Neither end shows the board tile's open value.
-        {"a vertical bend leaves such a tile alone",
-         {2, 3, {0, 3.5f, 0}, TileFacing::Up},
-         {4, 5, {0, 4.5f, 0}, TileFacing::Up},
-         "Down to Left",
-         {0, 4.5f, 0},
-         TileFacing::Up},
-        {"a horizontal bend moves it without turning",
-         {2, 3, b, TileFacing::Left},
-         {4, 5, {3.5f, 1, 0}, TileFacing::Right},
-         "TO Down",
-         b + kUpperRight,
-         TileFacing::Right},
+        {"down on the left",
+         LineBend::ToDownLeft,
+         {-3.5f, 0, 0.3f},
+         {-2.75f, -0.75f, 0},
+         TileFacing::Down,
+         "TO Down : LEFT",
+         {-2.75f, -0.75f, 0},
+         TileFacing::Down},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        DominoTileWorld* boardTile = MakeTile(c.boardTile.up, c.boardTile.down);
-        PutOnBoard(boardTile, c.boardTile.position, c.boardTile.facing);
-        boardTile->Model.LastFreeValue = 3;
-        DominoTileWorld* move = MakeTile(c.move.up, c.move.down);
-        PutOnBoard(move, c.move.position, c.move.facing);
-        move->MovementValidation = Validation(true, c.move.facing, Model::DirTileUsed::none,
-                                              Model::DirTileUsed::none, c.move.position, move, boardTile);
+        DominoTileWorld* move = MakeTile(3, 4);
+        PutOnBoard(move, c.straight, TileFacing::Up);
+        move->MovementValidation = Validation(true, TileFacing::Up, Model::DirTileUsed::none,
+                                              Model::DirTileUsed::none, c.straight, move, move);
+        Model::LaidTile laid;
+        laid.pips = {3, 4};
+        laid.x = c.laid.x;
+        laid.y = c.laid.y;
+        laid.facing = c.facing;
+        laid.bend = c.bend;
         const size_t linesBefore = DebugLines().size();
 
-        reposition->RepositionTiles(boardTile, move);
+        RepositionTilesWithWeight::ShowBend(move, laid);
 
         const std::vector<std::string> lines = DebugLines();
         const std::vector<std::string> written(lines.begin() + static_cast<long>(linesBefore), lines.end());
         EXPECT_EQ(written, *c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{});
-        EXPECT_EQ(move->RotationHandler.Rotation, c.facing);
-        const Vector3 stored = move->MovementValidation->Position;
-        EXPECT_NEAR(stored.x, c.position.x, 1e-5);
-        EXPECT_NEAR(stored.y, c.position.y, 1e-5);
-        EXPECT_EQ(stored.z, 0.0f);
+        EXPECT_EQ(move->RotationHandler.Rotation, c.shown);
         StepSeconds(0.5);
         const Vector3 reached = move->GetNode()->LocalPosition();
-        EXPECT_NEAR(reached.x, c.position.x, 1e-5);
-        EXPECT_NEAR(reached.y, c.position.y, 1e-5);
-        EXPECT_NEAR(reached.z, 0.0f, 1e-5);
+        EXPECT_NEAR(reached.x, c.reached.x, 1e-5);
+        EXPECT_NEAR(reached.y, c.reached.y, 1e-5);
+        EXPECT_NEAR(reached.z, c.reached.z, 1e-5);
+        EXPECT_NEAR(move->MovementValidation->Position.x, c.reached.x, 1e-5)
+            << "the camera frames the laid place";
     }
 }
 

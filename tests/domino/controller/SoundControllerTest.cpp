@@ -50,6 +50,7 @@ TEST_F(SoundControllerTest, PlaysEachEffectOnceOnTheEffectsChannel) {
         {AudioID::PUTONBOARD, "TileOnBoard"},
         {AudioID::UIBUTTON, "UIButton"},
         {AudioID::SCORE_REACH_TARGET, "ScoreReachTarget"},
+        {AudioID::COUNTDOWN_TICK, "CountdownTick"},
     };
     for (const Case& c : cases) {
         sounds->PlayFX(c.id);

@@ -29,8 +29,10 @@ protected:
         ASSERT_EQ(open[0].openValue + open[1].openValue, 7);
     }
 
-    TableView View(const std::vector<Pips>& hand, const std::vector<Pips>& unseen = {}) const {
+    TableView View(const std::vector<Pips>& hand, const std::vector<Pips>& unseen = {},
+                   Variant variant = Variant::AllFives) const {
         TableView table;
+        table.rules = Rules::For(variant);
         table.hand = hand;
         table.open = open;
         table.boardEmpty = false;
@@ -119,6 +121,114 @@ TEST_F(ComputerPlayerTest, EveryLevelOpensAnEmptyBoardWithATileOfItsHand) {
     EXPECT_EQ(ComputerPlayer::ChooseNormal(table).handIndex, 1) << "5|0 scores by itself";
 }
 
+// The same board (open ends 1 and 6, a total of 7) under each variant's scoring, with the answers worked
+// out by hand.
+TEST_F(ComputerPlayerTest, EachLevelScoresTheMovesAsTheVariantDoes) {
+    struct Case {
+        const char* name;
+        Variant variant;
+        Difficulty level;
+        std::vector<Pips> hand;
+        std::vector<Pips> unseen;
+        int handIndex;
+        int openIndex;
+    };
+    const std::vector<Case> cases = {
+        {"All Fives, normal: 7 + 3 = 10, so 1|3 on the 1",
+         Variant::AllFives,
+         Difficulty::Normal,
+         {{6, 2}, {1, 3}},
+         {},
+         1,
+         0},
+        {"Fives-and-Threes, normal: 7 + 2 = 9 counts too, so 6|2 on the 6 comes first",
+         Variant::FivesAndThrees,
+         Difficulty::Normal,
+         {{6, 2}, {1, 3}},
+         {},
+         0,
+         1},
+        {"All Fives, hard: neither move scores, the heavier 6|2 goes",
+         Variant::AllFives,
+         Difficulty::Hard,
+         {{6, 2}, {1, 3}},
+         {},
+         0,
+         1},
+        {"Fives-and-Threes, hard: 1|3 on the 1 leaves 3 + 6 = 9, three points; 6|2 leaves 1 + 2 = 3, one",
+         Variant::FivesAndThrees,
+         Difficulty::Hard,
+         {{6, 2}, {1, 3}},
+         {},
+         1,
+         0},
+        {"Draw, normal: the heaviest tile that fits, 6|5 (3|3 fits nowhere)",
+         Variant::Draw,
+         Difficulty::Normal,
+         {{1, 0}, {6, 5}, {3, 3}},
+         {},
+         1,
+         1},
+        {"Draw, normal: 6|3 (9) before the double 1|1 (2, counted as 8)",
+         Variant::Draw,
+         Difficulty::Normal,
+         {{6, 3}, {1, 1}},
+         {},
+         0,
+         1},
+        {"Block, normal: the double 1|1 (2, counted as 8) before 6|0 (6)",
+         Variant::Block,
+         Difficulty::Normal,
+         {{6, 0}, {1, 1}},
+         {},
+         1,
+         0},
+        {"Draw, hard: the last tile goes out", Variant::Draw, Difficulty::Hard, {{5, 1}}, {}, 0, 0},
+        {"Draw, hard: 6|5 sheds 11 pips and leaves 1|0 playable",
+         Variant::Draw,
+         Difficulty::Hard,
+         {{1, 0}, {6, 5}},
+         {},
+         1,
+         1},
+        {"Block, hard: 1|4 on the 1 leaves 4 and 6, which none of the unseen 3s can answer",
+         Variant::Block,
+         Difficulty::Hard,
+         {{6, 3}, {1, 4}},
+         {{3, 3}, {3, 5}, {3, 0}},
+         1,
+         0},
+        {"Block, normal: the heavier 6|3, whatever it leaves open",
+         Variant::Block,
+         Difficulty::Normal,
+         {{6, 3}, {1, 4}},
+         {{3, 3}, {3, 5}, {3, 0}},
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeededRandom random(1);
+        const ComputerChoice choice =
+            ComputerPlayer::Choose(c.level, View(c.hand, c.unseen, c.variant), random);
+        EXPECT_EQ(choice.handIndex, c.handIndex);
+        EXPECT_EQ(choice.openIndex, c.openIndex);
+    }
+}
+
+TEST_F(ComputerPlayerTest, EasySeesNoScoringMoveWhereMovesScoreNothing) {
+    // 4|1 on the 1 would make 10 in All Fives; in Draw every move is as good, so the choice spreads.
+    const std::vector<Pips> hand = {{4, 1}, {6, 0}, {6, 5}};
+    std::set<std::pair<int, int>> seen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SeededRandom random(seed);
+        const ComputerChoice choice = ComputerPlayer::ChooseEasy(View(hand, {}, Variant::Draw), random);
+        ASSERT_TRUE(choice.Plays());
+        seen.insert({choice.handIndex, choice.openIndex});
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST(DifficultyTest, NamesAndNumbersRoundTrip) {
     for (const Difficulty level : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         EXPECT_EQ(ParseDifficulty(DifficultyName(level)), level);
@@ -127,6 +237,35 @@ TEST(DifficultyTest, NamesAndNumbersRoundTrip) {
     EXPECT_EQ(ParseDifficulty("hARD"), Difficulty::Hard);
     EXPECT_FALSE(ParseDifficulty("expert").has_value());
     EXPECT_FALSE(DifficultyFromNumber(7).has_value());
+}
+
+// The numbers are stored with the player's settings and statistics: they must never move.
+TEST(VariantTest, NamesAndStoredNumbersStayPut) {
+    struct Case {
+        Variant variant;
+        const char* name;
+        const char* title;
+        std::int32_t number;
+    };
+    const Case cases[] = {
+        {Variant::AllFives, "all-fives", "All Fives", 0},
+        {Variant::Draw, "draw", "Draw", 1},
+        {Variant::Block, "block", "Block", 2},
+        {Variant::FivesAndThrees, "fives-and-threes", "Fives-and-Threes", 3},
+    };
+    ASSERT_EQ(AllVariants().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(AllVariants()[i], c.variant);
+        EXPECT_STREQ(VariantName(c.variant), c.name);
+        EXPECT_STREQ(VariantTitle(c.variant), c.title);
+        EXPECT_EQ(ParseVariant(c.name), c.variant);
+        EXPECT_EQ(VariantFromNumber(c.number), c.variant);
+    }
+    EXPECT_EQ(ParseVariant("DRAW"), Variant::Draw);
+    EXPECT_FALSE(ParseVariant("fives").has_value());
+    EXPECT_FALSE(ParseVariant("").has_value());
+    EXPECT_FALSE(VariantFromNumber(4).has_value());
 }
 
 }  // namespace

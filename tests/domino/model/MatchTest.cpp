@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/DoubleSix.h"
@@ -126,18 +129,287 @@ TEST_F(MatchTest, AnOpeningDoubleIsTheSpinnerAndALaterOneIsNot) {
 }
 
 TEST_F(MatchTest, DrawingTakesTheBoneyardTileIntoTheHandAndABlockEndsTheGame) {
-    ASSERT_TRUE(match.Deal(OrderDealing(set, {}, {})));
-    const std::int32_t tile = match.Boneyard()[3];
-    EXPECT_FALSE(match.Draw(Owner::Player2, tile)) << "not its turn";
-    EXPECT_FALSE(match.Draw(Owner::Player1, match.Hand(Owner::Player2)[0])) << "not in the boneyard";
-    ASSERT_TRUE(match.Draw(Owner::Player1, tile));
-    EXPECT_EQ(match.Hand(Owner::Player1).back(), tile);
-    EXPECT_EQ(match.Boneyard().size(), 13u);
-    EXPECT_EQ(match.Turn(), Owner::Player1);
+    // 5|0 opens; nothing of Player2's fits a 5 or a blank.
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(5, 0), T(1, 1)},
+                                std::vector<std::int32_t>{T(6, 6), T(2, 3)},
+                                std::vector<std::int32_t>{T(3, 3), T(4, 4), T(6, 4)}));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+    const std::int32_t tile = match.Boneyard()[1];
+    EXPECT_FALSE(match.Draw(Owner::Player1, tile)) << "not its turn";
+    EXPECT_FALSE(match.Draw(Owner::Player2, match.Hand(Owner::Player1)[0])) << "not in the boneyard";
+    ASSERT_TRUE(match.Draw(Owner::Player2, tile));
+    EXPECT_EQ(match.Hand(Owner::Player2).back(), tile);
+    EXPECT_EQ(match.Boneyard().size(), 2u);
+    EXPECT_EQ(match.Turn(), Owner::Player2);
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(3, 3)));
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(6, 4)));
     ASSERT_TRUE(match.Block());
     EXPECT_TRUE(match.GameOver());
     EXPECT_FALSE(match.MatchOver());
     EXPECT_EQ(match.Events().back().kind, MatchEventKind::GameBlocked);
+}
+
+// What the match is asked to do, one step at a time, in the refusal tables below.
+enum class Step : std::uint8_t { Play, Draw, Block, TimeUp };
+struct Action {
+    Step step;
+    Owner who = Owner::Player1;
+    Pips tile{};
+    std::int32_t boardPosition = 0;
+};
+
+// Every move, draw and block the rules forbid is refused with its reason, and the steps the rules allow
+// are taken. Each case deals, takes its steps (all of which must be taken) and tries one more.
+TEST_F(MatchTest, RefusesWhatTheRulesForbidAndSaysWhy) {
+    using R = Refusal;
+    constexpr Owner P1 = Owner::Player1;
+    constexpr Owner P2 = Owner::Player2;
+    // After 5|0 opens nothing of Player2's fits; of the boneyard only 2|5 would.
+    const std::vector<Pips> player1{{5, 0}, {1, 1}, {6, 1}};
+    const std::vector<Pips> player2{{6, 6}, {2, 3}, {4, 2}};
+    const std::vector<Pips> boneyard{{3, 3}, {2, 5}, {4, 4}};
+    const std::vector<Pips> shortBoneyard{{3, 3}};
+    const Action opens{Step::Play, P1, {5, 0}};
+    const Action drawsBlank{Step::Draw, P2, {3, 3}};
+    const Action drawsFit{Step::Draw, P2, {2, 5}};
+    struct Case {
+        const char* label;
+        const std::vector<Pips>* boneyard;
+        std::vector<Action> before;
+        Action tried;
+        Refusal expected;
+    };
+    const Case cases[] = {
+        {"play out of turn", &boneyard, {}, {Step::Play, P2, {6, 6}}, R::NotYourTurn},
+        {"play a tile from the other hand", &boneyard, {}, {Step::Play, P1, {6, 6}}, R::NotInHand},
+        {"play a boneyard tile", &boneyard, {}, {Step::Play, P1, {3, 3}}, R::NotInHand},
+        {"play any tile on the empty board", &boneyard, {}, {Step::Play, P1, {1, 1}, 5}, R::None},
+        {"play on an end that does not match",
+         &boneyard,
+         {opens, drawsBlank, drawsFit, {Step::Play, P2, {2, 5}, 0}},
+         {Step::Play, P1, {1, 1}, 0},
+         R::NoMatchingEnd},
+        {"play past the end of the line", &boneyard, {opens}, {Step::Play, P2, {6, 6}, 7}, R::NoMatchingEnd},
+        {"play the drawn tile that fits", &boneyard, {opens, drawsFit}, {Step::Play, P2, {2, 5}, 0}, R::None},
+        {"play after a blocked game",
+         &shortBoneyard,
+         {opens, drawsBlank, {Step::Block}},
+         {Step::Play, P2, {6, 6}, 0},
+         R::GameOver},
+        {"play after the time ran out", &boneyard, {{Step::TimeUp}}, {Step::Play, P1, {5, 0}}, R::MatchOver},
+
+        {"draw while any tile fits the empty board", &boneyard, {}, {Step::Draw, P1, {3, 3}}, R::TileFits},
+        {"draw while a drawn tile fits", &boneyard, {opens, drawsFit}, {Step::Draw, P2, {4, 4}}, R::TileFits},
+        {"draw out of turn", &boneyard, {opens}, {Step::Draw, P1, {3, 3}}, R::NotYourTurn},
+        {"draw a tile from a hand", &boneyard, {opens}, {Step::Draw, P2, {6, 1}}, R::NotInBoneyard},
+        {"draw with nothing that fits", &boneyard, {opens}, {Step::Draw, P2, {4, 4}}, R::None},
+        {"draw from an empty boneyard",
+         &shortBoneyard,
+         {opens, drawsBlank},
+         {Step::Draw, P2, {3, 3}},
+         R::BoneyardEmpty},
+        {"draw after the time ran out", &boneyard, {opens, {Step::TimeUp}}, drawsBlank, R::MatchOver},
+
+        {"block while any tile fits the empty board", &boneyard, {}, {Step::Block}, R::TileFits},
+        {"block while a drawn tile fits", &boneyard, {opens, drawsFit}, {Step::Block}, R::TileFits},
+        {"block while the boneyard has tiles", &boneyard, {opens}, {Step::Block}, R::BoneyardNotEmpty},
+        {"block with nothing to lay or draw", &shortBoneyard, {opens, drawsBlank}, {Step::Block}, R::None},
+        {"block a game already blocked",
+         &shortBoneyard,
+         {opens, drawsBlank, {Step::Block}},
+         {Step::Block},
+         R::GameOver},
+        {"block after the time ran out",
+         &shortBoneyard,
+         {opens, drawsBlank, {Step::TimeUp}},
+         {Step::Block},
+         R::MatchOver},
+    };
+    const auto numbers = [this](const std::vector<Pips>& pile) {
+        std::vector<std::int32_t> tiles;
+        for (const Pips p : pile) {
+            tiles.push_back(T(p.up, p.down));
+        }
+        return tiles;
+    };
+    const auto check = [this](Match& m, const Action& a) -> Refusal {
+        const std::int32_t tile = T(a.tile.up, a.tile.down);
+        switch (a.step) {
+            case Step::Play:
+                return m.CheckPlay(a.who, tile, a.boardPosition);
+            case Step::Draw:
+                return m.CheckDraw(a.who, tile);
+            case Step::Block:
+                return m.CheckBlock();
+            case Step::TimeUp:
+                break;
+        }
+        return Refusal::None;
+    };
+    const auto take = [this](Match& m, const Action& a) -> Verdict {
+        const std::int32_t tile = T(a.tile.up, a.tile.down);
+        switch (a.step) {
+            case Step::Play:
+                return m.Play(a.who, tile, a.boardPosition);
+            case Step::Draw:
+                return m.Draw(a.who, tile);
+            case Step::Block:
+                return m.Block();
+            case Step::TimeUp:
+                m.EndOnTime();
+                break;
+        }
+        return {};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Match fresh(set);
+        ASSERT_TRUE(fresh.DealHands(numbers(player1), numbers(player2), numbers(*c.boneyard)));
+        for (const Action& a : c.before) {
+            ASSERT_EQ(take(fresh, a).refusal, Refusal::None);
+        }
+        const std::vector<std::int32_t> hand1 = fresh.Hand(P1);
+        const std::vector<std::int32_t> hand2 = fresh.Hand(P2);
+        const std::vector<std::int32_t> pile = fresh.Boneyard();
+        const std::size_t laid = fresh.Board().size();
+        const bool over = fresh.GameOver();
+        EXPECT_EQ(check(fresh, c.tried), c.expected) << "asked";
+        const Verdict verdict = take(fresh, c.tried);
+        EXPECT_EQ(verdict.refusal, c.expected) << "tried";
+        EXPECT_EQ(static_cast<bool>(verdict), c.expected == Refusal::None);
+        if (c.expected != Refusal::None) {
+            // A refusal changes nothing.
+            EXPECT_NE(std::string(Describe(c.expected)), "");
+            EXPECT_EQ(fresh.Hand(P1), hand1);
+            EXPECT_EQ(fresh.Hand(P2), hand2);
+            EXPECT_EQ(fresh.Boneyard(), pile);
+            EXPECT_EQ(fresh.Board().size(), laid);
+            EXPECT_EQ(fresh.GameOver(), over);
+        }
+    }
+}
+
+// The legal joins of a tile are exactly the places Play takes it, and the points asked for a move are
+// the points Play gives: checked on every tile and every place through whole games.
+TEST_F(MatchTest, LegalJoinsAndPointsForAnswerAsPlayDoes) {
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    int moves = 0;
+    int scoring = 0;
+    for (int game = 0; game < 30; ++game) {
+        std::rotate(order.begin(), order.begin() + 3, order.end());
+        std::swap(order[static_cast<std::size_t>(game % 28)],
+                  order[static_cast<std::size_t>((game * 11) % 28)]);
+        ASSERT_TRUE(match.Deal(order));
+        while (!match.GameOver()) {
+            match.ClearEvents();
+            const Owner mover = match.Turn();
+            // Every tile in the hand against every place, before anything is played.
+            std::int32_t chosen = -1;
+            std::int32_t chosenAt = -1;
+            for (const std::int32_t tile : match.Hand(mover)) {
+                const std::vector<Placement> joins = match.LegalJoins(tile);
+                if (match.Board().empty()) {
+                    ASSERT_EQ(joins.size(), 1u);
+                    EXPECT_TRUE(joins[0].Opens());
+                }
+                const auto listed = [&joins](std::int32_t at) {
+                    return std::any_of(joins.begin(), joins.end(),
+                                       [at](const Placement& p) { return p.boardPosition == at; });
+                };
+                for (std::int32_t at = 0;
+                     !match.Board().empty() && at < static_cast<std::int32_t>(match.Board().size()); ++at) {
+                    EXPECT_EQ(match.CheckPlay(mover, tile, at) == Refusal::None, listed(at));
+                }
+                if (chosen < 0 && !joins.empty()) {
+                    chosen = tile;
+                    chosenAt = joins.back().boardPosition;
+                }
+            }
+            const bool played = chosen >= 0;
+            if (played) {
+                const std::int32_t expected = match.PointsFor(mover, chosen, chosenAt);
+                const std::int32_t before = match.Score(mover);
+                ASSERT_TRUE(match.Play(mover, chosen, chosenAt));
+                EXPECT_EQ(match.Score(mover) - before, expected);
+                scoring += expected > 0 ? 1 : 0;
+                ++moves;
+            }
+            if (played) {
+                continue;
+            }
+            EXPECT_FALSE(match.CanPlay(mover));
+            if (!match.Boneyard().empty()) {
+                ASSERT_TRUE(match.Draw(mover, match.Boneyard().front()));
+            } else {
+                ASSERT_TRUE(match.Block());
+            }
+        }
+    }
+    EXPECT_GT(moves, 100);
+    EXPECT_GT(scoring, 10);
+    EXPECT_TRUE(match.LegalJoins(28).empty()) << "not a tile of the set";
+    EXPECT_EQ(match.PointsFor(Owner::Player1, 28, 0), 0);
+}
+
+// A side sees its own hand, the line and how many tiles the others hold; the other hand and the
+// boneyard are one pile of unseen tiles in tile-set order.
+TEST_F(MatchTest, TheTableAsOneSideSeesItHidesTheOtherHand) {
+    Match scored(set);
+    scored.AwardPoints(Owner::Player2, 20);
+    ASSERT_TRUE(scored.DealHands(std::vector<std::int32_t>{T(5, 0), T(1, 1), T(6, 1)},
+                                 std::vector<std::int32_t>{T(6, 6), T(2, 3)},
+                                 std::vector<std::int32_t>{T(4, 4), T(3, 3)}));
+    ASSERT_TRUE(scored.Play(Owner::Player1, T(5, 0), 0));
+    const SeenTable seen = scored.SeenBy(Owner::Player2);
+    EXPECT_EQ(seen.side, Owner::Player2);
+    EXPECT_EQ(seen.turn, Owner::Player2);
+    EXPECT_EQ(seen.handTiles, (std::vector<std::int32_t>{T(6, 6), T(2, 3)}));
+    EXPECT_EQ(seen.hand, (std::vector<Pips>{set[T(6, 6)], set[T(2, 3)]}));
+    ASSERT_EQ(seen.board.size(), 1u);
+    ASSERT_EQ(seen.open.size(), 1u);
+    EXPECT_EQ(seen.openPositions, std::vector<std::int32_t>{0});
+    EXPECT_EQ(seen.opponentHandSize, 2);
+    EXPECT_EQ(seen.boneyardCount, 2);
+    EXPECT_EQ(seen.ownScore, 20);
+    EXPECT_EQ(seen.opponentScore, 5);
+    EXPECT_EQ(seen.target, Match::kDefaultTarget);
+    // Every tile neither in Player2's hand nor laid: Player1's two, the boneyard's two and the rest of
+    // the set that was dealt to nobody, in tile-set order.
+    ASSERT_EQ(seen.unseen.size(), 28u - 3u);
+    for (std::size_t i = 1; i < seen.unseen.size(); ++i) {
+        EXPECT_TRUE(T(seen.unseen[i - 1].up, seen.unseen[i - 1].down) <
+                    T(seen.unseen[i].up, seen.unseen[i].down));
+    }
+    for (const Pips hidden : {set[T(1, 1)], set[T(6, 1)], set[T(4, 4)], set[T(3, 3)]}) {
+        EXPECT_NE(std::find(seen.unseen.begin(), seen.unseen.end(), hidden), seen.unseen.end());
+    }
+    for (const Pips known : {set[T(6, 6)], set[T(2, 3)], set[T(5, 0)]}) {
+        EXPECT_EQ(std::find(seen.unseen.begin(), seen.unseen.end(), known), seen.unseen.end());
+    }
+    const TableView view = seen.View();
+    EXPECT_FALSE(view.boardEmpty);
+    EXPECT_EQ(view.hand.size(), 2u);
+    EXPECT_EQ(view.open.size(), 1u);
+    EXPECT_EQ(view.opponentHandSize, 2);
+}
+
+// The countdown ends the match where it stands: lost on time, nobody's win, nothing more played; the
+// next deal starts a new match from nothing.
+TEST_F(MatchTest, TheCountdownEndsTheMatchWithoutAWinner) {
+    ASSERT_TRUE(match.Deal(OrderDealing(set, {{5, 0}}, {})));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+    match.EndOnTime();
+    EXPECT_TRUE(match.MatchOver());
+    EXPECT_TRUE(match.TimedOut());
+    EXPECT_TRUE(match.GameOver());
+    EXPECT_FALSE(match.Winner().has_value());
+    EXPECT_FALSE(match.CanDraw(Owner::Player2));
+    ASSERT_TRUE(match.Deal(OrderDealing(set, {}, {})));
+    EXPECT_FALSE(match.MatchOver());
+    EXPECT_FALSE(match.TimedOut());
+    EXPECT_EQ(match.Score(Owner::Player1), 0);
+    EXPECT_EQ(match.Games(), 1);
 }
 
 // Plays whole games with the first tile that fits (drawing the first boneyard tile while nothing does)
@@ -251,7 +523,7 @@ TEST_F(MatchTest, DealsExactHandsAndRefusesATileTwiceOrOutsideTheSet) {
 
 // What the screen does to a match outside the rules of a move: points given by the cheats panel (kept
 // through the first deal, counted for a win at the owner's next move), a hand thinned by a set position,
-// a laid tile turned where the line bends, and the scores cleared at the end of a match.
+// and the scores cleared at the end of a match.
 TEST_F(MatchTest, PointsGivenTilesTakenOutAndTurnedTilesFollowTheScreen) {
     Match fresh(set, 10);
     fresh.AwardPoints(Owner::Player1, 10);
@@ -267,18 +539,91 @@ TEST_F(MatchTest, PointsGivenTilesTakenOutAndTurnedTilesFollowTheScreen) {
     EXPECT_EQ(fresh.Hand(Owner::Player1), (std::vector<std::int32_t>{T(5, 0), T(6, 6)}));
     EXPECT_EQ(fresh.Boneyard(), std::vector<std::int32_t>{T(3, 3)}) << "out of the game, not drawn again";
 
-    EXPECT_FALSE(fresh.Turn(T(5, 0), TileFacing::Right)) << "not laid yet";
-    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), -1);
+    EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), -1) << "not laid yet";
     ASSERT_TRUE(fresh.Play(Owner::Player1, T(5, 0), 0));
     EXPECT_EQ(fresh.BoardPositionOf(T(5, 0)), 0);
-    ASSERT_TRUE(fresh.Turn(T(5, 0), TileFacing::Right));
-    EXPECT_EQ(fresh.Board()[0].facing, TileFacing::Right);
     EXPECT_EQ(fresh.Score(Owner::Player1), 15);
     EXPECT_TRUE(fresh.MatchOver()) << "the given points count at the owner's move";
 
     fresh.ResetScores();
     EXPECT_EQ(fresh.Score(Owner::Player1), 0);
     EXPECT_EQ(fresh.Score(Owner::Player2), 0);
+}
+
+// The line turns at the table's edge inside the match: the same games laid out with the table's limits
+// and without any stay shorter, with tiles turned; and because the rules read a laid tile's facing, the
+// joins a tile is offered (where it goes, which way it faces) differ between the two at some point.
+TEST_F(MatchTest, TheLineTurnsAtTheTablesEdgeAndTheRulesFollowIt) {
+    LineSettings table;
+    table.tileLong = 1.0f;
+    table.tileShort = 0.5f;
+    LineSettings endless = table;
+    endless.verticalLimit = 1000.0f;
+    endless.horizontalLimit = 1000.0f;
+    Match turning(set);
+    turning.SetLine(table);
+    Match straight(set);
+    straight.SetLine(endless);
+    float turningReach = 0.0f;
+    float straightReach = 0.0f;
+    int turned = 0;
+    int differentJoins = 0;
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    for (int game = 0; game < 60; ++game) {
+        std::rotate(order.begin(), order.begin() + 3, order.end());
+        std::swap(order[static_cast<std::size_t>(game % 28)],
+                  order[static_cast<std::size_t>((game * 11) % 28)]);
+        ASSERT_TRUE(turning.Deal(order));
+        ASSERT_TRUE(straight.Deal(order));
+        // Both play the first place of the first tile that fits on the turning line, while the
+        // straight line takes the same move; once they part, the game is left.
+        bool same = true;
+        while (!turning.GameOver() && same) {
+            const Owner mover = turning.Turn();
+            std::int32_t tile = -1;
+            std::int32_t at = -1;
+            for (const std::int32_t t : turning.Hand(mover)) {
+                const std::vector<Placement> here = turning.LegalJoins(t);
+                const std::vector<Placement> there = straight.LegalJoins(t);
+                // Where each join goes and which way the tile would face.
+                const auto positions = [](const std::vector<Placement>& places) {
+                    std::vector<std::tuple<std::int32_t, JoinAnchor, TileFacing>> at;
+                    for (const Placement& p : places) {
+                        at.emplace_back(p.boardPosition, p.join.anchor, p.join.facing);
+                    }
+                    return at;
+                };
+                differentJoins += positions(here) != positions(there) ? 1 : 0;
+                if (tile < 0 && !here.empty()) {
+                    tile = t;
+                    at = here.front().boardPosition;
+                }
+            }
+            if (tile >= 0) {
+                ASSERT_TRUE(turning.Play(mover, tile, at));
+                same = static_cast<bool>(straight.Play(mover, tile, at));
+            } else if (!turning.Boneyard().empty()) {
+                const std::int32_t drawn = turning.Boneyard().front();
+                ASSERT_TRUE(turning.Draw(mover, drawn));
+                same = static_cast<bool>(straight.Draw(mover, drawn));
+            } else {
+                ASSERT_TRUE(turning.Block());
+                same = static_cast<bool>(straight.Block());
+            }
+        }
+        for (const LaidTile& laid : turning.Board()) {
+            turningReach = std::max({turningReach, std::abs(laid.x), std::abs(laid.y)});
+            turned += laid.bend != LineBend::None ? 1 : 0;
+        }
+        for (const LaidTile& laid : straight.Board()) {
+            straightReach = std::max({straightReach, std::abs(laid.x), std::abs(laid.y)});
+            EXPECT_EQ(laid.bend, LineBend::None);
+        }
+    }
+    EXPECT_GT(turned, 10);
+    EXPECT_LT(turningReach, straightReach);
+    EXPECT_GT(differentJoins, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "support/DoubleSix.h"
@@ -43,6 +45,139 @@ TEST(SelfPlayTest, EveryMatchEndsWithAWinnerPastTheTarget) {
             EXPECT_GT(play.CurrentMatch().Score(*winner), Match::kDefaultTarget);
             EXPECT_GE(play.CurrentMatch().Moves(), play.CurrentMatch().Games());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::int32_t PipsOfHand(const Match& match, Owner owner) {
+    std::int32_t pips = 0;
+    for (const std::int32_t tile : match.Hand(owner)) {
+        pips += match.PipsOf(tile).up + match.PipsOf(tile).down;
+    }
+    return pips;
+}
+
+Owner OtherThan(Owner owner) {
+    return owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+}
+
+bool Has(const Match& match, MatchEventKind kind) {
+    return std::any_of(match.Events().begin(), match.Events().end(),
+                       [kind](const MatchEvent& event) { return event.kind == kind; });
+}
+
+// After every turn of matches between every pair of levels: each tile is in exactly one place, and each
+// point scored is one the variant's rules give, worked out here from the hands and the events.
+TEST(SelfPlayTest, EveryVariantKeepsEachTileInOnePlaceAndScoresByItsRules) {
+    const Difficulty levels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+    for (const Variant variant : AllVariants()) {
+        for (const Difficulty p1 : levels) {
+            for (const Difficulty p2 : levels) {
+                SCOPED_TRACE(std::string(VariantTitle(variant)) + " " + DifficultyName(p1) + "-" +
+                             DifficultyName(p2));
+                SelfPlaySettings settings;
+                settings.seed = 11;
+                settings.player1 = p1;
+                settings.player2 = p2;
+                settings.rules = Rules::For(variant);
+                SelfPlay play(DoubleSix(), settings);
+                std::int32_t before[2] = {0, 0};
+                bool newMatch = true;
+                int failures = 0;
+                play.AfterEveryTurn([&](const Match& match) {
+                    if (failures > 3) {
+                        return;
+                    }
+                    const int failed = ::testing::Test::HasFailure() ? 1 : 0;
+                    if (newMatch) {
+                        before[0] = before[1] = 0;
+                        newMatch = false;
+                    }
+                    std::vector<int> places(match.TileSet().size(), 0);
+                    for (const Owner owner : {Owner::Player1, Owner::Player2}) {
+                        for (const std::int32_t tile : match.Hand(owner)) {
+                            ++places[static_cast<std::size_t>(tile)];
+                        }
+                    }
+                    for (const std::int32_t tile : match.Boneyard()) {
+                        ++places[static_cast<std::size_t>(tile)];
+                    }
+                    for (const LaidTile& laid : match.Board()) {
+                        ++places[static_cast<std::size_t>(laid.tile)];
+                    }
+                    EXPECT_EQ(std::count(places.begin(), places.end(), 1),
+                              static_cast<std::ptrdiff_t>(places.size()));
+
+                    const std::int32_t gained[2] = {match.Score(Owner::Player1) - before[0],
+                                                    match.Score(Owner::Player2) - before[1]};
+                    const bool emptied = match.GameOver() && (match.Hand(Owner::Player1).empty() ||
+                                                              match.Hand(Owner::Player2).empty());
+                    const Owner out = match.Hand(Owner::Player1).empty() ? Owner::Player1 : Owner::Player2;
+                    const auto gain = [&gained](Owner owner) {
+                        return gained[owner == Owner::Player1 ? 0 : 1];
+                    };
+                    if (variant == Variant::Draw || variant == Variant::Block) {
+                        EXPECT_FALSE(Has(match, MatchEventKind::PointsScored)) << "no move scores";
+                        if (!match.GameOver()) {
+                            EXPECT_EQ(gained[0] + gained[1], 0) << "points only at the end of a game";
+                        } else if (emptied) {
+                            EXPECT_EQ(gain(out), PipsOfHand(match, OtherThan(out)));
+                            EXPECT_EQ(gain(OtherThan(out)), 0);
+                        } else {
+                            const std::int32_t pips1 = PipsOfHand(match, Owner::Player1);
+                            const std::int32_t pips2 = PipsOfHand(match, Owner::Player2);
+                            EXPECT_EQ(gained[0], pips1 < pips2 ? pips2 : 0);
+                            EXPECT_EQ(gained[1], pips2 < pips1 ? pips1 : 0);
+                        }
+                    }
+                    if (variant == Variant::Block) {
+                        EXPECT_EQ(match.Boneyard().size(), 14u) << "nobody draws";
+                    }
+                    if (variant == Variant::FivesAndThrees && emptied) {
+                        std::int32_t moved = 0;
+                        for (const MatchEvent& event : match.Events()) {
+                            moved += event.kind == MatchEventKind::PointsScored ? event.points : 0;
+                        }
+                        EXPECT_EQ(gain(out), moved + 1) << "the last tile scores one more";
+                    }
+                    if (variant != Variant::AllFives && Has(match, MatchEventKind::GameBlocked)) {
+                        EXPECT_TRUE(Has(match, MatchEventKind::Passed)) << "a blocked game follows a pass";
+                    }
+                    before[0] = match.Score(Owner::Player1);
+                    before[1] = match.Score(Owner::Player2);
+                    newMatch = match.MatchOver();
+                    failures += (::testing::Test::HasFailure() ? 1 : 0) - failed;
+                });
+                for (int i = 0; i < 4; ++i) {
+                    const std::optional<Owner> winner = play.PlayMatch();
+                    ASSERT_TRUE(winner.has_value());
+                    EXPECT_GT(play.CurrentMatch().Score(*winner), settings.rules.defaultTarget);
+                }
+            }
+        }
+    }
+}
+
+TEST(SelfPlayTest, TheSameSeedPlaysTheSameMatchesInEveryVariant) {
+    for (const Variant variant : AllVariants()) {
+        SCOPED_TRACE(VariantTitle(variant));
+        SelfPlaySettings settings;
+        settings.matches = 20;
+        settings.seed = 5;
+        settings.player1 = Difficulty::Hard;
+        settings.rules = Rules::For(variant);
+        const SelfPlayTotals a = SelfPlay(DoubleSix(), settings).Run();
+        const SelfPlayTotals b = SelfPlay(DoubleSix(), settings).Run();
+        settings.seed = 6;
+        const SelfPlayTotals c = SelfPlay(DoubleSix(), settings).Run();
+        EXPECT_EQ(a.player1Wins, b.player1Wins);
+        EXPECT_EQ(a.player1Points, b.player1Points);
+        EXPECT_EQ(a.player2Points, b.player2Points);
+        EXPECT_EQ(a.moves, b.moves);
+        EXPECT_NE(a.moves, c.moves);
     }
 }
 

@@ -121,14 +121,18 @@ TEST_F(FilePreferenceStoreTest, SomethingOtherThanAFileAtThePathStartsEmptyWitho
         c.make(file);
         const fs::path path = file;
         // In a child, so that a hang fails the test instead of holding the whole run.
+        const fs::file_type before = fs::symlink_status(file).type();
         const auto exit = RunInChild(
             [&path] {
                 Engine::FilePreferenceStore store(path);
-                ::_exit(store.HasKey("VolFXData") || Engine::Log::Captured().size() != 1 ? 1 : 0);
+                const bool startedEmpty = !store.HasKey("VolFXData") && Engine::Log::Captured().size() == 1;
+                store.SetFloat("VolFXData", 0.5f);
+                store.Save();
+                ::_exit(startedEmpty && Engine::Log::Captured().size() == 1 ? 0 : 1);
             },
             10.0);
-        EXPECT_EQ(exit, 0) << "starts empty with one logged error, at once";
-        EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "what was there is left alone";
+        EXPECT_EQ(exit, 0) << "starts empty with one logged error, at once, and says nothing more on a save";
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << "what was there is left alone, even by a save";
     }
 }
 
@@ -226,6 +230,201 @@ TEST_F(FilePreferenceStoreTest, AFailedSaveLeavesNoTemporaryAndTheNextOneWrites)
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_EQ(Engine::FilePreferenceStore(file).GetString("MavoSav"), "cookie::t");
+}
+
+// A file left by a run as another user, or with its mode changed: this user cannot read it. It is the
+// player's file all the same, so it is moved aside before anything is saved in its place.
+TEST_F(FilePreferenceStoreTest, AFileThisUserCannotReadIsKeptAsideBeforeTheFirstSave) {
+    const std::string original = R"({"VolFXData": {"type": "float", "value": 0.25}})";
+    fs::create_directories(dir);
+    std::ofstream(file) << original;
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(dir, fs::perms::all);
+    const fs::path path = file;
+    const auto exit = RunInChild(
+        [&path] {
+            // Root reads any file: the store is opened as a user without rights to it.
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                ::_exit(3);
+            }
+            Engine::FilePreferenceStore store(path);
+            if (store.HasKey("VolFXData") || Engine::Log::Captured().size() != 1 ||
+                Engine::Log::Captured()[0].text.find("kept as") == std::string::npos) {
+                ::_exit(1);
+            }
+            store.SetFloat("VolMusicData", 0.75f);
+            ::_exit(store.Save() ? 0 : 2);
+        },
+        10.0);
+    ASSERT_EQ(exit, 0);
+    const std::vector<fs::path> copies = BadCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    fs::permissions(copies[0], fs::perms::owner_read);
+    EXPECT_EQ(Read(copies[0]), original) << "the unreadable file is kept as it was";
+    EXPECT_FLOAT_EQ(Engine::FilePreferenceStore(file).GetFloat("VolMusicData"), 0.75f);
+}
+
+// When the unreadable file cannot even be moved (a folder this user may not change), nothing replaces it.
+TEST_F(FilePreferenceStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    fs::create_directories(dir);
+    std::ofstream(file) << "{ damaged";
+    const fs::path path = file;
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const auto exit = RunInChild(
+        [&path] {
+            if (::geteuid() == 0) {
+                // The folder and the file are root's: another user can change neither.
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                    ::_exit(3);
+                }
+            } else {
+                // Without root, the folder itself is made read-only for this user.
+                fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+            }
+            Engine::FilePreferenceStore store(path);
+            store.SetFloat("VolFXData", 0.5f);
+            const bool saved = store.Save();
+            const auto lines = Engine::Log::CapturedTexts();
+            ::_exit(!store.Writes() && saved && lines.size() == 1 &&
+                            lines[0].find("not saved over it") != std::string::npos
+                        ? 0
+                        : 1);
+        },
+        10.0);
+    fs::permissions(dir, fs::perms::all);
+    EXPECT_EQ(exit, 0) << "one line says the changes are not saved over it";
+    EXPECT_TRUE(BadCopies().empty());
+    EXPECT_EQ(Read(file), "{ damaged");
+}
+
+TEST_F(FilePreferenceStoreTest, TheCopyJustKeptAsideSurvivesPruningAfterTheClockWasSetBack) {
+    fs::create_directories(dir);
+    for (const char* stamp :
+         {"20990101T000000.000001Z", "20990101T000000.000002Z", "20990101T000000.000003Z"}) {
+        std::ofstream(dir / ("prefs.json.bad-" + std::string(stamp))) << "{ from the future";
+    }
+    std::ofstream(file) << "{ damaged today";
+    Engine::FilePreferenceStore store(file);
+    const std::vector<fs::path> copies = BadCopies();
+    ASSERT_EQ(copies.size(), Engine::FilePreferenceStore::kKeptBadCopies);
+    EXPECT_EQ(Read(copies[0]), "{ damaged today") << "the copy the log names is there";
+    const auto lines = Engine::Log::CapturedTexts();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("kept as " + copies[0].string()), std::string::npos) << lines[0];
+}
+
+// What a save writes is what a load accepts, and the other way round: a file that loads is one the
+// store can write back.
+TEST_F(FilePreferenceStoreTest, AFileIsMeasuredAtLoadAsASaveWouldWriteIt) {
+    // Many small entries: compact, just under the bound; indented, well over it.
+    std::string compact = "{";
+    for (int i = 0; compact.size() < Engine::FilePreferenceStore::kMaximumFileBytes - 100000; ++i) {
+        compact += "\"k" + std::to_string(i) + "\":{\"type\":\"int\",\"value\":1},";
+    }
+    // Short floats that a save spells out in full: under the bound as written, over it once saved.
+    std::string floats = "{";
+    for (int i = 0; floats.size() < Engine::FilePreferenceStore::kMaximumFileBytes - 100000; ++i) {
+        floats += "\"f" + std::to_string(i) + "\":1e9,";
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"compact, over the bound once indented",
+         compact + "\"VolFXData\":{\"type\":\"float\",\"value\":0.5}}", true},
+        {"larger when written back than the bound",
+         floats + "\"VolFXData\":{\"type\":\"float\",\"value\":0.5}}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file, std::ios::binary) << c.text;
+        Engine::Log::ClearCaptured();
+        {
+            Engine::FilePreferenceStore store(file);
+            EXPECT_EQ(store.HasKey("VolFXData"), c.loads);
+            EXPECT_EQ(BadCopies().size(), c.loads ? 0u : 1u);
+            store.SetInt("MutedFXData", 1);
+            EXPECT_TRUE(store.Save()) << "every later change is kept";
+        }
+        Engine::FilePreferenceStore reopened(file);
+        EXPECT_EQ(reopened.GetInt("MutedFXData"), 1);
+        EXPECT_EQ(reopened.HasKey("VolFXData"), c.loads);
+    }
+}
+
+TEST_F(FilePreferenceStoreTest, ASaveThatKeepsFailingTheSameWayIsLoggedOnceUntilOneWorks) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    Engine::FilePreferenceStore store(dir / "blocker" / "prefs.json");
+    store.SetInt("MutedFXData", 1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(store.Save());
+    }
+    std::vector<std::string> lines = Engine::Log::CapturedTexts();
+    ASSERT_EQ(lines.size(), 1u) << "five failures, one line";
+    EXPECT_NE(lines[0].find("couldn't be saved"), std::string::npos) << lines[0];
+    fs::remove(dir / "blocker");
+    EXPECT_TRUE(store.Save());
+    lines = Engine::Log::CapturedTexts();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("saved to " + (dir / "blocker" / "prefs.json").string() + " again"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[1].find("repeated 4 more times"), std::string::npos) << lines[1];
+}
+
+TEST_F(FilePreferenceStoreTest, OnlyTheStoresOwnLeftoverTemporariesAreRemoved) {
+    fs::create_directories(dir / "prefs.json.tmp-dir123");
+    const std::vector<std::string> leftovers = {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-ZZZZZZ"};
+    const std::vector<std::string> others = {"prefs.json.tmp-abc",
+                                             "prefs.json.tmp-abcdefg",
+                                             "prefs.json.tmp-ab.c12",
+                                             "other.json.tmp-a1B2c3",
+                                             "prefs.json.bad-20260101T000000.000000Z",
+                                             "prefs.json"};
+    for (const auto& name : leftovers) {
+        std::ofstream(dir / name) << "{ cut short";
+    }
+    for (const auto& name : others) {
+        std::ofstream(dir / name) << "{}";
+    }
+    EXPECT_EQ(Engine::FilePreferenceStore::RemoveLeftoverTemporaries(file), leftovers.size());
+    for (const auto& name : leftovers) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+    for (const auto& name : others) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.json.tmp-dir123"));
+}
+
+// A second game on a folder that another game holds.
+TEST_F(FilePreferenceStoreTest, AReadOnlyStoreReadsTheFileAndNeverChangesTheFolder) {
+    fs::create_directories(dir);
+    const std::string original = R"({"VolFXData": {"type": "float", "value": 0.25}})";
+    std::ofstream(file) << original;
+    std::ofstream(dir / "prefs.json.tmp-a1B2c3") << "{ another game's save in flight";
+    {
+        Engine::FilePreferenceStore store(file, Engine::FilePreferenceStore::Access::ReadOnly);
+        EXPECT_FLOAT_EQ(store.GetFloat("VolFXData"), 0.25f);
+        store.SetFloat("VolFXData", 0.75f);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Read(file), original);
+    std::ofstream(file, std::ios::trunc) << "{ damaged";
+    {
+        Engine::FilePreferenceStore store(file, Engine::FilePreferenceStore::Access::ReadOnly);
+        EXPECT_FALSE(store.HasKey("VolFXData"));
+    }
+    EXPECT_TRUE(BadCopies().empty()) << "only the game that holds the folder moves files";
+    EXPECT_EQ(Read(file), "{ damaged");
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.tmp-a1B2c3"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(PreferenceAutosaveTest, AFailingDiskIsTriedAgainNowAndThenNotEveryFrame) 
     StepSeconds(61.0, 0.1);
     const auto& autosave = runtime->Extension<Engine::PreferenceAutosave>();
     EXPECT_EQ(autosave.Saves(), 3u) << "at 0 s, 30 s and 60 s";
-    EXPECT_EQ(LogLines().size(), 3u);
+    EXPECT_EQ(LogLines().size(), 1u) << "the same failure is logged once, not at every retry";
     EXPECT_TRUE(Engine::Preferences::Store().HasUnsavedChanges());
 }
 

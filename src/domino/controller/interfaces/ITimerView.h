@@ -15,6 +15,8 @@ public:
     virtual float FillAmount() const = 0;
     virtual void SetTimerText(const std::string& text) = 0;
     virtual void SetTimerFill(float value) = 0;
+    // The countdown's last stretch: the time shows in red and pulses while `value` is true.
+    virtual void ShowTimeRunningOut(bool value) = 0;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -1,25 +1,32 @@
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/tile/MatchTiles.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
 
 namespace VornTemplates::Domino::Controller {
 
 namespace {
-using Model::TileFacing;
+using Model::LineBend;
 
-// The bent line stays flat on the board whatever depth the anchor tile has.
-Engine::Vector3 Flat(Engine::Vector3 position) {
-    position.z = 0.0f;
-    return position;
-}
-
-int LastFreeValue(const DominoTileWorld* tile) {
-    return tile->Model.LastFreeValue;
-}
-int UpValue(const DominoTileWorld* tile) {
-    return tile->Model.UpValue;
+const char* DebugLine(LineBend bend) {
+    switch (bend) {
+        case LineBend::ToLeft:
+            return "Down to Left";
+        case LineBend::ToRight:
+            return "DOWN RIGHT";
+        case LineBend::ToUp:
+            return "TO Down";
+        case LineBend::ToDownRight:
+            return "TO Down : RIGHT";
+        case LineBend::ToDownLeft:
+            return "TO Down : LEFT";
+        case LineBend::None:
+            break;
+    }
+    return "";
 }
 }  // namespace
 
@@ -27,97 +34,45 @@ RepositionTilesWithWeight::RepositionTilesWithWeight() {
     Model::ServiceLocator::Instance().Set<IRepositionTile>(this);
 }
 
-void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* boardTile, DominoTileWorld* move) {
-    if (boardTile == nullptr || move == nullptr) {
+void RepositionTilesWithWeight::Attach(const Model::Match* match, const MatchTiles* tiles) {
+    _match = match;
+    _tiles = tiles;
+}
+
+void RepositionTilesWithWeight::RepositionTiles(DominoTileWorld* /*boardTile*/, DominoTileWorld* move) {
+    if (move == nullptr || _match == nullptr || _tiles == nullptr) {
         return;
     }
-    // A double sits across the line and a tile laid on one is already offset by the rules: bending
-    // either would pull the line apart.
-    if (move->Model.IsEqualValue() || boardTile->Model.IsEqualValue()) {
+    const std::int32_t at = _match->BoardPositionOf(_tiles->NumberOf(move));
+    if (at >= 0) {
+        ShowBend(move, _match->Board()[static_cast<std::size_t>(at)]);
+    }
+}
+
+void RepositionTilesWithWeight::ShowBend(DominoTileWorld* move, const Model::LaidTile& laid) {
+    if (move == nullptr || laid.bend == LineBend::None) {
         return;
     }
-    // A tile that was never laid has no target to measure.
-    if (!move->MovementValidation.has_value()) {
-        return;
-    }
-    const Engine::Vector3 target = move->MovementValidation->Position;
-    const TileFacing facing = move->RotationHandler.Rotation;
-    if (facing == TileFacing::Up || facing == TileFacing::Down) {
-        if (target.y > 0.0f && target.y > kVerticalLimit) {
-            ToLeft(boardTile, move, true);
-        } else if (target.y <= 0.0f && target.y < -kVerticalLimit) {
-            ToRight(boardTile, move, false);
+    Model::Debug::Log(DebugLine(laid.bend));
+    // The turned line lies flat on the board whatever depth the tile it leaves has.
+    const Engine::Vector3 position{laid.x, laid.y, 0.0f};
+    if (laid.bend == LineBend::ToLeft || laid.bend == LineBend::ToRight) {
+        // A tile that shows the open value on neither end stays where the rules put it.
+        const Engine::Vector3 straight =
+            move->MovementValidation.has_value() ? move->MovementValidation->Position : Engine::Vector3{};
+        if (straight.x == laid.x && straight.y == laid.y) {
+            return;
         }
-        return;
-    }
-    if (facing == TileFacing::Right || facing == TileFacing::Left) {
-        if (target.x > 0.0f && target.x > kHorizontalLimit) {
-            if (target.y < kVerticalLimit) {
-                ToUp(boardTile, move);
-            } else {
-                ToDown(boardTile, move, true);
-            }
-        } else if (target.x <= 0.0f && target.x < -kHorizontalLimit) {
-            ToDown(boardTile, move, false);
-        }
-    }
-}
-
-void RepositionTilesWithWeight::ToLeft(DominoTileWorld* boardTile, DominoTileWorld* move,
-                                       bool /*upMovement*/) {
-    Model::Debug::Log("Down to Left");
-    HandleMovement(boardTile, move, LastFreeValue(boardTile), UpValue(move),
-                   Flat(boardTile->PositionHelper.GetPosUpLef()), TileFacing::Left, TileFacing::Right);
-}
-
-void RepositionTilesWithWeight::ToRight(DominoTileWorld* boardToken, DominoTileWorld* move,
-                                        bool /*upMovement*/) {
-    Model::Debug::Log("DOWN RIGHT");
-    HandleMovement(boardToken, move, LastFreeValue(boardToken), UpValue(move),
-                   Flat(boardToken->PositionHelper.GetPosDownToRight()), TileFacing::Left, TileFacing::Right);
-}
-
-void RepositionTilesWithWeight::ToUp(DominoTileWorld* boardTile, DominoTileWorld* move) {
-    Model::Debug::Log("TO Down");
-    HandleVerticalMovement(boardTile, move, LastFreeValue(boardTile), UpValue(move),
-                           Flat(boardTile->PositionHelper.GetPosDownRight()), TileFacing::Down,
-                           TileFacing::Up);
-}
-
-void RepositionTilesWithWeight::ToDown(DominoTileWorld* boardToken, DominoTileWorld* move, bool right) {
-    Model::Debug::Log(right ? "TO Down : RIGHT" : "TO Down : LEFT");
-    const Engine::Vector3 position = right ? boardToken->PositionHelper.ReorderToDownRight()
-                                           : boardToken->PositionHelper.ReorderToDownLeft();
-    HandleVerticalMovement(boardToken, move, LastFreeValue(boardToken), UpValue(move), Flat(position),
-                           TileFacing::Up, TileFacing::Down);
-}
-
-void RepositionTilesWithWeight::HandleMovement(DominoTileWorld* boardTile, DominoTileWorld* move,
-                                               int lastFreeValue, int moveValue, Engine::Vector3 position,
-                                               TileFacing rotation1, TileFacing rotation2) {
-    TileFacing facing;
-    if (moveValue == lastFreeValue) {
-        facing = rotation1;
-    } else if (LastFreeValue(boardTile) == move->Model.DownValue) {
-        facing = rotation2;
+        move->SetRotation(laid.facing);
     } else {
-        return;
+        // Turning through the handler alone still tells its listeners, the shadow among them.
+        move->RotationHandler.SetRotation(laid.facing);
     }
-    move->SetRotation(facing);
     move->SetPosition(position);
 }
 
-void RepositionTilesWithWeight::HandleVerticalMovement(DominoTileWorld* boardTile, DominoTileWorld* move,
-                                                       int lastFreeValue, int moveValue,
-                                                       Engine::Vector3 position, TileFacing rotation1,
-                                                       TileFacing rotation2) {
-    // Turning through the handler alone still tells its listeners, the shadow among them.
-    if (moveValue == lastFreeValue) {
-        move->RotationHandler.SetRotation(rotation1);
-    } else if (LastFreeValue(boardTile) == move->Model.DownValue) {
-        move->RotationHandler.SetRotation(rotation2);
-    }
-    move->SetPosition(position);
+Model::LineSettings RepositionTilesWithWeight::LineFor(const DominoTileWorld& piece) {
+    return piece.PositionHelper.Line();
 }
 
 }  // namespace VornTemplates::Domino::Controller

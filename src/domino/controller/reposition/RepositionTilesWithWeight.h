@@ -1,38 +1,39 @@
 #pragma once
 
 #include "domino/controller/interfaces/IRepositionTile.h"
-#include "domino/model/TileFacing.h"
-#include "engine/core/Vector3.h"
+#include "domino/model/match/LaidTile.h"
+#include "domino/model/match/LineSettings.h"
+
+namespace VornTemplates::Domino::Model {
+class Match;
+}
 
 namespace VornTemplates::Domino::Controller {
 
-// Keeps the line of play inside the board. The rules always continue a line straight on; when the tile
-// just played would land past the limits, this turns the line: a vertical line that runs too far up or
-// down goes on sideways, a horizontal one that runs too far left or right goes on up or down. Only the
-// tile just played is moved. Registers itself as the game's IRepositionTile when created.
+class MatchTiles;
+
+// Shows the line of play turning at the table's edge. The match lays every tile where the line puts it
+// (see Model::LineLayout): the rules go straight on and, past the limits, the line turns and the tile
+// faces the new way. The piece slides to the straight place first; this turns it and moves it on to
+// where the match laid it. Registers itself as the game's IRepositionTile when created.
 class RepositionTilesWithWeight final : public IRepositionTile {
 public:
     RepositionTilesWithWeight();
 
+    // The match whose line is shown and its pieces by number; both outlive this.
+    void Attach(const Model::Match* match, const MatchTiles* tiles);
+
+    // `move` takes the place and facing the match gave it.
     void RepositionTiles(DominoTileWorld* boardTile, DominoTileWorld* move) override;
+    // `move` takes the place and facing of `laid`, as the line's turn says.
+    static void ShowBend(DominoTileWorld* move, const Model::LaidTile& laid);
 
-    void ToLeft(DominoTileWorld* boardTile, DominoTileWorld* move, bool upMovement);
-    void ToRight(DominoTileWorld* boardToken, DominoTileWorld* move, bool upMovement);
-    void ToUp(DominoTileWorld* boardTile, DominoTileWorld* move);
-    void ToDown(DominoTileWorld* boardToken, DominoTileWorld* move, bool right);
+    // The line's settings for pieces of this size, with the table's limits.
+    static Model::LineSettings LineFor(const DominoTileWorld& piece);
 
-    // Turns the tile to `rotation1` when its up end matches the board tile's open value, to `rotation2`
-    // when its down end does, and then moves it; a tile matching neither is left as the rules put it.
-    void HandleMovement(DominoTileWorld* boardTile, DominoTileWorld* move, int lastFreeValue, int moveValue,
-                        Engine::Vector3 position, Model::TileFacing rotation1, Model::TileFacing rotation2);
-    // The same choice of facing, but the tile moves in every case.
-    void HandleVerticalMovement(DominoTileWorld* boardTile, DominoTileWorld* move, int lastFreeValue,
-                                int moveValue, Engine::Vector3 position, Model::TileFacing rotation1,
-                                Model::TileFacing rotation2);
-
-    // Board units from the origin, where the first tile lies; reaching a limit exactly does not bend.
-    static constexpr float kVerticalLimit = 4.0f;
-    static constexpr float kHorizontalLimit = 3.0f;
+private:
+    const Model::Match* _match = nullptr;
+    const MatchTiles* _tiles = nullptr;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -1,12 +1,19 @@
 #include "domino/controller/sound/ClipSynthesizer.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <numbers>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/ThreadSupport.h"
 
 namespace VornTemplates::Domino::Controller {
 using Engine::AudioClip;
@@ -293,6 +300,15 @@ std::shared_ptr<const AudioClip> TakeTile(Mixdown::Mode mode) {
     return mix.Finish(ClipSynthesizer::kTakeTile, 0.6);
 }
 
+// Soft and short, so that ten of them in a row warn without nagging.
+std::shared_ptr<const AudioClip> CountdownTick(Mixdown::Mode mode) {
+    Mixdown mix(mode);
+    mix.Add(
+        Note{.duration = 0.05, .frequency = 1040, .amplitude = 0.25, .wave = Wave::Triangle, .decay = 0.015});
+    mix.Add(Noise{.duration = 0.012, .amplitude = 0.08, .decay = 0.004, .smoothing = 0.6});
+    return mix.Finish(ClipSynthesizer::kCountdownTick, 0.4);
+}
+
 std::shared_ptr<const AudioClip> UIButton(Mixdown::Mode mode) {
     Mixdown mix(mode);
     mix.Add(Note{.duration = 0.07, .frequency = 880, .glideTo = 620, .amplitude = 0.7, .decay = 0.025});
@@ -406,22 +422,95 @@ std::shared_ptr<const AudioClip> MusicLoop(Mixdown::Mode mode) {
 }  // namespace
 
 namespace {
+
+using Make = std::shared_ptr<const AudioClip> (*)(Mixdown::Mode);
+// The music loop, by far the longest to make, comes last: a thread making them all ahead of their first
+// use has the effects ready first.
+constexpr std::pair<std::string_view, Make> kMakers[] = {
+    {ClipSynthesizer::kTileOnBoard, TileOnBoard},
+    {ClipSynthesizer::kTileMatch, TileMatch},
+    {ClipSynthesizer::kScoreFive, ScoreFive},
+    {ClipSynthesizer::kScoreTen, ScoreTen},
+    {ClipSynthesizer::kDomino, Domino},
+    {ClipSynthesizer::kRefill, Refill},
+    {ClipSynthesizer::kTakeTile, TakeTile},
+    {ClipSynthesizer::kUIButton, UIButton},
+    {ClipSynthesizer::kScoreReachTarget, ScoreReachTarget},
+    {ClipSynthesizer::kPopupOpen, PopupOpen},
+    {ClipSynthesizer::kWin, Win},
+    {ClipSynthesizer::kLose, Lose},
+    {ClipSynthesizer::kCountdownTick, CountdownTick},
+    {ClipSynthesizer::kMusicLoop, MusicLoop}};
+constexpr std::size_t kClipCount = std::size(kMakers);
+
+// One clip of one kind, made once by whichever thread asks first; the others wait for that one only.
+struct MadeClip {
+    std::once_flag once;
+    std::atomic<bool> made{false};
+    std::shared_ptr<const AudioClip> clip;
+};
+
+MadeClip& Slot(std::size_t index, Mixdown::Mode mode) {
+    static std::array<MadeClip, kClipCount> withSamples;
+    static std::array<MadeClip, kClipCount> lengthOnly;
+    return (mode == Mixdown::Mode::Samples ? withSamples : lengthOnly)[index];
+}
+
+const std::shared_ptr<const AudioClip>& ClipAt(std::size_t index, Mixdown::Mode mode) {
+    MadeClip& slot = Slot(index, mode);
+    std::call_once(slot.once, [&slot, index, mode] {
+        slot.clip = kMakers[index].second(mode);
+        slot.made.store(true, std::memory_order_release);
+    });
+    return slot.clip;
+}
+
 std::vector<std::shared_ptr<const AudioClip>> MakeAll(Mixdown::Mode mode) {
-    using Make = std::shared_ptr<const AudioClip> (*)(Mixdown::Mode);
-    constexpr Make kMakers[] = {TileOnBoard, TileMatch, ScoreFive, ScoreTen,         Domino,
-                                Refill,      TakeTile,  UIButton,  ScoreReachTarget, PopupOpen,
-                                Win,         Lose,      MusicLoop};
     std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (const Make make : kMakers) {
-        clips.push_back(make(mode));
+    for (std::size_t index = 0; index < kClipCount; ++index) {
+        clips.push_back(ClipAt(index, mode));
     }
     return clips;
 }
+
+// Whether a thread of its own is making the clips ahead of their first use.
+std::atomic<bool>& MakingAhead() {
+    static std::atomic<bool> making{false};
+    return making;
+}
+
 }  // namespace
 
 void ClipSynthesizer::RegisterInto(Engine::AudioClipLibrary& library) {
-    // The library outlives its providers, and asks each again once its clips are to be heard.
-    library.AddProvider([&library] { return library.Audible() ? GameClips() : SilentGameClips(); });
+    // The library outlives its providers, and asks each again once its clips are to be heard. Each clip
+    // is made when it is first asked for. A clip being made ahead is ready once made; without a thread
+    // making them ahead, a clip is as ready as it will ever be and is made when asked for.
+    for (std::size_t index = 0; index < kClipCount; ++index) {
+        library.AddProvider(Engine::AudioClipLibrary::NamedProvider{
+            .name = std::string(kMakers[index].first),
+            .make =
+                [index](bool audible) {
+                    return ClipAt(index, audible ? Mixdown::Mode::Samples : Mixdown::Mode::LengthOnly);
+                },
+            .ready =
+                [index](bool audible) {
+                    return !audible || !MakingAhead().load() ||
+                           Slot(index, Mixdown::Mode::Samples).made.load(std::memory_order_acquire);
+                }});
+    }
+}
+
+std::future<void> ClipSynthesizer::MakeAhead() {
+    if constexpr (!Engine::kCanStartThreads) {
+        return {};
+    }
+    MakingAhead().store(true);
+    try {
+        return std::async(std::launch::async, [] { GameClips(); });
+    } catch (const std::system_error&) {
+        MakingAhead().store(false);
+        return {};
+    }
 }
 
 const std::vector<std::shared_ptr<const AudioClip>>& ClipSynthesizer::GameClips() {

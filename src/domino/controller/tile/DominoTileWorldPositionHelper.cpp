@@ -5,6 +5,9 @@
 
 namespace VornTemplates::Domino::Controller {
 
+using Model::JoinAnchor;
+using Model::LineLayout;
+
 void DominoTileWorldPositionHelper::Init(Engine::Node* root) {
     transform = root;
     coll = root != nullptr ? root->GetComponent<Engine::BoxCollider2D>() : nullptr;
@@ -18,49 +21,57 @@ void DominoTileWorldPositionHelper::Init(Engine::Node* root) {
     sizeX = coll->Size().x * scale.x;
 }
 
-Engine::Vector3 DominoTileWorldPositionHelper::Offset(float dx, float dy) const {
+Model::LineSettings DominoTileWorldPositionHelper::Line() const {
+    Model::LineSettings line;
+    line.tileLong = sizeY;
+    line.tileShort = sizeX;
+    return line;
+}
+
+Engine::Vector3 DominoTileWorldPositionHelper::Offset(Model::BoardPoint offset) const {
     const Engine::Vector3 here = transform != nullptr ? transform->LocalPosition() : Engine::Vector3{};
-    return {here.x + dx, here.y + dy, here.z};
+    return {here.x + offset.x, here.y + offset.y, here.z};
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosRight(bool isFlip) const {
-    return Offset(isFlip ? sizeY - 0.5f * sizeX : sizeY, 0.0f);
+    return Offset(LineLayout::AnchorOffset(isFlip ? JoinAnchor::RightFlip : JoinAnchor::Right, Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosLeft(bool isFlip) const {
-    return Offset(isFlip ? -(sizeY - 0.5f * sizeX) : -sizeY, 0.0f);
+    return Offset(LineLayout::AnchorOffset(isFlip ? JoinAnchor::LeftFlip : JoinAnchor::Left, Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosUp() const {
-    return Offset(0.0f, sizeY);
+    return Offset(LineLayout::AnchorOffset(JoinAnchor::Up, Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosDown() const {
-    return Offset(0.0f, -sizeY);
+    return Offset(LineLayout::AnchorOffset(JoinAnchor::Down, Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosUpForEqual() const {
-    return Offset(0.0f, sizeY - 0.5f * sizeX);
+    return Offset(LineLayout::AnchorOffset(JoinAnchor::UpForEqual, Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosDownForEqual() const {
-    return Offset(0.0f, -(sizeY - 0.5f * sizeX));
+    return Offset(LineLayout::AnchorOffset(JoinAnchor::DownForEqual, Line()));
 }
 
-Engine::Vector3 DominoTileWorldPositionHelper::GetPosUpLef() const {
-    return Offset(0.5f * (sizeX + sizeY), 0.5f * sizeX);
+Engine::Vector3 DominoTileWorldPositionHelper::GetPosUpLeft() const {
+    return Offset(LineLayout::UpperRight(Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosDownRight() const {
-    return Offset(0.5f * (sizeX + sizeY), 0.5f * sizeX);
+    return Offset(LineLayout::UpperRight(Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosUpRight() const {
-    return Offset(-0.5f * (sizeX + sizeY), 0.5f * sizeX);
+    const Model::BoardPoint upperRight = LineLayout::UpperRight(Line());
+    return Offset({-upperRight.x, upperRight.y});
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::ReorderToDownRight() const {
-    return Offset(0.5f * sizeX, -(sizeY - 0.5f * sizeX));
+    return Offset(LineLayout::BelowRight(Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosDownToRight() const {
@@ -68,7 +79,7 @@ Engine::Vector3 DominoTileWorldPositionHelper::GetPosDownToRight() const {
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::ReorderToDownLeft() const {
-    return Offset(-0.5f * sizeX, -(sizeY - 0.5f * sizeX));
+    return Offset(LineLayout::BelowLeft(Line()));
 }
 
 Engine::Vector3 DominoTileWorldPositionHelper::GetPosDownToLeft() const {

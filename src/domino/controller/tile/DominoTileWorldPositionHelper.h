@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domino/model/match/LineLayout.h"
+#include "domino/model/match/LineSettings.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -9,10 +11,9 @@ class Node;
 
 namespace VornTemplates::Domino::Controller {
 
-// Where neighbours of a board tile go. Every anchor is an offset from the tile's local position at
-// the moment of the call, in the board's units: L is the tile's long size, S its short size, both taken
-// once from its collider and scale. With L = 2·S the "crosswise" anchors (L − S/2) put a tile turned
-// across the line edge to edge with its neighbour.
+// Where neighbours of a board tile go on screen: the line's anchors (Model::LineLayout, the one place
+// that knows them) from the tile's local position at the moment of the call, in the board's units. L
+// is the tile's long size, S its short size, both taken once from its collider and scale.
 class DominoTileWorldPositionHelper {
 public:
     // Keeps the node and its collider and measures the tile. A node without a collider measures 0.
@@ -28,7 +29,7 @@ public:
 
     // Corners used when the line bends at the board's limits. The names are historical: the first
     // two both lie up and to the right, GetPosUpRight up and to the left.
-    Engine::Vector3 GetPosUpLef() const;
+    Engine::Vector3 GetPosUpLeft() const;
     Engine::Vector3 GetPosDownRight() const;
     Engine::Vector3 GetPosUpRight() const;
     Engine::Vector3 ReorderToDownRight() const;
@@ -41,8 +42,11 @@ public:
     float sizeY = 0.0f;  // L, the long size
     float sizeX = 0.0f;  // S, the short size
 
+    // The line's settings for this tile's size.
+    Model::LineSettings Line() const;
+
 private:
-    Engine::Vector3 Offset(float dx, float dy) const;
+    Engine::Vector3 Offset(Model::BoardPoint offset) const;
 };
 
 }  // namespace VornTemplates::Domino::Controller

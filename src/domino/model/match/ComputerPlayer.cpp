@@ -15,6 +15,14 @@ namespace {
 constexpr std::size_t kMaxTiles = 56;
 // How often the easy player takes a scoring move it has, in percent.
 constexpr std::int32_t kEasySeesScorePercent = 20;
+// How a pips-only move is weighed: pips shed, own tiles still playable, unseen tiles that could answer.
+constexpr std::int32_t kShedWeight = 1;
+constexpr std::int32_t kKeepWeight = 2;
+constexpr std::int32_t kAnswerWeight = 2;
+// A double fits only one number: getting rid of it is worth some pips.
+constexpr std::int32_t kDoubleWeight = 3;
+// The normal player sheds a double before a tile a few pips heavier.
+constexpr std::int32_t kNormalDoubleWeight = 6;
 
 bool IsMultipleOfFive(std::int32_t value) {
     return value % 5 == 0;
@@ -62,7 +70,7 @@ bool Fits(Pips tile, std::span<const LaidTile> board) {
 }
 
 // The most a reply with any one unseen tile could score on this board.
-std::int32_t BestReply(std::span<const LaidTile> board, std::span<const Pips> unseen) {
+std::int32_t BestReply(const Rules& rules, std::span<const LaidTile> board, std::span<const Pips> unseen) {
     std::int32_t best = 0;
     Leave reply;
     for (const Pips tile : unseen) {
@@ -71,7 +79,7 @@ std::int32_t BestReply(std::span<const LaidTile> board, std::span<const Pips> un
                 continue;
             }
             if (LeaveAfter(board, tile, static_cast<int>(i), reply)) {
-                best = std::max(best, RuleBook::MovePoints(RuleBook::OpenEndTotal(reply.View())));
+                best = std::max(best, rules.MovePoints(reply.View()));
             }
         }
     }
@@ -89,6 +97,18 @@ int PlayableAfter(std::span<const Pips> hand, std::size_t skip, std::span<const 
     return playable;
 }
 
+// What a move that leaves `open` scores: an emptied hand in All Fives is not scored on the board but
+// takes the bonus for the other hand; the last tile elsewhere scores its ends and the point for going out.
+std::int32_t MovePoints(const TableView& table, bool lastTile, std::span<const LaidTile> open) {
+    if (!lastTile) {
+        return table.rules.MovePoints(open);
+    }
+    if (table.rules.outScoring == OutScoring::FivePerTile) {
+        return Match::kPointsPerBonusTile * table.opponentHandSize;
+    }
+    return table.rules.MovePoints(open) + table.rules.lastTilePoints;
+}
+
 struct Candidate {
     ComputerChoice choice;
     std::int32_t points = 0;
@@ -97,6 +117,17 @@ struct Candidate {
     bool isDouble = false;
     std::int32_t weight = 0;
 };
+
+// How many of `tiles` fit somewhere on this board.
+int FittingCount(std::span<const Pips> tiles, std::span<const LaidTile> board) {
+    int fitting = 0;
+    for (const Pips tile : tiles) {
+        if (Fits(tile, board)) {
+            ++fitting;
+        }
+    }
+    return fitting;
+}
 
 // Compares what was already known; the reply and the playable count are worked out only for ties.
 bool Better(const Candidate& a, const Candidate& b) {
@@ -119,11 +150,11 @@ ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, 
         case Difficulty::Easy:
             return ChooseEasy(table, random);
         case Difficulty::Hard:
-            return ChooseHard(table);
+            return table.rules.ScoresMoves() ? ChooseHard(table) : ChooseHardOnPips(table);
         case Difficulty::Normal:
             break;
     }
-    return ChooseNormal(table);
+    return table.rules.ScoresMoves() ? ChooseNormal(table) : ChooseNormalOnPips(table);
 }
 
 ComputerChoice ComputerPlayer::ChooseEasy(const TableView& table, IRandomSource& random) {
@@ -145,7 +176,7 @@ ComputerChoice ComputerPlayer::ChooseEasy(const TableView& table, IRandomSource&
                 continue;
             }
             const ComputerChoice choice{static_cast<int>(h), static_cast<int>(o)};
-            if (RuleBook::MovePoints(RuleBook::OpenEndTotal(leave.View())) > 0) {
+            if (table.rules.MovePoints(leave.View()) > 0) {
                 if (scoringCount < scoring.size()) {
                     scoring[scoringCount++] = choice;
                 }
@@ -172,7 +203,7 @@ ComputerChoice ComputerPlayer::ChooseNormal(const TableView& table) {
     if (table.boardEmpty) {
         // Opening: the first tile that scores by itself, else the first tile.
         for (std::size_t h = 0; h < table.hand.size(); ++h) {
-            if (RuleBook::MovePoints(table.hand[h].Total()) > 0) {
+            if (table.rules.PointsFor(table.hand[h].Total()) > 0) {
                 return {static_cast<int>(h), -1};
             }
         }
@@ -191,8 +222,12 @@ ComputerChoice ComputerPlayer::ChooseNormal(const TableView& table) {
         return {};
     };
     // The tile's own pips against the current total, not the total the move would leave.
+    const auto hunch = [&table, sum](std::int32_t pips) {
+        return table.rules.moveScoring == MoveScoring::FivesAndThrees ? table.rules.PointsFor(sum + pips) > 0
+                                                                      : IsMultipleOfFive(sum + pips);
+    };
     for (std::size_t h = 0; h < table.hand.size(); ++h) {
-        if (IsMultipleOfFive(sum + table.hand[h].up) || IsMultipleOfFive(sum + table.hand[h].down)) {
+        if (hunch(table.hand[h].up) || hunch(table.hand[h].down)) {
             if (const ComputerChoice choice = firstFit(h); choice.Plays()) {
                 return choice;
             }
@@ -227,15 +262,13 @@ ComputerChoice ComputerPlayer::ChooseHard(const TableView& table) {
             }
             Candidate candidate;
             candidate.choice = {static_cast<int>(h), openIndex};
-            // An emptied hand is not scored on the board; it takes the bonus for the other hand.
-            candidate.points = lastTile ? Match::kPointsPerBonusTile * table.opponentHandSize
-                                        : RuleBook::MovePoints(RuleBook::OpenEndTotal(leave.View()));
+            candidate.points = MovePoints(table, lastTile, leave.View());
             candidate.isDouble = table.hand[h].IsDouble();
             candidate.weight = table.hand[h].Total();
             if (found && candidate.points < best.points) {
                 continue;
             }
-            candidate.reply = BestReply(leave.View(), table.unseen);
+            candidate.reply = BestReply(table.rules, leave.View(), table.unseen);
             candidate.playable = PlayableAfter(table.hand, h, leave.View());
             if (!found || candidate.points > best.points || Better(candidate, best)) {
                 best = candidate;
@@ -244,6 +277,62 @@ ComputerChoice ComputerPlayer::ChooseHard(const TableView& table) {
         }
     }
     return found ? best.choice : ComputerChoice{};
+}
+
+ComputerChoice ComputerPlayer::ChooseNormalOnPips(const TableView& table) {
+    // The heaviest tile that fits (a double counting for more), at the first place it fits.
+    ComputerChoice best;
+    std::int32_t heaviest = -1;
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        const std::int32_t weight =
+            table.hand[h].Total() + (table.hand[h].IsDouble() ? kNormalDoubleWeight : 0);
+        if (weight <= heaviest) {
+            continue;
+        }
+        if (table.boardEmpty) {
+            best = {static_cast<int>(h), -1};
+            heaviest = weight;
+            continue;
+        }
+        for (std::size_t o = 0; o < table.open.size(); ++o) {
+            if (RuleBook::Find(table.hand[h], table.open[o]).allowed) {
+                best = {static_cast<int>(h), static_cast<int>(o)};
+                heaviest = weight;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+ComputerChoice ComputerPlayer::ChooseHardOnPips(const TableView& table) {
+    ComputerChoice best;
+    std::int32_t bestValue = 0;
+    Leave leave;
+    const int openings = table.boardEmpty ? 1 : static_cast<int>(table.open.size());
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        for (int o = 0; o < openings; ++o) {
+            const int openIndex = table.boardEmpty ? -1 : o;
+            if (!LeaveAfter(table.boardEmpty ? std::span<const LaidTile>{} : table.open, table.hand[h],
+                            openIndex, leave)) {
+                continue;
+            }
+            // Going out wins the game: nothing else comes close.
+            if (table.hand.size() == 1) {
+                return {static_cast<int>(h), openIndex};
+            }
+            const Pips tile = table.hand[h];
+            const std::int32_t value = kShedWeight * tile.Total() +
+                                       kKeepWeight * PlayableAfter(table.hand, h, leave.View()) -
+                                       kAnswerWeight * FittingCount(table.unseen, leave.View()) +
+                                       (tile.IsDouble() ? kDoubleWeight : 0);
+            if (!best.Plays() || value > bestValue) {
+                best = {static_cast<int>(h), openIndex};
+                bestValue = value;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace VornTemplates::Domino::Model

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::Model {
 
 // The computer's choice of move, the same for the in-game opponent and for self-play. It only reads
-// what the table view shows, so it never sees the other player's hand.
+// what the table view shows, so it never sees the other player's hand, and scores moves by its rules.
 class ComputerPlayer {
 public:
     static ComputerChoice Choose(Difficulty level, const TableView& table, IRandomSource& random);
@@ -23,6 +23,13 @@ public:
     // bonus); among equals, the move that leaves the least for a reply with any unseen tile, then the
     // one that keeps most of its own tiles playable, then a tile that is not a double, then the heaviest.
     static ComputerChoice ChooseHard(const TableView& table);
+
+    // Where moves score nothing and the hands are counted at the end (Draw, Block):
+    // the heaviest tile that fits, a double counting a few pips more, where it first fits.
+    static ComputerChoice ChooseNormalOnPips(const TableView& table);
+    // Goes out when it can; otherwise weighs the pips a move sheds, the own tiles that still fit after it
+    // and the unseen tiles that could answer it, and lays a double sooner than a tile of the same pips.
+    static ComputerChoice ChooseHardOnPips(const TableView& table);
 };
 
 }  // namespace VornTemplates::Domino::Model

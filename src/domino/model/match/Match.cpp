@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "domino/model/match/LineLayout.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Model {
@@ -15,7 +16,10 @@ Owner Other(Owner owner) {
 }  // namespace
 
 Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
-    : _tileSet(std::move(tileSet)), _target(pointsEndMatch) {
+    : Match(std::move(tileSet), Rules{}, pointsEndMatch) {}
+
+Match::Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch)
+    : _tileSet(std::move(tileSet)), _rules(rules), _target(pointsEndMatch.value_or(rules.defaultTarget)) {
     _board.reserve(_tileSet.size());
     _events.reserve(16);
 }
@@ -64,14 +68,16 @@ bool Match::DealHands(std::span<const std::int32_t> player1, std::span<const std
 
 void Match::BeginGame() {
     // A fresh match starts at nothing anyway; points given before its first deal stay.
-    if (_winner.has_value()) {
+    if (MatchOver()) {
         _winner.reset();
+        _timedOut = false;
         _player1Score = 0;
         _player2Score = 0;
         _games = 0;
         _moves = 0;
     }
     ++_games;
+    _passesInRow = 0;
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;
@@ -109,6 +115,14 @@ bool Match::InHand(Owner owner, std::int32_t tile) const {
     return std::find(hand.begin(), hand.end(), tile) != hand.end();
 }
 
+std::int32_t Match::PipsInHand(Owner owner) const {
+    std::int32_t pips = 0;
+    for (const std::int32_t tile : Hand(owner)) {
+        pips += PipsOf(tile).Total();
+    }
+    return pips;
+}
+
 std::int32_t Match::Score(Owner owner) const {
     return owner == Owner::Player1 ? _player1Score : _player2Score;
 }
@@ -118,6 +132,26 @@ Join Match::JoinAt(std::int32_t tile, std::int32_t boardPosition) const {
         return {};
     }
     return RuleBook::Find(PipsOf(tile), _board[static_cast<std::size_t>(boardPosition)]);
+}
+
+std::vector<Placement> Match::LegalJoins(std::int32_t tile) const {
+    std::vector<Placement> places;
+    if (!IsTile(tile)) {
+        return places;
+    }
+    if (_board.empty()) {
+        Join opening;
+        opening.allowed = true;
+        places.push_back({-1, opening});
+        return places;
+    }
+    for (std::size_t i = 0; i < _board.size(); ++i) {
+        const Join join = RuleBook::Find(PipsOf(tile), _board[i]);
+        if (join.allowed) {
+            places.push_back({static_cast<std::int32_t>(i), join});
+        }
+    }
+    return places;
 }
 
 bool Match::CanPlay(Owner owner) const {
@@ -144,87 +178,239 @@ std::vector<LaidTile> Match::OpenTiles() const {
     return open;
 }
 
-bool Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
-    if (_gameOver || owner != _turn || !InHand(owner, tile)) {
-        return false;
+SeenTable Match::SeenBy(Owner side) const {
+    SeenTable table;
+    table.side = side;
+    table.turn = _turn;
+    table.handTiles = Hand(side);
+    std::vector<bool> seen(_tileSet.size(), false);
+    for (const std::int32_t tile : table.handTiles) {
+        table.hand.push_back(PipsOf(tile));
+        seen[static_cast<std::size_t>(tile)] = true;
     }
+    table.board = _board;
+    for (std::size_t i = 0; i < _board.size(); ++i) {
+        seen[static_cast<std::size_t>(_board[i].tile)] = true;
+        if (RuleBook::IsOpen(_board[i])) {
+            table.open.push_back(_board[i]);
+            table.openPositions.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    // What left the game (a thinned hand) is unseen too: the side cannot tell it from the boneyard.
+    for (std::size_t tile = 0; tile < seen.size(); ++tile) {
+        if (!seen[tile]) {
+            table.unseen.push_back(_tileSet[tile]);
+        }
+    }
+    table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
+    table.boneyardCount = static_cast<int>(_boneyard.size());
+    table.ownScore = Score(side);
+    table.opponentScore = Score(Other(side));
+    table.target = _target;
+    table.rules = _rules;
+    return table;
+}
+
+Refusal Match::CheckMover(Owner owner) const {
+    if (MatchOver()) {
+        return Refusal::MatchOver;
+    }
+    if (_gameOver) {
+        return Refusal::GameOver;
+    }
+    if (owner != _turn) {
+        return Refusal::NotYourTurn;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!InHand(owner, tile)) {
+        return Refusal::NotInHand;
+    }
+    if (!_board.empty() && !JoinAt(tile, boardPosition).allowed) {
+        return Refusal::NoMatchingEnd;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckDraw(Owner owner, std::int32_t tile) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!_rules.drawFromBoneyard) {
+        return Refusal::NoDrawing;
+    }
+    if (CanPlay(owner)) {
+        return Refusal::TileFits;
+    }
+    if (_boneyard.empty()) {
+        return Refusal::BoneyardEmpty;
+    }
+    if (tile >= 0 && std::find(_boneyard.begin(), _boneyard.end(), tile) == _boneyard.end()) {
+        return Refusal::NotInBoneyard;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckBlock() const {
+    if (const Refusal mover = CheckMover(_turn); mover != Refusal::None) {
+        return mover;
+    }
+    if (CanPlay(_turn)) {
+        return Refusal::TileFits;
+    }
+    if (_rules.drawFromBoneyard && !_boneyard.empty()) {
+        return Refusal::BoneyardNotEmpty;
+    }
+    return Refusal::None;
+}
+
+Refusal Match::CheckPass(Owner owner) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!_rules.stuckPlayerPasses) {
+        return Refusal::NoPassing;
+    }
+    if (CanPlay(owner)) {
+        return Refusal::TileFits;
+    }
+    if (_rules.drawFromBoneyard && !_boneyard.empty()) {
+        return Refusal::BoneyardNotEmpty;
+    }
+    return Refusal::None;
+}
+
+void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+                  bool follow) const {
     LaidTile played;
     played.tile = tile;
     played.pips = PipsOf(tile);
-    if (_board.empty()) {
+    if (board.empty()) {
         RuleBook::ApplyOpening(played);
         // Only a double that opens the game is open on all four sides.
         played.spinner = played.pips.IsDouble();
-        boardPosition = 0;
     } else {
-        const Join join = JoinAt(tile, boardPosition);
-        if (!join.allowed) {
-            return false;
+        LaidTile& joined = board[static_cast<std::size_t>(boardPosition)];
+        const Join join = RuleBook::Find(played.pips, joined);
+        RuleBook::Apply(join, played, joined);
+        LineLayout::Place(join, joined, played, _line);
+        if (follow) {
+            LineLayout::RepositionTiles(joined, played, _line);
         }
-        RuleBook::Apply(join, played, _board[static_cast<std::size_t>(boardPosition)]);
+    }
+    board.push_back(played);
+}
+
+std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
+    if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
+        return 0;
+    }
+    std::vector<LaidTile> board = _board;
+    LayOn(board, tile, boardPosition, false);
+    return Hand(owner).size() == 1 ? OutPoints(owner, board) : _rules.MovePoints(board);
+}
+
+std::int32_t Match::OutPoints(Owner owner, std::span<const LaidTile> board) const {
+    switch (_rules.outScoring) {
+        case OutScoring::FivePerTile:
+            return kPointsPerBonusTile * static_cast<std::int32_t>(Hand(Other(owner)).size());
+        case OutScoring::PipsLeft:
+            return PipsInHand(Other(owner));
+        case OutScoring::LastTile:
+            return _rules.MovePoints(board) + _rules.lastTilePoints;
+    }
+    return 0;
+}
+
+Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    if (const Refusal refusal = CheckPlay(owner, tile, boardPosition); refusal != Refusal::None) {
+        return {refusal};
+    }
+    // The opening tile joins nothing: whatever position was passed, it is the first in the line.
+    if (_board.empty()) {
+        boardPosition = 0;
     }
     std::vector<std::int32_t>& hand = HandOf(owner);
+    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
+    LayOn(_board, tile, boardPosition, hand.size() > 1);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
-    _board.push_back(played);
     ++_moves;
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
 
+    _passesInRow = 0;
     if (hand.empty()) {
-        // The tile that empties a hand is not scored: the bonus counts the other hand instead.
-        const std::vector<std::int32_t>& counted = Hand(Other(owner));
-        Emit(MatchEventKind::Domino, owner, -1, -1,
-             kPointsPerBonusTile * static_cast<std::int32_t>(counted.size()));
-        for (const std::int32_t left : counted) {
-            AddPoints(owner, kPointsPerBonusTile);
-            Emit(MatchEventKind::BonusTile, owner, left, -1, kPointsPerBonusTile);
-        }
-        _gameOver = true;
-        if (Score(owner) > _target) {
-            _winner = owner;
-            Emit(MatchEventKind::MatchWon, owner);
-        }
-        return true;
+        EndOnEmptyHand(owner, tile, boardPosition);
+        return {};
     }
-    const std::int32_t points = RuleBook::MovePoints(RuleBook::OpenEndTotal(_board));
+    const std::int32_t points = _rules.MovePoints(_board);
     if (points > 0) {
         AddPoints(owner, points);
         Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
     }
     EndTurn(owner);
-    return true;
+    return {};
+}
+
+void Match::EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
+    const std::vector<std::int32_t>& counted = Hand(Other(owner));
+    switch (_rules.outScoring) {
+        case OutScoring::FivePerTile:
+        case OutScoring::PipsLeft:
+            // The tile that empties a hand is not scored: the other hand is counted instead, tile by tile.
+            Emit(MatchEventKind::Domino, owner, -1, -1, OutPoints(owner, _board));
+            for (const std::int32_t left : counted) {
+                const std::int32_t worth =
+                    _rules.outScoring == OutScoring::PipsLeft ? PipsOf(left).Total() : kPointsPerBonusTile;
+                AddPoints(owner, worth);
+                Emit(MatchEventKind::BonusTile, owner, left, -1, worth);
+            }
+            break;
+        case OutScoring::LastTile: {
+            // The last tile scores its open ends like any other, and the extra point for going out.
+            const std::int32_t points = _rules.MovePoints(_board);
+            if (points > 0) {
+                AddPoints(owner, points);
+                Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
+            }
+            AddPoints(owner, _rules.lastTilePoints);
+            Emit(MatchEventKind::Domino, owner, -1, -1, _rules.lastTilePoints);
+            break;
+        }
+    }
+    _gameOver = true;
+    CheckWin(owner);
+}
+
+void Match::CheckWin(Owner owner) {
+    // Reaching the target exactly is not enough; one point more wins.
+    if (!_winner.has_value() && Score(owner) > _target) {
+        _winner = owner;
+        _gameOver = true;
+        Emit(MatchEventKind::MatchWon, owner);
+    }
 }
 
 void Match::EndTurn(Owner mover) {
     _turn = Other(mover);
-    // Reaching the target exactly is not enough; one point more wins.
-    if (Score(mover) > _target) {
-        _winner = mover;
-        _gameOver = true;
-        Emit(MatchEventKind::MatchWon, mover);
-    }
+    CheckWin(mover);
 }
 
-bool Match::Turn(std::int32_t tile, TileFacing facing) {
-    const std::int32_t at = BoardPositionOf(tile);
-    if (at < 0) {
-        return false;
+Verdict Match::Draw(Owner owner, std::int32_t tile) {
+    if (const Refusal refusal = CheckDraw(owner, tile); refusal != Refusal::None) {
+        return {refusal};
     }
-    _board[static_cast<std::size_t>(at)].facing = facing;
-    return true;
-}
-
-bool Match::Draw(Owner owner, std::int32_t tile) {
-    if (_gameOver || owner != _turn) {
-        return false;
+    if (tile < 0) {
+        return {Refusal::NotInBoneyard};
     }
-    const auto it = std::find(_boneyard.begin(), _boneyard.end(), tile);
-    if (it == _boneyard.end()) {
-        return false;
-    }
-    _boneyard.erase(it);
+    _boneyard.erase(std::find(_boneyard.begin(), _boneyard.end(), tile));
     HandOf(owner).push_back(tile);
     Emit(MatchEventKind::TileDrawn, owner, tile);
-    return true;
+    return {};
 }
 
 bool Match::TakeOut(Owner owner, std::int32_t tile) {
@@ -237,13 +423,41 @@ bool Match::TakeOut(Owner owner, std::int32_t tile) {
     return true;
 }
 
-bool Match::Block() {
-    if (_gameOver) {
-        return false;
+Verdict Match::Block() {
+    if (const Refusal refusal = CheckBlock(); refusal != Refusal::None) {
+        return {refusal};
     }
     _gameOver = true;
     Emit(MatchEventKind::GameBlocked, _turn);
-    return true;
+    if (_rules.blockedGameCountsHands) {
+        const std::int32_t player1 = PipsInHand(Owner::Player1);
+        const std::int32_t player2 = PipsInHand(Owner::Player2);
+        if (player1 != player2) {
+            const Owner lighter = player1 < player2 ? Owner::Player1 : Owner::Player2;
+            const std::int32_t points = std::max(player1, player2);
+            AddPoints(lighter, points);
+            Emit(MatchEventKind::HandsCounted, lighter, -1, -1, points);
+            CheckWin(lighter);
+        }
+    }
+    return {};
+}
+
+Verdict Match::Pass(Owner owner) {
+    if (const Refusal refusal = CheckPass(owner); refusal != Refusal::None) {
+        return {refusal};
+    }
+    Emit(MatchEventKind::Passed, owner);
+    if (++_passesInRow >= 2) {
+        return Block();
+    }
+    _turn = Other(owner);
+    return {};
+}
+
+void Match::EndOnTime() {
+    _timedOut = true;
+    _gameOver = true;
 }
 
 void Match::AddPoints(Owner owner, std::int32_t points) {

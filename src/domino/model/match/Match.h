@@ -8,15 +8,21 @@
 #include "domino/model/Owner.h"
 #include "domino/model/match/Join.h"
 #include "domino/model/match/LaidTile.h"
+#include "domino/model/match/LineSettings.h"
 #include "domino/model/match/MatchEvent.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/Placement.h"
+#include "domino/model/match/Refusal.h"
+#include "domino/model/match/Rules.h"
+#include "domino/model/match/SeenTable.h"
 
 namespace VornTemplates::Domino::Model {
 
-// One match of All Fives between two players, on plain values: the tile set, both hands, the
-// boneyard, the line of play, the scores, whose turn it is and the end of a game and of the match.
-// Tiles are named by their number in the set. Every operation checks its move and refuses one that the
-// rules do not allow (returning false or an empty answer); what happened is told as events.
+// One match between two players under one set of rules (All Fives unless told otherwise), on plain values:
+// the tile set, both hands, the boneyard, the line of play, the scores, whose turn it is and the end of a
+// game and of the match. Tiles are named by their number in the set. Every operation checks its move and
+// refuses one that the rules do not allow, saying why (a Verdict that reads as false, or an empty answer);
+// each Check asks the same question without making the move. What happened is told as events.
 class Match {
 public:
     static constexpr int kHandSize = 7;
@@ -24,6 +30,8 @@ public:
     static constexpr std::int32_t kDefaultTarget = 100;
 
     explicit Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch = kDefaultTarget);
+    // A match under `rules`, to `pointsEndMatch` or, without one, to the rules' own target.
+    Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch = {});
 
     // Shuffled order of the tile numbers: the first seven go to Player1, the ninth to fifteenth to
     // Player2, the eighth and everything after the fifteenth to the boneyard. Player1 opens. Scores
@@ -43,14 +51,22 @@ public:
     Owner Turn() const { return _turn; }
     std::int32_t Score(Owner owner) const;
     std::int32_t Target() const { return _target; }
+    const Rules& GameRules() const { return _rules; }
+    // The pips on the tiles of `owner`'s hand: what the rules without move points count at the end.
+    std::int32_t PipsInHand(Owner owner) const;
     bool GameOver() const { return _gameOver; }
-    bool MatchOver() const { return _winner.has_value(); }
+    // Won, or lost on time: nothing more is played until the next deal starts a new match.
+    bool MatchOver() const { return _winner.has_value() || _timedOut; }
+    bool TimedOut() const { return _timedOut; }
     std::optional<Owner> Winner() const { return _winner; }
     int Games() const { return _games; }
     int Moves() const { return _moves; }
     // Where `tile` lies in the line of play, or -1 while it is not laid.
     std::int32_t BoardPositionOf(std::int32_t tile) const;
 
+    // The tile sizes and table limits the line of play is laid out with (see LineLayout).
+    void SetLine(const LineSettings& line) { _line = line; }
+    const LineSettings& Line() const { return _line; }
     // The score that wins the match is passed, not reached; it may change between deals.
     void SetTarget(std::int32_t pointsEndMatch) { _target = pointsEndMatch; }
     // Points given outside play (the cheats panel): no win is checked until the owner's next move, as
@@ -61,25 +77,48 @@ public:
 
     // The rule book's answer for `tile` against the laid tile at `boardPosition`.
     Join JoinAt(std::int32_t tile, std::int32_t boardPosition) const;
+    // Every place `tile` may join the line of play, in board order: the one opening place on an empty
+    // board, nothing for a number outside the set. Whose hand holds the tile is not asked.
+    std::vector<Placement> LegalJoins(std::int32_t tile) const;
     // An empty board takes any tile; otherwise some hand tile must join some laid tile.
     bool CanPlay(Owner owner) const;
+    // `owner` may take a tile from the boneyard now.
+    bool CanDraw(Owner owner) const { return CheckDraw(owner) == Refusal::None; }
     // The laid tiles that still have a free end, in board order.
     std::vector<LaidTile> OpenTiles() const;
+    // The table as `side` may see it.
+    SeenTable SeenBy(Owner side) const;
+    // The points Play would give `owner` for this move as the rules count them (the open ends it leaves,
+    // or what emptying the hand is worth); nothing for a move Play would refuse.
+    std::int32_t PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+
+    // Why Play, Draw or Block would be refused now; None when it would be taken.
+    Refusal CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+    // A draw of any tile when `tile` is -1.
+    Refusal CheckDraw(Owner owner, std::int32_t tile = -1) const;
+    Refusal CheckBlock() const;
+    Refusal CheckPass(Owner owner) const;
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
-    // opening tile). Then, as at the table: an emptied hand scores the bonus of 5 for every tile in the
-    // other hand and ends the game; otherwise the open ends are scored and the turn passes. Passing the
-    // target wins the match.
-    bool Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
-    // The line bends where the table ends: the screen turns a laid tile to follow it, and the way a laid
-    // tile faces decides which rules it offers from then on. False for a tile not on the board.
-    bool Turn(std::int32_t tile, TileFacing facing);
-    // `owner` takes `tile` from the boneyard and keeps the turn.
-    bool Draw(Owner owner, std::int32_t tile);
+    // opening tile), where the line puts it and facing its final way: past the table's limits the line
+    // turns, and the tile faces the way the turn takes it (the tile that empties a hand ends the game
+    // where the rules put it). Then, as at the table: an emptied hand ends the game and scores as the
+    // rules say (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as
+    // the rules say and the turn passes. Passing the target wins the match.
+    Verdict Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    // `owner` takes `tile` from the boneyard and keeps the turn; only while no hand tile can be laid, and
+    // never where the rules forbid drawing.
+    Verdict Draw(Owner owner, std::int32_t tile);
     // `tile` leaves `owner`'s hand outside play (a set position thins a hand): it is out of the game.
     bool TakeOut(Owner owner, std::int32_t tile);
-    // The player to move found nothing to lay and nothing to draw: the game ends without points.
-    bool Block();
+    // The player to move has nothing to lay and nothing to draw: the game ends, without points unless
+    // the rules count the hands (the one with fewer pips scores the other's pips; a tie scores nothing).
+    Verdict Block();
+    // Where the rules let a stuck player pass: `owner`, to move, can lay nothing and draw nothing and
+    // gives the turn away. The second pass in a row blocks the game.
+    Verdict Pass(Owner owner);
+    // The match's countdown ran out: the match ends there, lost on time, with no winner.
+    void EndOnTime();
 
     const std::vector<MatchEvent>& Events() const { return _events; }
     void ClearEvents() { _events.clear(); }
@@ -94,9 +133,23 @@ private:
               std::int32_t points = 0);
     void AddPoints(Owner owner, std::int32_t points);
     void EndTurn(Owner mover);
+    // What emptying `owner`'s hand is worth when it leaves `board` on the table.
+    std::int32_t OutPoints(Owner owner, std::span<const LaidTile> board) const;
+    // The game ends on an emptied hand: the mover scores as the rules say.
+    void EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPosition);
+    void CheckWin(Owner owner);
+    // Lays `tile` on `board` (a copy or the line itself) against boardPosition, as Play would; the
+    // line turns at the table's edge when `follow`.
+    void LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t boardPosition,
+               bool follow) const;
+    // Refused while the game or the match is over, or when it is not `owner`'s turn.
+    Refusal CheckMover(Owner owner) const;
 
     std::vector<Pips> _tileSet;
+    Rules _rules;
     std::int32_t _target;
+    LineSettings _line;
+    int _passesInRow = 0;
     std::vector<std::int32_t> _player1Hand;
     std::vector<std::int32_t> _player2Hand;
     std::vector<std::int32_t> _boneyard;
@@ -106,6 +159,7 @@ private:
     Owner _turn = Owner::Player1;
     bool _gameOver = true;
     std::optional<Owner> _winner;
+    bool _timedOut = false;
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;

@@ -15,8 +15,10 @@ enum class MatchEventKind : std::uint8_t {
     PointsScored,  // the open ends made `points`
     Domino,        // a hand was emptied; the bonus of `points` follows as BonusTile events
     BonusTile,     // one tile of the other hand counted: `tile`, worth `points`
-    GameBlocked,   // nobody could go on: the game ends without points
+    GameBlocked,   // nobody could go on: the game ends (HandsCounted follows where the rules count them)
     MatchWon,      // `who` passed the target
+    Passed,        // `who` could neither lay nor draw and gave the turn away
+    HandsCounted,  // a blocked game went to `who`, the hand with fewer pips, for `points`
 };
 
 struct MatchEvent {

@@ -325,7 +325,11 @@ std::int32_t RuleBook::OpenTilesTotal(std::span<const LaidTile> open) {
     return Total(open, false);
 }
 
-std::int32_t RuleBook::Total(std::span<const LaidTile> tiles, bool onlyOpen) {
+std::int32_t RuleBook::EndsTotal(std::span<const LaidTile> board) {
+    return Total(board, true, false);
+}
+
+std::int32_t RuleBook::Total(std::span<const LaidTile> tiles, bool onlyOpen, bool loneOnlyFives) {
     int openCount = 0;
     const LaidTile* lone = nullptr;
     std::int32_t sum = 0;
@@ -343,7 +347,7 @@ std::int32_t RuleBook::Total(std::span<const LaidTile> tiles, bool onlyOpen) {
     // The lone first tile counts both of its ends, but only when that makes a multiple of 5.
     if (openCount == 1) {
         const std::int32_t total = lone->pips.Total();
-        return total % 5 == 0 ? total : 0;
+        return !loneOnlyFives || total % 5 == 0 ? total : 0;
     }
     return sum;
 }

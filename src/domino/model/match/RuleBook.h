@@ -50,12 +50,15 @@ public:
     static std::int32_t OpenEndTotal(std::span<const LaidTile> board);
     // The same total over tiles already known to be open.
     static std::int32_t OpenTilesTotal(std::span<const LaidTile> open);
+    // What the open ends of `board` show: as OpenEndTotal, but a lone open tile counts both its ends
+    // whatever they make, for rules that score other multiples than 5.
+    static std::int32_t EndsTotal(std::span<const LaidTile> board);
     // The points a move scores when it leaves `total` open: the total itself when it is a positive
     // multiple of 5, else nothing.
     static std::int32_t MovePoints(std::int32_t total);
 
 private:
-    static std::int32_t Total(std::span<const LaidTile> tiles, bool onlyOpen);
+    static std::int32_t Total(std::span<const LaidTile> tiles, bool onlyOpen, bool loneOnlyFives = true);
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -10,7 +10,9 @@
 namespace VornTemplates::Domino::Model {
 
 SelfPlay::SelfPlay(std::vector<Pips> tileSet, SelfPlaySettings settings)
-    : _settings(settings), _random(settings.seed), _match(std::move(tileSet), settings.pointsEndMatch) {
+    : _settings(settings),
+      _random(settings.seed),
+      _match(std::move(tileSet), settings.rules, settings.pointsEndMatch) {
     _order.resize(_match.TileSet().size());
     _seen.resize(_match.TileSet().size());
 }
@@ -38,6 +40,9 @@ std::optional<Owner> SelfPlay::PlayMatch() {
         DealGame();
         while (!_match.GameOver()) {
             PlayTurn();
+            if (_afterTurn) {
+                _afterTurn(_match);
+            }
             _match.ClearEvents();
         }
     } while (!_match.MatchOver() && _match.Games() < _settings.maxGamesPerMatch);
@@ -60,6 +65,7 @@ void SelfPlay::PlayTurn() {
     const Owner mover = _match.Turn();
     BuildView(mover);
     TableView table;
+    table.rules = _match.GameRules();
     table.hand = _hand;
     table.open = _open;
     table.boardEmpty = _match.Board().empty();
@@ -76,9 +82,18 @@ void SelfPlay::PlayTurn() {
             return;
         }
     }
+    // The match takes no draw and no block while a tile fits: a choice that missed one plays the first.
+    for (const std::int32_t tile : _match.Hand(mover)) {
+        const std::vector<Placement> joins = _match.LegalJoins(tile);
+        if (!joins.empty() && _match.Play(mover, tile, joins.front().boardPosition)) {
+            return;
+        }
+    }
     const std::vector<std::int32_t>& boneyard = _match.Boneyard();
-    if (boneyard.empty()) {
-        _match.Block();
+    if (boneyard.empty() || !_match.GameRules().drawFromBoneyard) {
+        if (!_match.Pass(mover)) {
+            _match.Block();
+        }
         return;
     }
     const auto pick = static_cast<std::size_t>(_random.Below(static_cast<std::int32_t>(boneyard.size())));

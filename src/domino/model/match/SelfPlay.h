@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "domino/model/Owner.h"
@@ -16,7 +19,9 @@ struct SelfPlaySettings {
     std::uint64_t seed = 1;
     Difficulty player1 = Difficulty::Normal;
     Difficulty player2 = Difficulty::Normal;
-    std::int32_t pointsEndMatch = Match::kDefaultTarget;
+    Rules rules;
+    // The target; nothing plays to the rules' own.
+    std::optional<std::int32_t> pointsEndMatch;
     // A match that has not been won after this many games counts for nobody.
     int maxGamesPerMatch = 1000;
 };
@@ -33,8 +38,9 @@ struct SelfPlayTotals {
 
 // Whole matches between two computer players on the match model alone: no scene, no animation, no
 // clock. Player1 opens every game, as the human does at the table. Each player draws at random while
-// nothing fits; a player with nothing to lay and nothing to draw ends the game, as the computer does in
-// play. The same seed plays the same matches.
+// nothing fits and the rules allow it; a player with nothing to lay and nothing to draw passes where the
+// rules say so and otherwise ends the game, as the computer does in play. The same seed plays the same
+// matches.
 class SelfPlay {
 public:
     SelfPlay(std::vector<Pips> tileSet, SelfPlaySettings settings);
@@ -44,6 +50,8 @@ public:
     std::optional<Owner> PlayMatch();
 
     const Match& CurrentMatch() const { return _match; }
+    // Called after every turn with the match and the events of that turn, before they are cleared.
+    void AfterEveryTurn(std::function<void(const Match&)> watch) { _afterTurn = std::move(watch); }
 
 private:
     void DealGame();
@@ -61,6 +69,7 @@ private:
     std::vector<std::int32_t> _openPositions;
     std::vector<Pips> _unseen;
     std::vector<bool> _seen;
+    std::function<void(const Match&)> _afterTurn;
 };
 
 }  // namespace VornTemplates::Domino::Model

@@ -4,13 +4,15 @@
 
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/Rules.h"
 
 namespace VornTemplates::Domino::Model {
 
 // What a computer player may look at when it is its turn: its own hand, the open tiles of the board,
 // how many tiles the other player holds, and the tiles it has not seen (the other hand and the boneyard
-// together, so that it cannot tell which is which).
+// together, so that it cannot tell which is which), and the rules the match is played by.
 struct TableView {
+    Rules rules;
     std::span<const Pips> hand;
     // The laid tiles that still have a free end, in board order; empty when nothing is laid yet.
     std::span<const LaidTile> open;

@@ -51,7 +51,14 @@ void CheatsView::Update() {
     }
 }
 
+void CheatsView::Used() const {
+    if (onUsed) {
+        onUsed();
+    }
+}
+
 void CheatsView::OpenBoneyard() {
+    Used();
     _boneyardOpen = !_boneyardOpen;
     if (_buttonOpenBoneyard != nullptr) {
         _buttonOpenBoneyard->SetText(_boneyardOpen ? K_LABELBONEYARD_CLOSE : K_LABELBONEYARD_OPEN);
@@ -66,6 +73,7 @@ void CheatsView::OpenBoneyard() {
 }
 
 void CheatsView::RevealBoneyardTiles() {
+    Used();
     _tilesReveal = !_tilesReveal;
     if (_buttonReveal != nullptr) {
         _buttonReveal->SetText(_tilesReveal ? K_LABELBONEYARD_HIDE : K_LABELBONEYARD_REVEAL);
@@ -81,6 +89,7 @@ void CheatsView::BindPoints(AnimatedButtonView* button, Owner owner, int amount)
     }
     button->SetText("+" + std::to_string(amount));
     button->OnClick().AddListener([this, owner, amount] {
+        Used();
         if (addPoints) {
             addPoints(owner, amount);
         }
@@ -93,7 +102,8 @@ void CheatsView::BindTime(AnimatedButtonView* button, const char* sign, float se
     }
     button->SetText(sign + std::to_string(static_cast<int>(seconds)));
     const float change = sign[0] == '-' ? -seconds : seconds;
-    button->OnClick().AddListener([change] {
+    button->OnClick().AddListener([this, change] {
+        Used();
         if (Controller::ITimer* timer = Controller::DependencyCache::Timer()) {
             timer->SumTime(change);
         }

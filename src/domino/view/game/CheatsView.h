@@ -11,9 +11,10 @@ namespace VornTemplates::Domino::View {
 class AnimatedButtonView;
 class DynamicPanelView;
 
-// A testers' panel that slides in and out with the C key: points for either player, more or less
+// A developers' panel that slides in and out with the C key: points for either player, more or less
 // match time, the boneyard panel opened or closed and the boneyard faces shown or hidden. It only
-// calls what the match itself calls, so whatever it does could have happened in play.
+// calls what the match itself calls, so whatever it does could have happened in play; every press
+// is also told to `onUsed`, so that a match it touched is not taken for one the player played.
 class CheatsView final : public Engine::Component {
 public:
     static constexpr const char* K_LABELBONEYARD_OPEN = "Open<br>Boneyard";
@@ -43,10 +44,13 @@ public:
     std::vector<AnimatedButtonView*> _restTime;
     // The scoring path the point buttons go through (the score controller's cheat entry).
     std::function<void(Model::Owner, int)> addPoints;
+    // Told of every press on the panel's buttons.
+    std::function<void()> onUsed;
 
 private:
     void BindPoints(AnimatedButtonView* button, Model::Owner owner, int amount);
-    static void BindTime(AnimatedButtonView* button, const char* sign, float seconds);
+    void BindTime(AnimatedButtonView* button, const char* sign, float seconds);
+    void Used() const;
 
     bool _tilesReveal = false;
     bool _boneyardOpen = false;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/interfaces/ITimer.h"
+#include "engine/core/Node.h"
+#include "integration/ManagerRaveloTime.h"
+#include "integration/ManagerReview.h"
+#include "scenes/PartnerObjects.h"
+#include "scenes/ServiceObjects.h"
+#include "support/WindowedMatchFixture.h"
+
+namespace {
+
+namespace Controller = VornTemplates::Domino::Controller;
+using Engine::Node;
+using VornTemplates::Domino::Model::Owner;
+
+// A window that comes over a running match, and the answer that closes it.
+struct CoveringWindow {
+    const char* name;
+    Node* (*open)();
+    const char* answer;
+};
+
+const CoveringWindow kWindows[] = {
+    {"PartnersInvitation",
+     [] {
+         ManagerRaveloTime::Instance()->SpawnPopUp20Minutes();
+         return ManagerRaveloTime::Instance()->popUp20Minutes;
+     },
+     "Panel/Close"},
+    {"ReviewQuestion",
+     [] {
+         ManagerReview::Instance()->menuReview->SetActive(true);
+         return ManagerReview::Instance()->menuReview;
+     },
+     "Window/No"},
+};
+
+class WindowsOverMatchTest : public WindowedMatchFixture, public ::testing::WithParamInterface<int> {
+protected:
+    static std::string Countdown() { return Controller::DependencyCache::Timer()->GetStringTime(); }
+};
+
+TEST_P(WindowsOverMatchTest, TheCountdownAndTheComputerStandStillWhileTheWindowCoversTheMatch) {
+    const CoveringWindow& window = kWindows[GetParam()];
+    Scenes::PartnerObjects::CreateRaveloTime();
+    Scenes::ServiceObjects::CreateReview();
+    StepFrame(kFrame);
+    ASSERT_TRUE(WaitForHumanTurn());
+    // The human opens the game; the computer is thinking when the window comes.
+    ASSERT_TRUE(PlayToBoard(PlayableHandTile(), 0.3));
+    for (int i = 0; i < 40 && Match()->CurrentTurn() != Owner::Player2; ++i) {
+        StepFrame(kFrame);
+    }
+    ASSERT_EQ(Match()->CurrentTurn(), Owner::Player2);
+    Node* shown = window.open();
+    const std::string before = Countdown();
+    StepSeconds(20.0, kFrame);
+    EXPECT_EQ(Countdown(), before) << "the countdown stood still behind the window";
+    EXPECT_EQ(Match()->CurrentTurn(), Owner::Player2) << "and so did the computer";
+
+    Tap(shown->FindChild(window.answer), 0.0);
+    for (int i = 0; i < 5 && shown->ActiveInHierarchy(); ++i) {
+        StepFrame(kFrame);
+    }
+    EXPECT_FALSE(shown->ActiveInHierarchy()) << "the answer closes the window";
+    EXPECT_EQ(Countdown(), before) << "no time was lost behind it";
+    // The match goes on: the computer plays and the countdown runs again.
+    ASSERT_TRUE(WaitForHumanTurn());
+    EXPECT_NE(Countdown(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsOverMatchTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kWindows[info.param].name);
+                         });
+
+}  // namespace
