@@ -69,8 +69,8 @@ export function decodePng(png) {
 export function shareIn(shot, box, match) {
   let hits = 0;
   let total = 0;
-  for (let y = Math.floor(box.top * shot.height); y < Math.floor(box.bottom * shot.height); ++y) {
-    for (let x = Math.floor(box.left * shot.width); x < Math.floor(box.right * shot.width); ++x) {
+  for (let y = Math.round(box.top * shot.height); y < Math.round(box.bottom * shot.height); ++y) {
+    for (let x = Math.round(box.left * shot.width); x < Math.round(box.right * shot.width); ++x) {
       hits += match(shot.at(x, y)) ? 1 : 0;
       ++total;
     }

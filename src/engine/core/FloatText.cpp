@@ -1,8 +1,8 @@
 #include "engine/core/FloatText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cctype>
 #include <cstdlib>
 #include <string>
 

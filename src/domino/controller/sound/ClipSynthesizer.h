@@ -1,8 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
-#include <future>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

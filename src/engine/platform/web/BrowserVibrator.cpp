@@ -12,11 +12,12 @@ namespace Engine {
 namespace {
 
 // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg, cppcoreguidelines-pro-bounds-pointer-arithmetic):
-// emscripten's bridge to the page
-EM_JS(int, PageCanVibrate, (), { return typeof navigator !== "undefined" && "vibrate" in navigator ? 1 : 0; });
+// emscripten's bridge to the page, in JavaScript
+// clang-format off
+EM_JS(int, PageCanVibrate, (), { return typeof navigator != "undefined" && "vibrate" in navigator ? 1 : 0; });
 
 EM_JS(void, PageVibrate, (const int* durations, int count), {
-    if (typeof navigator === "undefined" || !("vibrate" in navigator)) {
+    if (typeof navigator == "undefined" || !("vibrate" in navigator)) {
         return;
     }
     var pattern = [];
@@ -25,6 +26,7 @@ EM_JS(void, PageVibrate, (const int* durations, int count), {
     }
     navigator.vibrate(pattern);
 });
+// clang-format on
 // NOLINTEND(cppcoreguidelines-pro-type-vararg, cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
 int Clamped(std::int64_t milliseconds) {

@@ -5,8 +5,10 @@
 namespace Engine {
 namespace {
 
+// clang-format off: JavaScript
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): emscripten's bridge to the page
-EM_JS(int, PageIsOnline, (), { return typeof navigator === "undefined" || navigator.onLine ? 1 : 0; });
+EM_JS(int, PageIsOnline, (), { return typeof navigator == "undefined" || navigator.onLine ? 1 : 0; });
+// clang-format on
 
 // The browser's own idea of being online: false only when it knows it has no network at all.
 class BrowserNetworkReachability final : public INetworkReachability {
