@@ -22,6 +22,10 @@ bool ParseNumber(const std::string& text, float& out) {
     return Engine::ParseFloat(text, out);
 }
 
+bool IsWithin(float value, float lowest, float highest) {
+    return value >= lowest && value <= highest;  // false for NaN
+}
+
 std::string FormatSeconds(float seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
@@ -33,9 +37,11 @@ const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
            "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
-           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N]\n"
-           "       (LEVEL: easy, normal, hard; NAME: all-fives, draw, block, fives-and-threes; N: 10 to "
-           "1000)";
+           "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N] "
+           "[--playouts P]\n"
+           "       (LEVEL: easy, normal, hard, expert; NAME: all-fives, draw, block, fives-and-threes; N: 10 "
+           "to "
+           "1000; P: games the expert plays out per move)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -82,11 +88,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!level) {
                 if (error.empty()) {
                     error = flag;
-                    error += " takes a level: easy, normal or hard";
+                    error += " takes a level: easy, normal, hard or expert";
                 }
                 return std::nullopt;
             }
             (flag == "--p1" ? line.player1Level : line.player2Level) = *level;
+        } else if (flag == "--playouts") {
+            if (!value(text) || !ParseNumber(text, line.expertPlayouts) || line.expertPlayouts < 1 ||
+                line.expertPlayouts > kMaximumPlayouts) {
+                error = error.empty() ? "--playouts takes a number of games from 1 to " +
+                                            std::to_string(kMaximumPlayouts)
+                                      : error;
+                return std::nullopt;
+            }
         } else if (flag == "--variant") {
             const auto variant =
                 value(text) ? VornTemplates::Domino::Model::ParseVariant(text) : std::nullopt;
@@ -113,8 +127,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.seed = seed;
         } else if (flag == "--time-scale") {
             if (!value(text) || !ParseNumber(text, line.timeScale) || !(line.timeScale > 0.0f) ||
-                !std::isfinite(line.timeScale)) {
-                error = error.empty() ? "--time-scale takes a number above 0" : error;
+                line.timeScale > kMaximumTimeScale) {
+                error = error.empty() ? "--time-scale takes a number above 0 and at most " +
+                                            FormatSeconds(kMaximumTimeScale)
+                                      : error;
                 return std::nullopt;
             }
         } else if (flag == "--fixed-dt") {
@@ -144,17 +160,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             if (text == "never") {
                 latency = std::numeric_limits<float>::infinity();
-            } else if (!ParseNumber(text, latency) || !(latency >= 0.0f) || !std::isfinite(latency)) {
-                error = "--ad-latency takes the seconds an ad request takes to answer, or never";
+            } else if (!ParseNumber(text, latency) || !IsWithin(latency, 0.0f, kMaximumAdLatencySeconds)) {
+                error = "--ad-latency takes the seconds an ad request takes to answer, from 0 to " +
+                        FormatSeconds(kMaximumAdLatencySeconds) + ", or never";
                 return std::nullopt;
             }
             line.adLatency = latency;
         } else if (flag == "--ad-countdown") {
             float seconds = 0.0f;
-            if (!value(text) || !ParseNumber(text, seconds) || !(seconds >= 0.0f) ||
-                !std::isfinite(seconds)) {
-                error =
-                    error.empty() ? "--ad-countdown takes the seconds a full-screen ad counts down" : error;
+            if (!value(text) || !ParseNumber(text, seconds) ||
+                !IsWithin(seconds, 0.0f, kMaximumAdCountdownSeconds)) {
+                error = error.empty()
+                            ? "--ad-countdown takes the seconds a full-screen ad counts down, from 0 to " +
+                                  FormatSeconds(kMaximumAdCountdownSeconds)
+                            : error;
                 return std::nullopt;
             }
             line.adCountdown = seconds;

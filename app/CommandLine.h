@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/Variant.h"
 
 // What the player or a script asked for on the command line.
@@ -35,12 +36,20 @@ struct CommandLine {
     int simulate = 0;
     VornTemplates::Domino::Model::Difficulty player1Level = VornTemplates::Domino::Model::Difficulty::Normal;
     VornTemplates::Domino::Model::Difficulty player2Level = VornTemplates::Domino::Model::Difficulty::Normal;
+    // Games the Expert plays out for each of its moves in self-play.
+    int expertPlayouts = VornTemplates::Domino::Model::ExpertSearch::kDefaultPlayouts;
+    static constexpr int kMaximumPlayouts = 1'000'000;
     // The rules and the target of the simulated or autoplayed matches; nothing plays the variant's own.
     VornTemplates::Domino::Model::Variant variant = VornTemplates::Domino::Model::Variant::AllFives;
     std::optional<std::int32_t> target;
 
     // The least game time a frame (frame length times time scale) with which autoplay can finish.
     static constexpr double kMinimumAutoplayFrameSeconds = 0.001;
+    // The most the other durations may be: past these, game time and an ad's countdown stop fitting the
+    // whole numbers they are shown with, and a bot's matches would take for ever.
+    static constexpr float kMaximumTimeScale = 100.0f;
+    static constexpr float kMaximumAdLatencySeconds = 60.0f;  // as `houseAdLatency` in the settings
+    static constexpr float kMaximumAdCountdownSeconds = 3600.0f;
 
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

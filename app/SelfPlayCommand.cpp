@@ -27,7 +27,11 @@ std::string SelfPlayCommand::Summary(const Model::SelfPlaySettings& settings,
                   Average(totals.player1Points, totals.matches),
                   Average(totals.player2Points, totals.matches), static_cast<long long>(totals.games),
                   static_cast<long long>(totals.moves), rate);
-    return text;
+    std::string summary = text;
+    if (settings.player1 == Model::Difficulty::Expert || settings.player2 == Model::Difficulty::Expert) {
+        summary += ", expert playouts " + std::to_string(settings.expertPlayouts);
+    }
+    return summary;
 }
 
 int SelfPlayCommand::Run(const CommandLine& line,
@@ -42,6 +46,7 @@ int SelfPlayCommand::Run(const CommandLine& line,
     settings.seed = line.seed.value_or(1);
     settings.player1 = line.player1Level;
     settings.player2 = line.player2Level;
+    settings.expertPlayouts = line.expertPlayouts;
     settings.rules = Model::Rules::For(line.variant);
     // The match settings carry the target of the game's own variant; the others have their own.
     settings.pointsEndMatch =

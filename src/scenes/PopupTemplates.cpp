@@ -74,11 +74,13 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
 }
 
 // The statistics table's measures, in canvas units.
-constexpr float kTableWidth = 800.0f;
 constexpr float kTableRowHeight = 62.0f;
-constexpr float kTableNameWidth = 320.0f;
-constexpr float kTableLevelWidth = 160.0f;
-constexpr float kTableFontSize = 42.0f;
+constexpr float kTableNameWidth = 300.0f;
+constexpr float kTableLevelWidth = 150.0f;
+constexpr float kTableWidth =
+    kTableNameWidth +
+    kTableLevelWidth * static_cast<float>(VornTemplates::Domino::View::StatisticsTableView::kColumns);
+constexpr float kTableFontSize = 40.0f;
 
 // A row of the statistics table, striped every other row so the eye keeps to it.
 Node* TableRow(Node* table, const std::string& name, std::size_t index) {

@@ -34,9 +34,10 @@ TEST(SimulateCommandTest, TheSameSeedPrintsTheSameLine) {
 }
 
 TEST(SimulateCommandTest, AnUnknownLevelIsRefused) {
-    const DominoRun run = RunDomino("--simulate 10 --p2 expert");
+    const DominoRun run = RunDomino("--simulate 10 --p2 master");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("--p2 takes a level: easy, normal or hard"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--p2 takes a level: easy, normal, hard or expert"), std::string::npos)
+        << run.output;
 }
 
 // Each variant plays its own matches to its own target unless told another; a name or a target the

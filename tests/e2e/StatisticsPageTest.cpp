@@ -97,7 +97,8 @@ protected:
     }
 
     static constexpr const char* kSeeded =
-        "Played 1 2 3|Won 0 1 3|Lost on time 1 0 0|Best score 75 162 156|Streak 0 0 3|Best streak 0 1 3|";
+        "Played 1 2 3 0|Won 0 1 3 0|Lost on time 1 0 0 0|Best score 75 162 156 -|Streak 0 0 3 0|"
+        "Best streak 0 1 3 0|";
 };
 
 // The page in a real window under the virtual display, on the main menu of a game started on
@@ -176,8 +177,8 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndCancelKeepsTheFigures) {
     Tap(PopupButton(question, "Reset"));
     EXPECT_EQ(OpenPopup("Reset statistics?"), nullptr);
     EXPECT_EQ(Shown(),
-              "Played 0 0 0|Won 0 0 0|Lost on time 0 0 0|Best score - - -|Streak 0 0 0|"
-              "Best streak 0 0 0|")
+              "Played 0 0 0 0|Won 0 0 0 0|Lost on time 0 0 0 0|Best score - - - -|Streak 0 0 0 0|"
+              "Best streak 0 0 0 0|")
         << "the page shows the cleared record at once";
     Engine::FilePreferenceStore onDisk(preferencesFile);
     EXPECT_NE(onDisk.GetString(ManagerSave::kSaveKey, "").find("StatsHardPlayed::0"), std::string::npos)
@@ -194,14 +195,23 @@ TEST_F(StatisticsPageTest, AMatchPlayedToItsEndCountsAtItsLevel) {
     Match()->OnGameTimeEnd();
     StepSeconds(2.0, kFrame);
 
+    // And one at Expert, the level after Hard: its own column.
+    RestartGame();
+    ManagerStatistics::KeepRecord(true);
+    Tap(Engine::Node::Find("Level"));  // Hard to Expert
+    StartMatch();
+    Match()->OnGameTimeEnd();
+    StepSeconds(2.0, kFrame);
+
     RestartGame();
     const PlayerRecord record = ManagerStatistics::Load();
     EXPECT_EQ(record.At(Difficulty::Hard), (LevelRecord{1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(record.At(Difficulty::Expert), (LevelRecord{1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(record.At(Difficulty::Normal), LevelRecord{});
     Tap(Engine::Node::Find("StatisticsButton"));
     EXPECT_EQ(Shown(),
-              "Played 0 0 1|Won 0 0 0|Lost on time 0 0 1|Best score - - 0|Streak 0 0 0|"
-              "Best streak 0 0 0|");
+              "Played 0 0 1 1|Won 0 0 0 0|Lost on time 0 0 1 1|Best score - - 0 0|Streak 0 0 0 0|"
+              "Best streak 0 0 0 0|");
 }
 
 TEST_F(StatisticsPageTest, AMatchEndedInARunThatDoesNotKeepTheRecordLeavesItAlone) {

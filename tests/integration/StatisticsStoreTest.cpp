@@ -69,6 +69,27 @@ TEST_F(StatisticsStoreTest, TheRecordOfEveryLevelSurvivesARelaunch) {
     EXPECT_EQ(ManagerStatistics::Load().At(Difficulty::Hard), (LevelRecord{3, 3, 0, 156, 3, 3}));
 }
 
+TEST_F(StatisticsStoreTest, TheExpertKeepsFiguresOfItsOwnBesideTheLevelsKeptBefore) {
+    // A record saved before the Expert came: its keys are read as they were.
+    Engine::Preferences::Store().SetString(ManagerSave::kSaveKey,
+                                           "StatsHardPlayed::4||StatsHardWon::3||StatsHardBestScore::140");
+    ASSERT_TRUE(Engine::Preferences::Store().Save());
+    Relaunch();
+    ManagerStatistics::RecordMatch(Won(Difficulty::Expert, 104));
+    ManagerStatistics::RecordMatch(Lost(Difficulty::Expert, 61));
+
+    Relaunch();
+    const PlayerRecord record = ManagerStatistics::Load();
+    EXPECT_EQ(record.At(Difficulty::Expert), (LevelRecord{2, 1, 0, 104, 0, 1}));
+    EXPECT_EQ(record.At(Difficulty::Hard), (LevelRecord{4, 3, 0, 140, 0, 0}));
+    const std::string stored = StoredSaveString();
+    EXPECT_NE(stored.find("StatsHardPlayed::4||StatsHardWon::3||"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("StatsExpertPlayed::2||StatsExpertWon::1||StatsExpertLostOnTime::0||"
+                          "StatsExpertBestScore::104||StatsExpertStreak::0||StatsExpertBestStreak::1"),
+              std::string::npos)
+        << stored;
+}
+
 TEST_F(StatisticsStoreTest, TheFiguresJoinTheOtherSavedVariablesInTheSameForm) {
     ManagerSave::SetBool("cookie", true, true);
     ManagerStatistics::RecordMatch(Won(Difficulty::Easy, 151));

@@ -30,8 +30,11 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "integration/AppSettings.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "scenes/ServiceObjects.h"
+#include "support/TestTempPath.h"
 
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
@@ -127,11 +130,29 @@ Engine::PixelBuffer GameSceneFixture::Shoot(const std::string& name) {
     }
     runtime->Extension<Engine::RenderSystem>().Invalidate();
     StepFrame(kFrame);
-    const std::string path = ::testing::TempDir() + "domino_" + name + ".png";
+    const std::string path = TestTempPath(name + ".png");
     std::string error;
     EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
     EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
     return shot;
+}
+
+void GameSceneFixture::UseHouseAds() {
+    AppSettings settings;
+    settings.maxBANNER_ID = "house-banner";
+    settings.maxINTER_ID = "house-inter";
+    settings.maxRW_ID = "house-rewarded";
+    Scenes::ServiceObjects::CreateSettings(settings);
+}
+
+ScreenBox GameSceneFixture::BoxOf(const Controller::DominoTileWorld* tile) {
+    const VornTemplates::Domino::Model::TileFacing facing = tile->RotationHandler.Rotation;
+    const bool sideways = facing == VornTemplates::Domino::Model::TileFacing::Left ||
+                          facing == VornTemplates::Domino::Model::TileFacing::Right;
+    const Engine::Vector3 half =
+        sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
+    const Engine::Vector3 at = tile->GetNode()->Position();
+    return BoxAround({ScreenOf(at - half), ScreenOf(at + half)});
 }
 
 Engine::Vector2 GameSceneFixture::ScreenOf(Engine::Vector3 world) {
@@ -296,7 +317,5 @@ View::TilesCollectionsView* GameSceneFixture::Hands() {
 }
 
 std::string GameSceneFixture::PrivatePreferencesFile() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "domino_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(::getpid()) + "_preferences.json";
+    return TestTempPath("preferences.json");
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "support/DominoProcess.h"
+#include "support/TestTempPath.h"
 
 void GameScreenshotTest::SetUp() {
     if (std::getenv("DISPLAY") == nullptr) {
@@ -11,8 +12,7 @@ void GameScreenshotTest::SetUp() {
 }
 
 Engine::PixelBuffer GameScreenshotTest::Shoot(const std::string& name, const std::string& arguments) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string path = ::testing::TempDir() + "domino_" + test->test_suite_name() + "_" + name + ".png";
+    const std::string path = TestTempPath(name + ".png");
     const DominoRun run = RunDomino(arguments + " --screenshot " + path);
     EXPECT_EQ(run.status, 0) << run.output;
     Engine::PixelBuffer shot;

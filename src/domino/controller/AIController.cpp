@@ -1,7 +1,9 @@
 #include "domino/controller/AIController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <utility>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DifficultySetting.h"
@@ -12,9 +14,11 @@
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/model/match/ComputerPlayer.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -39,7 +43,98 @@ void AIController::Awake() {
 }
 
 void AIController::StartMoveLogic() {
-    StartRoutine(WaitForMove(Engine::Random::Range(kMinThinkSeconds, kMaxThinkSeconds)));
+    const float pause = Engine::Random::Range(kMinThinkSeconds, kMaxThinkSeconds);
+    if (PlaysAt() == Model::Difficulty::Expert) {
+        StartRoutine(ThinkAhead(pause));
+        return;
+    }
+    StartRoutine(WaitForMove(pause));
+}
+
+Model::Difficulty AIController::PlaysAt() const {
+    return Level.value_or(DifficultySetting::Load());
+}
+
+Engine::Routine AIController::ThinkAhead(float time) {
+    BeginThinking();
+    const double until = Engine::Time::GameTime() + static_cast<double>(time);
+    while (Engine::Time::GameTime() < until || StillThinking()) {
+        ThinkFor(kThinkSliceSeconds);
+        co_await Engine::NextFrame{};
+    }
+    MakeMove();
+}
+
+AIController::Position AIController::PositionOf(const Model::Match& match) {
+    return {match.Games(), match.Moves(), match.Hand(Owner::Player1).size(),
+            match.Hand(Owner::Player2).size(), match.Boneyard().size()};
+}
+
+void AIController::BeginThinking() {
+    _search.reset();
+    _thoughtSeconds = 0.0;
+    const IDominoController* controller = DependencyCache::DominoController();
+    const Model::Match* match = controller != nullptr ? controller->CurrentMatch() : nullptr;
+    if (match == nullptr || match->GameOver() || match->Turn() != Owner::Player2) {
+        return;
+    }
+    GameRandom random;
+    _seen = match->SeenBy(Owner::Player2);
+    _search = std::make_unique<Model::ExpertSearch>(_seen.View(), Model::ExpertSearch::SeedFrom(random));
+    _thoughtFor = PositionOf(*match);
+}
+
+bool AIController::StillThinking() const {
+    return _search != nullptr && !_search->Settled() && _search->Playouts() < expertPlayouts &&
+           _thoughtSeconds < static_cast<double>(expertThinkSeconds);
+}
+
+std::int64_t AIController::ExpertPlayoutsSoFar() const {
+    return _search != nullptr ? _search->Playouts() : 0;
+}
+
+// Rounds until the slice is used up; a round is a few dozen microseconds, so a slice ends close to its
+// length.
+void AIController::ThinkFor(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    while (StillThinking() && std::chrono::duration<double>(last - start).count() < seconds) {
+        _search->RunRound();
+        const Clock::time_point now = Clock::now();
+        _thoughtSeconds += std::chrono::duration<double>(now - last).count();
+        last = now;
+    }
+}
+
+bool AIController::PlayThought() {
+    const std::unique_ptr<Model::ExpertSearch> search = std::move(_search);
+    IDominoController* controller = DependencyCache::DominoController();
+    const Model::Match* match = controller != nullptr ? controller->CurrentMatch() : nullptr;
+    if (search == nullptr || match == nullptr || !(PositionOf(*match) == _thoughtFor)) {
+        return false;
+    }
+    const Model::ComputerChoice choice = search->Best();
+    if (!choice.Plays()) {
+        return false;
+    }
+    DominoTileWorld* tile =
+        controller->PieceOf(_seen.handTiles.at(static_cast<std::size_t>(choice.handIndex)));
+    if (tile == nullptr) {
+        return false;
+    }
+    if (choice.openIndex < 0) {
+        SetPiece(TileMove::Opening(tile), tile);
+        return true;
+    }
+    const std::int32_t at = _seen.openPositions.at(static_cast<std::size_t>(choice.openIndex));
+    DominoTileWorld* boardTile = controller->PieceOf(match->Board()[static_cast<std::size_t>(at)].tile);
+    const TileMovementValidation result = MovementValidatorController::GetValidatedPosition(tile, boardTile);
+    if (!result.IsValidated) {
+        return false;
+    }
+    SetPiece(result, tile);
+    return true;
 }
 
 Engine::Routine AIController::WaitForMove(float time) {
@@ -58,10 +153,32 @@ void AIController::MakeMove() {
     if (match->CurrentTurn() != Owner::Player2 || tiles->GetPlayerDeck(Owner::Player2).empty()) {
         return;
     }
-    const std::vector<DominoTileWorld*> open = tiles->GetOpenTiles();
-    // The hand changes as soon as a tile is laid, so the choice is played from a copy.
-    const std::vector<DominoTileWorld*> hand = tiles->GetPlayerDeck(Owner::Player2);
-    const Model::ComputerChoice choice = ChooseMove(*tiles, open, hand);
+    if (PlayThought()) {
+        return;
+    }
+    std::vector<DominoTileWorld*> open;
+    std::vector<DominoTileWorld*> hand;
+    Model::ComputerChoice choice;
+    if (const Model::Match* model = match->CurrentMatch()) {
+        // The computer sees the table as its side may: the match's own view, turned back into pieces.
+        const Model::SeenTable seen = model->SeenBy(Owner::Player2);
+        for (const std::int32_t tile : seen.handTiles) {
+            hand.push_back(match->PieceOf(tile));
+        }
+        for (const std::int32_t at : seen.openPositions) {
+            open.push_back(match->PieceOf(seen.board[static_cast<std::size_t>(at)].tile));
+        }
+        GameRandom random;
+        // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
+        const Model::Difficulty level = PlaysAt();
+        choice = Model::ComputerPlayer::Choose(
+            level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level, seen.View(), random);
+    } else {
+        open = tiles->GetOpenTiles();
+        // The hand changes as soon as a tile is laid, so the choice is played from a copy.
+        hand = tiles->GetPlayerDeck(Owner::Player2);
+        choice = ChooseMove(*tiles, open, hand);
+    }
     if (choice.Plays()) {
         DominoTileWorld* tile = hand[static_cast<std::size_t>(choice.handIndex)];
         if (choice.openIndex < 0) {
@@ -122,7 +239,10 @@ Model::ComputerChoice AIController::ChooseMove(ITileCollection& tiles,
     table.unseen = unseen;
     table.opponentHandSize = static_cast<int>(tiles.GetPlayerDeck(Owner::Player1).size());
     GameRandom random;
-    return Model::ComputerPlayer::Choose(Level.value_or(DifficultySetting::Load()), table, random);
+    // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
+    const Model::Difficulty level = PlaysAt();
+    return Model::ComputerPlayer::Choose(level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level,
+                                         table, random);
 }
 
 bool AIController::TrySetPiece(const std::vector<DominoTileWorld*>& openTokensOnBoard,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "domino/controller/interfaces/IAIController.h"
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
+#include "domino/model/match/SeenTable.h"
 #include "domino/model/match/TableView.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
@@ -42,6 +46,43 @@ public:
     // How well it plays; empty plays at the level the player chose (Normal, the opponent the game
     // always had, until one is chosen).
     std::optional<Model::Difficulty> Level;
+
+    // The Expert thinks during its pause, a slice in every frame, until it has searched this long or
+    // played this many games out (whichever comes first), and longer than the pause if it must.
+    float expertThinkSeconds = 0.2f;
+    int expertPlayouts = Model::ExpertSearch::kDefaultPlayouts;
+    static constexpr double kThinkSliceSeconds = 0.004;
+
+    // The pause of an Expert move: thinks in slices, then moves.
+    Engine::Routine ThinkAhead(float time);
+    // What the Expert thought about its current move: games played out and search time spent; nothing
+    // while it is not thinking.
+    std::int64_t ExpertPlayoutsSoFar() const;
+    double ExpertSecondsSoFar() const { return _thoughtSeconds; }
+
+private:
+    // The match as it stood when a thought began: the thought is played only on that position.
+    struct Position {
+        int games = 0;
+        int moves = 0;
+        std::size_t player1Hand = 0;
+        std::size_t player2Hand = 0;
+        std::size_t boneyard = 0;
+        bool operator==(const Position&) const = default;
+    };
+    static Position PositionOf(const Model::Match& match);
+    Model::Difficulty PlaysAt() const;
+    void BeginThinking();
+    bool StillThinking() const;
+    void ThinkFor(double seconds);
+    // Lays the Expert's choice; false when it has none for this position (the usual move follows).
+    bool PlayThought();
+
+    // The table as the computer saw it when the thought began; the search's view points into it.
+    Model::SeenTable _seen;
+    std::unique_ptr<Model::ExpertSearch> _search;
+    Position _thoughtFor;
+    double _thoughtSeconds = 0.0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

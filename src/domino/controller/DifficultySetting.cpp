@@ -21,6 +21,8 @@ Model::Difficulty DifficultySetting::Next(Model::Difficulty level) {
         case Model::Difficulty::Normal:
             return Model::Difficulty::Hard;
         case Model::Difficulty::Hard:
+            return Model::Difficulty::Expert;
+        case Model::Difficulty::Expert:
             break;
     }
     return Model::Difficulty::Easy;

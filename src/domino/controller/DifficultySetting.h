@@ -15,7 +15,7 @@ public:
     // Normal when nothing, or a number that names no level, is stored.
     static Model::Difficulty Load();
     static void Store(Model::Difficulty level);
-    // The next level round the ring Easy, Normal, Hard; what the level button steps to.
+    // The next level round the ring Easy, Normal, Hard, Expert; what the level button steps to.
     static Model::Difficulty Next(Model::Difficulty level);
     // "Level: Normal".
     static std::string Label(Model::Difficulty level);

@@ -93,15 +93,20 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
-        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
-            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
-        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
     }
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
+    // The line of this game folds to the shape of the room the screen leaves it now.
+    if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+        Model::LineSettings line = RepositionTilesWithWeight::LineFor(*piece);
+        if (const ICameraController* camera = DependencyCache::CameraController()) {
+            line = RepositionTilesWithWeight::FitTo(line, camera->LineRoomAspect());
+        }
+        _match.SetLine(line);
+    }
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
@@ -182,6 +187,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    if (_endShown) {
+        // The match ended while the tile was on its way: it lands where the match laid it, and nothing
+        // else happens (no points shown, no domino, no turn) until the end-of-match window is answered.
+        _repositionTiles.RepositionTiles(boardToken, move);
+        UpdateCameraBounds();
+        return;
+    }
     // The human has played: the boneyard is not needed through the computer's turn.
     if (owner == Owner::Player1) {
         CloseBoneyard();
@@ -190,21 +202,17 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     if (owner == Owner::Player2) {
         _matchLevel = EasierOf(_matchLevel, DifficultySetting::Load());
     }
-    if (_isFirstMovement) {
-        // Only a double that opens the game is open on all four sides.
-        if (move->Model.IsEqualValue()) {
-            move->doubleSpinnerAvailable = true;
-        }
-        _isFirstMovement = false;
-    }
-    if (tilesCollections.GetPlayerDeck(owner).empty()) {
+    // Which tile is the spinner the match decided when it was laid (see ShowModelMove).
+    _isFirstMovement = false;
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there. The last tile of a game is shown and framed like any other: the game's end is
+    // looked at.
+    _repositionTiles.RepositionTiles(boardToken, move);
+    UpdateCameraBounds();
+    if (_match.Hand(owner).empty()) {
         Domino(owner);
         return;
     }
-    // The match laid the tile where the line goes and facing its final way; the piece follows now that
-    // it is there.
-    _repositionTiles.RepositionTiles(boardToken, move);
-    UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
     if (scored != _movePoints.end()) {
@@ -213,7 +221,7 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     }
     // A winning move ends the match where it stands: the turn does not pass, so nobody plays on
     // behind the end popup.
-    if (_score.CheckWin(owner)) {
+    if (_match.Winner() == owner) {
         WinMatch(owner);
         return;
     }
@@ -247,6 +255,9 @@ void DominoController::UpdateCameraBounds() {
 }
 
 void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) {
+    if (_endShown) {
+        return;
+    }
     PlaySound(AudioID::TAKE);
     View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
     if (boneyard != nullptr) {
@@ -256,7 +267,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         TakeFromBoneyard(owner, token);
         // Asked once the drawn tile is in the hand: a draw that can be played shuts the panel at once,
         // so no further tap takes another tile.
-        if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+        if (_match.CanPlay(Owner::Player1)) {
             if (boneyard != nullptr) {
                 boneyard->Close();
             }
@@ -266,7 +277,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         CheckBlockedHuman();
         return;
     }
-    if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+    if (_match.CanPlay(Owner::Player1)) {
         if (boneyard != nullptr) {
             boneyard->Close();
         }
@@ -274,7 +285,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         if (boneyard != nullptr) {
             boneyard->SetAllowTakeTiles(true);
         }
-        if (tilesCollections.BoneyardCount() == 0) {
+        if (_match.Boneyard().empty()) {
             Engine::Log::Info("Not more pieces");
             IDominoController* match = DependencyCache::DominoController();
             (match != nullptr ? match : this)->ResetGame();
@@ -303,8 +314,8 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 }
 
 void DominoController::CheckBlockedHuman() {
-    if (!_gameRunning || CurrentTurn() != Owner::Player1 || tilesCollections.BoneyardCount() > 0 ||
-        tilesCollections.HaveTileToMakePlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || !_match.Boneyard().empty() ||
+        _match.CanPlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
         return;
     }
     Engine::Log::Info("Not more pieces");
@@ -312,7 +323,7 @@ void DominoController::CheckBlockedHuman() {
 }
 
 void DominoController::EndBlockedGame() {
-    if (!_gameRunning || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || _endShown || IsInvoking(kBlockedGameCall)) {
         return;
     }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
@@ -347,7 +358,8 @@ void DominoController::RequestInterstitial() {
 }
 
 void DominoController::ResetGame() {
-    if (!_gameRunning) {
+    // Only the end-of-match window's answer deals after a match has ended (see AnswerEndOfMatch).
+    if (!_gameRunning || _endShown) {
         return;
     }
     CancelInvoke(kBlockedGameCall);
@@ -377,6 +389,7 @@ void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
 void DominoController::StopDominoEarly() {
     _gameRunning = false;
     _matchOver = true;
+    _endShown = false;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
     CancelInvoke(kBlockedGameCall);
@@ -398,15 +411,24 @@ void DominoController::OnGameTimeEnd() {
 }
 
 void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
+    // A match ends once: a countdown running out after a win (or a second one) changes nothing.
+    if (_endShown) {
+        return;
+    }
+    _endShown = true;
     CancelInvoke(kBlockedGameCall);
+    // A bonus still counting stops where it is: its points are in the match already, and it must not
+    // count on into the next match's score nor deal a game under the end window.
+    _score.StopCounting();
+    if (!winner.has_value()) {
+        _match.EndOnTime();
+    }
     _matchOver = true;
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
     _turnController.SetTurn(kNobody);
-    if (onMatchEnd) {
-        onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
-    }
+    onMatchEnd.Notify({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
+                       _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
     _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.
@@ -427,13 +449,18 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             .AddCloseButton(
                 [this, alive] {
                     if (!alive.expired()) {
-                        ResetGame();
+                        AnswerEndOfMatch();
                     }
                 },
                 kPlayAgain)
             .Open();
     }
     _score.ResetPoints();
+}
+
+void DominoController::AnswerEndOfMatch() {
+    _endShown = false;
+    ResetGame();
 }
 
 // In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a

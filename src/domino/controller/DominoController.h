@@ -15,6 +15,7 @@
 #include "domino/controller/tile/TileCollections.h"
 #include "domino/model/match/Match.h"
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/routine/Routine.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -46,6 +47,9 @@ public:
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
+    const Model::Match* CurrentMatch() const override { return &_match; }
+    DominoTileWorld* PieceOf(std::int32_t tile) const override { return _tiles.PieceOf(tile); }
+    std::int32_t NumberOf(const DominoTileWorld* piece) const override { return _tiles.NumberOf(piece); }
 
     void StartDominoGame();
     // Deals exactly these hands and boneyard (drawn from the front) on the match model and lists them
@@ -77,8 +81,9 @@ public:
     static void InterstitialRequest(std::function<void()> request);
     // Runs the request, if any.
     static void RequestInterstitial();
-    // Told once per match, when its end popup is asked for, with the scores as they stood.
-    std::function<void(const MatchSummary&)> onMatchEnd;
+    // Told once per match, when its end popup is asked for, with the scores as they stood: every
+    // listener (the player's record, the autoplay bot's tally, a test) hears it.
+    Engine::Listeners<const MatchSummary&> onMatchEnd;
 
     // How long a blocked game stays on the board, whichever side found it blocked, before the next
     // deal.
@@ -99,7 +104,11 @@ private:
     void CheckBlockedHuman();
     // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
     void TakeFromBoneyard(Model::Owner owner, DominoTileWorld* token);
+    // Ends the match once: the end window opens and, until it is answered, nothing is moved, drawn,
+    // counted or dealt.
     void EndMatch(std::string title, std::optional<Model::Owner> winner);
+    // The end window's "Play again": a new match.
+    void AnswerEndOfMatch();
     Engine::Routine ShowEndPopup(std::string title, std::string description);
 
     Engine::Component* _self;
@@ -116,6 +125,7 @@ private:
     // (an opponent still thinking, a bonus still counting) then deals nothing.
     bool _gameRunning = false;
     bool _matchOver = true;        // the next deal starts a new match
+    bool _endShown = false;        // the match ended and its end window is not answered yet
     double _matchStartedAt = 0.0;  // game time
     int _gamesInMatch = 0;
     int _movesInMatch = 0;

@@ -16,6 +16,10 @@ struct DominoSettings {
     std::int32_t easeScaleOnDominoFeedback = 81;  // ease number: BackOut
     float timeMoveOnDominoFeedback = 0.12f;
     std::int32_t easeMoveOnDominoFeedback = 30;  // ease number: CubicIn
+    // The Expert's thinking for one move: at most this many milliseconds of search, at most this many
+    // games played out.
+    std::int32_t ExpertThinkMs = 200;
+    std::int32_t ExpertPlayouts = 2000;
 
     bool operator==(const DominoSettings&) const = default;
 };

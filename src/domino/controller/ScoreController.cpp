@@ -70,10 +70,16 @@ std::string ScoreController::GetScoreString(Model::Owner owner) const {
 }
 
 bool ScoreController::CheckWin(Model::Owner owner) const {
+    if (_match != nullptr) {
+        return _match->Winner() == owner;
+    }
     return Points(owner) > _pointsMatchEnds;
 }
 
 int ScoreController::GetOpenBoardTilesSum() const {
+    if (_match != nullptr) {
+        return Model::RuleBook::OpenEndTotal(_match->Board());
+    }
     ITileCollection* collections = DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return 0;
@@ -158,6 +164,11 @@ void ScoreController::GetDominoPoints(Model::Owner owner) {
     }
     _host = host;
     _dominoRoutine = host->StartRoutine(DominoFeedback(owner));
+}
+
+void ScoreController::StopCounting() {
+    _countRoutine.Stop();
+    _dominoRoutine.Stop();
 }
 
 Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {

@@ -41,7 +41,8 @@ public:
     void Config(const DominoSettings& settings);
     void ResetPoints();
     std::string GetScoreString(Model::Owner owner) const;
-    // Reaching the target exactly is not enough: it has to be passed.
+    // The match's winner, when a match is attached; else reaching the target exactly is not enough:
+    // it has to be passed.
     bool CheckWin(Model::Owner owner) const;
     void CheckIfAddPointWithMovement(Model::Owner owner);
     // Shows `points` the model gave `owner` for a move: the sound and the markers from the open ends.
@@ -53,6 +54,8 @@ public:
     // Counts the opponent's hand into `owner`'s score on the match controller's routine host, then
     // deals again (or hands the match to `owner`, see onBonusWin).
     void GetDominoPoints(Model::Owner owner);
+    // Stops a bonus count where it is: nothing more is shown and no deal or win follows.
+    void StopCounting();
 
     Engine::Routine DominoFeedback(Model::Owner owner);
     Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);

@@ -19,6 +19,11 @@ bool Input::GetKey(int keyCode) {
     return runtime != nullptr && runtime->Keyboard().GetKey(keyCode);
 }
 
+bool Input::AnyKeyEvent() {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->Keyboard().AnyKeyEvent();
+}
+
 void Input::PressKey(int keyCode) {
     Runtime::Current().Keyboard().PressKey(keyCode);
 }

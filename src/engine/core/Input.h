@@ -12,6 +12,8 @@ public:
     // something (a focus, a slider) and keep stepping while held.
     static bool GetKeyDownOrRepeat(int keyCode);
     static bool GetKey(int keyCode);
+    // Whether any key went down or repeated this frame: what keyboard focus waits for.
+    static bool AnyKeyEvent();
 
     // Written by the platform layer.
     static void PressKey(int keyCode);

@@ -14,6 +14,8 @@ public:
         return GetKeyDown(keyCode) || _repeatedThisFrame.contains(keyCode);
     }
     bool GetKey(int keyCode) const { return _held.contains(keyCode); }
+    // Whether any key went down or repeated during the current frame.
+    bool AnyKeyEvent() const { return !_pressedThisFrame.empty() || !_repeatedThisFrame.empty(); }
 
     void PressKey(int keyCode) {
         if (!_held.contains(keyCode)) {

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +51,23 @@ Runtime::~Runtime() {
         // game's facades do) may make an extension again, which then goes in a later turn.
         std::unique_ptr<RuntimeExtension> last = std::move(_extensions.back().second);
         _extensions.pop_back();
+        std::replace(_extensionSlots.begin(), _extensionSlots.end(), last.get(),
+                     static_cast<RuntimeExtension*>(nullptr));
         last.reset();
     }
     _current = nullptr;
+}
+
+std::size_t Runtime::NextExtensionSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Runtime::Remember(std::size_t slot, RuntimeExtension* extension) {
+    if (slot >= _extensionSlots.size()) {
+        _extensionSlots.resize(slot + 1, nullptr);
+    }
+    _extensionSlots[slot] = extension;
 }
 
 Runtime& Runtime::Current() {

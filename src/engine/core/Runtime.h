@@ -83,21 +83,26 @@ public:
 
     template <typename T>
     T& Extension() {
-        const std::type_index key(typeid(T));
-        for (auto& [type, extension] : _extensions) {
-            if (type == key) {
-                return static_cast<T&>(*extension);
-            }
+        if (T* found = FindExtension<T>()) {
+            return *found;
         }
         auto created = std::make_unique<T>(*this);
         T& result = *created;
-        _extensions.emplace_back(key, std::move(created));
+        _extensions.emplace_back(std::type_index(typeid(T)), std::move(created));
+        Remember(SlotOf<T>(), &result);
         return result;
     }
     template <typename T>
     T* FindExtension() {
+        // Looked up many times a frame: a slot of each type's own first, then by type, which also finds
+        // an extension made by code in another loaded module (whose slot numbers are its own).
+        const std::size_t slot = SlotOf<T>();
+        if (slot < _extensionSlots.size() && _extensionSlots[slot] != nullptr) {
+            return static_cast<T*>(_extensionSlots[slot]);
+        }
         for (auto& [type, extension] : _extensions) {
             if (type == std::type_index(typeid(T))) {
+                Remember(slot, extension.get());
                 return static_cast<T*>(extension.get());
             }
         }
@@ -169,6 +174,14 @@ private:
     // Calls `call` on every started, active component of `callers`, in creation order, and drops
     // from the list those whose call turned out to be the empty one.
     static void RunFrameCall(std::vector<Component*>& callers, void (Component::*call)(), unsigned which);
+    // A number of each extension type's own, given at its first lookup in this module.
+    template <typename T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextExtensionSlot();
+        return slot;
+    }
+    static std::size_t NextExtensionSlot();
+    void Remember(std::size_t slot, RuntimeExtension* extension);
     void RunDeferredDestroys();
     void DestroyNow(Node* node);
     void ForgetComponent(Component* component);
@@ -216,6 +229,8 @@ private:
     SceneManager _scenes;
     std::vector<std::shared_ptr<RuntimeHook>> _hooks;
     std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeExtension>>> _extensions;
+    // The extensions again, by each type's slot number (see SlotOf); empty where not looked up yet.
+    std::vector<RuntimeExtension*> _extensionSlots;
 };
 
 }  // namespace Engine

@@ -113,8 +113,9 @@ TEST_F(ComputerPlayerTest, EveryLevelOpensAnEmptyBoardWithATileOfItsHand) {
     TableView table;
     table.hand = hand;
     SeededRandom random(3);
-    for (const Difficulty level : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        const ComputerChoice choice = ComputerPlayer::Choose(level, table, random);
+    for (const Difficulty level :
+         {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
+        const ComputerChoice choice = ComputerPlayer::Choose(level, table, random, 60);
         ASSERT_TRUE(choice.Plays()) << DifficultyName(level);
         EXPECT_EQ(choice.openIndex, -1);
     }
@@ -230,13 +231,15 @@ TEST_F(ComputerPlayerTest, EasySeesNoScoringMoveWhereMovesScoreNothing) {
 }
 
 TEST(DifficultyTest, NamesAndNumbersRoundTrip) {
-    for (const Difficulty level : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+    for (const Difficulty level :
+         {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
         EXPECT_EQ(ParseDifficulty(DifficultyName(level)), level);
         EXPECT_EQ(DifficultyFromNumber(static_cast<std::int32_t>(level)), level);
     }
     EXPECT_EQ(ParseDifficulty("hARD"), Difficulty::Hard);
-    EXPECT_FALSE(ParseDifficulty("expert").has_value());
-    EXPECT_FALSE(DifficultyFromNumber(7).has_value());
+    EXPECT_EQ(ParseDifficulty("expert"), Difficulty::Expert);
+    EXPECT_FALSE(ParseDifficulty("master").has_value());
+    EXPECT_FALSE(DifficultyFromNumber(4).has_value());
 }
 
 // The numbers are stored with the player's settings and statistics: they must never move.

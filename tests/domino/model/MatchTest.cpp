@@ -375,7 +375,7 @@ TEST_F(MatchTest, TheTableAsOneSideSeesItHidesTheOtherHand) {
     EXPECT_EQ(seen.opponentScore, 5);
     EXPECT_EQ(seen.target, Match::kDefaultTarget);
     // Every tile neither in Player2's hand nor laid: Player1's two, the boneyard's two and the rest of
-    // the set that was dealt to nobody, in tile-set order.
+    // the set that was dealt to nobody, in pip order (the double six's numbering follows it).
     ASSERT_EQ(seen.unseen.size(), 28u - 3u);
     for (std::size_t i = 1; i < seen.unseen.size(); ++i) {
         EXPECT_TRUE(T(seen.unseen[i - 1].up, seen.unseen[i - 1].down) <
@@ -624,6 +624,73 @@ TEST_F(MatchTest, TheLineTurnsAtTheTablesEdgeAndTheRulesFollowIt) {
     EXPECT_GT(turned, 10);
     EXPECT_LT(turningReach, straightReach);
     EXPECT_GT(differentJoins, 0);
+}
+
+// Player1 opens 5|0 (open: 5 and 0). Player2 holds 1|1 and 1|3, nothing that fits: it draws 3|3, then
+// 0|2, which it lays on the 0. Player1 lays 5|6 on the 5 (open: 6 and 2).
+class DrawReadingTest : public MatchTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(5, 0), T(5, 6), T(4, 4)},
+                                    std::vector<std::int32_t>{T(1, 1), T(1, 3)},
+                                    std::vector<std::int32_t>{T(3, 3), T(0, 2), T(0, 0), T(6, 2), T(4, 1)}));
+        ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+        ASSERT_TRUE(match.Draw(Owner::Player2, T(3, 3)));
+        ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 2)));
+        ASSERT_TRUE(match.Play(Owner::Player2, T(0, 2), 0));
+        ASSERT_TRUE(match.Play(Owner::Player1, T(5, 6), 0));
+    }
+
+    static std::uint32_t Numbers(std::initializer_list<int> numbers) {
+        std::uint32_t bits = 0;
+        for (const int n : numbers) {
+            bits |= 1U << static_cast<unsigned>(n);
+        }
+        return bits;
+    }
+};
+
+TEST_F(DrawReadingTest, DrawsShowTheNumbersAHandMisses) {
+    // Drawn while 5 and 0 were open: neither is in the hand (3|3, kept, has neither).
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({0, 5}));
+    EXPECT_EQ(match.KnownMissing(Owner::Player1), 0u) << "Player1 never drew";
+
+    // One draw that is laid at once: the hand is the one held before, so both readings hold.
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({0, 2, 5, 6}));
+
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(1, 1)}, std::vector<std::int32_t>{T(2, 2)},
+                                std::vector<std::int32_t>{}));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), 0u) << "a new game knows nothing yet";
+}
+
+TEST_F(DrawReadingTest, TilesDrawnAndKeptAreKnownOnlyToMissThatTurnsNumbers) {
+    // 0|0 is drawn and kept while 6 and 2 are open: the 0 learnt earlier may be back in the hand.
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 0)));
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(match.KnownMissing(Owner::Player2), Numbers({2, 6}));
+}
+
+TEST_F(DrawReadingTest, AResumedGamePlaysOnAsTheOriginalAndRefusesATileTwice) {
+    Match copy{set};
+    const std::vector<std::int32_t>& p1 = match.Hand(Owner::Player1);
+    const std::vector<std::int32_t>& p2 = match.Hand(Owner::Player2);
+    ASSERT_TRUE(copy.ResumeGame(match.Board(), p1, p2, match.Boneyard(), Owner::Player2, 40, 7));
+    EXPECT_EQ(copy.Score(Owner::Player1), 40);
+    EXPECT_EQ(copy.Turn(), Owner::Player2);
+    EXPECT_EQ(copy.KnownMissing(Owner::Player2), 0u);
+    // 6|2 on the 6 leaves 2 and 2 open in both: no points.
+    ASSERT_TRUE(copy.Draw(Owner::Player2, T(6, 2)));
+    ASSERT_TRUE(copy.Play(Owner::Player2, T(6, 2), 2));
+    EXPECT_EQ(copy.Board().back().openValue, 2);
+    EXPECT_EQ(copy.Turn(), Owner::Player1);
+
+    const std::vector<std::int32_t> twice = {T(1, 1), T(5, 0)};
+    EXPECT_FALSE(copy.ResumeGame(match.Board(), twice, {}, {}, Owner::Player1, 0, 0)) << "5|0 is laid";
+    EXPECT_FALSE(copy.ResumeGame({}, std::vector<std::int32_t>{T(1, 1)}, std::vector<std::int32_t>{T(1, 1)},
+                                 {}, Owner::Player1, 0, 0));
 }
 
 }  // namespace

@@ -51,6 +51,26 @@ TEST(FreshRuntimeTest, ANewRuntimeStartsFromNothingTheLastOneWasTold) {
     EXPECT_EQ((std::vector<std::uint64_t>{Random::Generator()(), Random::Generator()()}), firstDraws);
 }
 
+struct Counter final : RuntimeExtension {
+    explicit Counter(Runtime& /*runtime*/) {}
+    int count = 0;
+};
+
+TEST(FreshRuntimeTest, EachRuntimeFindsOnlyTheExtensionsMadeForIt) {
+    ManualClock clock;
+    {
+        Runtime first(clock);
+        EXPECT_EQ(first.FindExtension<Counter>(), nullptr);
+        first.Extension<Counter>().count = 3;
+        ASSERT_NE(first.FindExtension<Counter>(), nullptr);
+        EXPECT_EQ(first.FindExtension<Counter>()->count, 3);
+        EXPECT_EQ(&first.Extension<Counter>(), first.FindExtension<Counter>());
+    }
+    Runtime second(clock);
+    EXPECT_EQ(second.FindExtension<Counter>(), nullptr) << "the last runtime's extension went with it";
+    EXPECT_EQ(second.Extension<Counter>().count, 0);
+}
+
 TEST(FreshRuntimeTest, WithoutARuntimeTheReadsGiveTheStartingValuesAndTheLogGoesOut) {
     EXPECT_EQ(Time::DeltaTime(), 0.0f);
     EXPECT_EQ(Time::TimeScale(), 1.0f);

@@ -154,6 +154,22 @@ TEST_F(KeyboardNavigatorTest, KeysTakenElsewhereLeaveTheMenuAlone) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(KeyboardNavigatorTest, UntilAKeyGoesDownNobodyIsAskedWhoHoldsTheKeys) {
+    int asked = 0;
+    navigator->KeysTakenWhile([&asked] {
+        ++asked;
+        return false;
+    });
+    StepFrames(5);
+    EXPECT_EQ(asked, 0) << "a game played by pointer alone pays for no keyboard focus";
+    Press(KeyCode::Tab);
+    EXPECT_EQ(FocusedName(), "Top");
+    EXPECT_GT(asked, 0);
+    const int afterTab = asked;
+    StepFrame();
+    EXPECT_GT(asked, afterTab) << "a focused control is looked after every frame";
+}
+
 TEST_F(KeyboardNavigatorTest, EscapeClicksOnlyTheReachableControlMarkedAsTheWayOut) {
     Press(KeyCode::Escape);
     EXPECT_TRUE(clicks.empty()) << "no way out marked, nothing clicked";

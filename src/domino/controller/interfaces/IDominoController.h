@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "domino/model/Owner.h"
 
 namespace Engine {
 class Component;
+}
+
+namespace VornTemplates::Domino::Model {
+class Match;
 }
 
 namespace VornTemplates::Domino::Controller {
@@ -36,6 +42,12 @@ public:
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;
+    // The match as the rules keep it, and the board piece of one of its tile numbers; nothing where no
+    // match stands behind the controller.
+    virtual const Model::Match* CurrentMatch() const = 0;
+    virtual DominoTileWorld* PieceOf(std::int32_t tile) const = 0;
+    // The match's number for the tile `piece` shows; -1 for none.
+    virtual std::int32_t NumberOf(const DominoTileWorld* piece) const = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

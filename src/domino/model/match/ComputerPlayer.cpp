@@ -145,12 +145,15 @@ bool Better(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
-ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, IRandomSource& random) {
+ComputerChoice ComputerPlayer::Choose(Difficulty level, const TableView& table, IRandomSource& random,
+                                      int expertPlayouts) {
     switch (level) {
         case Difficulty::Easy:
             return ChooseEasy(table, random);
         case Difficulty::Hard:
             return table.rules.ScoresMoves() ? ChooseHard(table) : ChooseHardOnPips(table);
+        case Difficulty::Expert:
+            return ExpertSearch::Choose(table, random, expertPlayouts);
         case Difficulty::Normal:
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/IRandomSource.h"
 #include "domino/model/match/TableView.h"
 
@@ -10,7 +11,9 @@ namespace VornTemplates::Domino::Model {
 // what the table view shows, so it never sees the other player's hand, and scores moves by its rules.
 class ComputerPlayer {
 public:
-    static ComputerChoice Choose(Difficulty level, const TableView& table, IRandomSource& random);
+    // `expertPlayouts`: how many games the Expert plays out for the move.
+    static ComputerChoice Choose(Difficulty level, const TableView& table, IRandomSource& random,
+                                 int expertPlayouts = ExpertSearch::kDefaultPlayouts);
 
     // Any tile that fits, picked at random; a move that scores is seen only one time in five, so it
     // mostly lets the points go by.

@@ -6,7 +6,7 @@
 namespace VornTemplates::Domino::Model {
 
 namespace {
-constexpr Difficulty kLevels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+constexpr Difficulty kLevels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Expert};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -24,6 +24,8 @@ const char* DifficultyName(Difficulty level) {
             return "Normal";
         case Difficulty::Hard:
             return "Hard";
+        case Difficulty::Expert:
+            return "Expert";
     }
     return "Normal";
 }

@@ -81,6 +81,8 @@ void Match::BeginGame() {
     _board.clear();
     _turn = Owner::Player1;
     _gameOver = false;
+    _readings[0] = {};
+    _readings[1] = {};
     Emit(MatchEventKind::GameDealt, Owner::Player1);
 }
 
@@ -202,7 +204,11 @@ SeenTable Match::SeenBy(Owner side) const {
             table.unseen.push_back(_tileSet[tile]);
         }
     }
+    // In pip order: the numbering of the set must not hint at where a tile is.
+    std::sort(table.unseen.begin(), table.unseen.end(),
+              [](Pips a, Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
     table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
+    table.opponentMissing = KnownMissing(Other(side));
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
     table.opponentScore = Score(Other(side));
@@ -336,10 +342,10 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         boardPosition = 0;
     }
     std::vector<std::int32_t>& hand = HandOf(owner);
-    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
-    LayOn(_board, tile, boardPosition, hand.size() > 1);
+    LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
+    NoteTurnEnd(owner);
     Emit(MatchEventKind::TilePlayed, owner, tile, boardPosition);
 
     _passesInRow = 0;
@@ -407,6 +413,7 @@ Verdict Match::Draw(Owner owner, std::int32_t tile) {
     if (tile < 0) {
         return {Refusal::NotInBoneyard};
     }
+    NoteDraw(owner);
     _boneyard.erase(std::find(_boneyard.begin(), _boneyard.end(), tile));
     HandOf(owner).push_back(tile);
     Emit(MatchEventKind::TileDrawn, owner, tile);
@@ -447,6 +454,16 @@ Verdict Match::Pass(Owner owner) {
     if (const Refusal refusal = CheckPass(owner); refusal != Refusal::None) {
         return {refusal};
     }
+    // A pass shows what a draw shows, and no tile comes in: tiles drawn before it in this turn are known
+    // only to miss this turn's numbers, as after any turn of several draws.
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn > 0) {
+        reading.missing = reading.thisTurn;
+    } else {
+        reading.missing |= NumbersThatFit();
+    }
+    reading.drawsThisTurn = 0;
+    reading.thisTurn = 0;
     Emit(MatchEventKind::Passed, owner);
     if (++_passesInRow >= 2) {
         return Block();
@@ -458,6 +475,109 @@ Verdict Match::Pass(Owner owner) {
 void Match::EndOnTime() {
     _timedOut = true;
     _gameOver = true;
+}
+
+std::uint32_t Match::KnownMissing(Owner owner) const {
+    return _readings[owner == Owner::Player1 ? 0 : 1].missing;
+}
+
+Match::DrawReading& Match::ReadingOf(Owner owner) {
+    return _readings[owner == Owner::Player1 ? 0 : 1];
+}
+
+std::uint32_t Match::NumbersThatFit() const {
+    if (_board.empty()) {
+        return 0;
+    }
+    const auto bitOf = [](std::int32_t pips) {
+        return pips >= 0 && pips < 32 ? 1U << static_cast<std::uint32_t>(pips) : 0U;
+    };
+    std::vector<bool> laid(_tileSet.size(), false);
+    std::vector<const LaidTile*> open;
+    for (const LaidTile& tile : _board) {
+        laid[static_cast<std::size_t>(tile.tile)] = true;
+        if (RuleBook::IsOpen(tile)) {
+            open.push_back(&tile);
+        }
+    }
+    // Every number of the set to begin with; a tile that carries it and would not fit takes it out. A
+    // laid tile cannot be in a hand, so whether it would fit tells nothing.
+    std::uint32_t numbers = 0;
+    std::uint32_t notFitting = 0;
+    for (std::size_t tile = 0; tile < _tileSet.size(); ++tile) {
+        const Pips pips = _tileSet[tile];
+        numbers |= bitOf(pips.up) | bitOf(pips.down);
+        if (laid[tile]) {
+            continue;
+        }
+        const bool fits = std::any_of(open.begin(), open.end(), [pips](const LaidTile* board) {
+            return RuleBook::Find(pips, *board).allowed;
+        });
+        if (!fits) {
+            notFitting |= bitOf(pips.up) | bitOf(pips.down);
+        }
+    }
+    return numbers & ~notFitting;
+}
+
+// Before the tile comes in: nothing in the hand fitted the board as it is.
+void Match::NoteDraw(Owner owner) {
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn == 0) {
+        reading.thisTurn = NumbersThatFit();
+    }
+    ++reading.drawsThisTurn;
+}
+
+// A turn with one draw played the drawn tile (nothing else fitted), so the hand is the one held before
+// and keeps everything learnt. With more draws, the tiles drawn and kept are known only to miss this
+// turn's numbers.
+void Match::NoteTurnEnd(Owner owner) {
+    DrawReading& reading = ReadingOf(owner);
+    if (reading.drawsThisTurn == 1) {
+        reading.missing |= reading.thisTurn;
+    } else if (reading.drawsThisTurn > 1) {
+        reading.missing = reading.thisTurn;
+    }
+    reading.drawsThisTurn = 0;
+    reading.thisTurn = 0;
+}
+
+bool Match::ResumeGame(std::span<const LaidTile> board, std::span<const std::int32_t> player1,
+                       std::span<const std::int32_t> player2, std::span<const std::int32_t> boneyard,
+                       Owner toMove, std::int32_t player1Score, std::int32_t player2Score) {
+    std::vector<bool> seen(_tileSet.size(), false);
+    auto takeOnce = [this, &seen](std::int32_t tile) {
+        if (!IsTile(tile) || seen[static_cast<std::size_t>(tile)]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(tile)] = true;
+        return true;
+    };
+    for (const LaidTile& laid : board) {
+        if (!takeOnce(laid.tile)) {
+            return false;
+        }
+    }
+    for (const std::span<const std::int32_t> pile : {player1, player2, boneyard}) {
+        if (!std::all_of(pile.begin(), pile.end(), takeOnce)) {
+            return false;
+        }
+    }
+    _board.assign(board.begin(), board.end());
+    _player1Hand.assign(player1.begin(), player1.end());
+    _player2Hand.assign(player2.begin(), player2.end());
+    _boneyard.assign(boneyard.begin(), boneyard.end());
+    _player1Score = player1Score;
+    _player2Score = player2Score;
+    _turn = toMove;
+    _gameOver = false;
+    _winner.reset();
+    _timedOut = false;
+    _passesInRow = 0;
+    _readings[0] = {};
+    _readings[1] = {};
+    return true;
 }
 
 void Match::AddPoints(Owner owner, std::int32_t points) {

@@ -101,10 +101,9 @@ public:
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
     // opening tile), where the line puts it and facing its final way: past the table's limits the line
-    // turns, and the tile faces the way the turn takes it (the tile that empties a hand ends the game
-    // where the rules put it). Then, as at the table: an emptied hand ends the game and scores as the
-    // rules say (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as
-    // the rules say and the turn passes. Passing the target wins the match.
+    // turns, and the tile faces the way the turn takes it. Then, as at the table: an emptied hand ends the
+    // game and scores as the rules say (All Fives: 5 for every tile in the other hand); otherwise the open
+    // ends are scored as the rules say and the turn passes. Passing the target wins the match.
     Verdict Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
     // `owner` takes `tile` from the boneyard and keeps the turn; only while no hand tile can be laid, and
     // never where the rules forbid drawing.
@@ -119,6 +118,19 @@ public:
     Verdict Pass(Owner owner);
     // The match's countdown ran out: the match ends there, lost on time, with no winner.
     void EndOnTime();
+
+    // What the table has learnt from `owner`'s draws and passes this game: bit n is set when no tile in
+    // that hand carries n pips. A player draws or passes only when nothing fits, so every number by which
+    // any tile would fit is missing from the hand; tiles drawn and kept since may carry numbers learnt
+    // before.
+    std::uint32_t KnownMissing(Owner owner) const;
+
+    // A game already under way, as a player pictures it to think ahead: this line of play (laid tiles
+    // with their sides taken), these hands and boneyard, these scores, `toMove` to move. Every tile at
+    // most once; nothing is learnt of the hands yet.
+    bool ResumeGame(std::span<const LaidTile> board, std::span<const std::int32_t> player1,
+                    std::span<const std::int32_t> player2, std::span<const std::int32_t> boneyard,
+                    Owner toMove, std::int32_t player1Score, std::int32_t player2Score);
 
     const std::vector<MatchEvent>& Events() const { return _events; }
     void ClearEvents() { _events.clear(); }
@@ -144,6 +156,19 @@ private:
                bool follow) const;
     // Refused while the game or the match is over, or when it is not `owner`'s turn.
     Refusal CheckMover(Owner owner) const;
+    // The numbers by which every tile of this set that carries them would join the board now.
+    std::uint32_t NumbersThatFit() const;
+    void NoteDraw(Owner owner);
+    void NoteTurnEnd(Owner owner);
+
+    // What each player's draws showed (see KnownMissing): index 0 for Player1.
+    struct DrawReading {
+        std::uint32_t missing = 0;
+        // Numbers learnt at the first draw of the current turn, and how many tiles were drawn in it.
+        std::uint32_t thisTurn = 0;
+        int drawsThisTurn = 0;
+    };
+    DrawReading& ReadingOf(Owner owner);
 
     std::vector<Pips> _tileSet;
     Rules _rules;
@@ -163,6 +188,7 @@ private:
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;
+    DrawReading _readings[2];
 };
 
 }  // namespace VornTemplates::Domino::Model

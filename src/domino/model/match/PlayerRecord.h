@@ -11,8 +11,8 @@ namespace VornTemplates::Domino::Model {
 // about Hard, and a streak at one level is not broken by a loss at another.
 class PlayerRecord {
 public:
-    static constexpr std::array<Difficulty, 3> kLevels{Difficulty::Easy, Difficulty::Normal,
-                                                       Difficulty::Hard};
+    static constexpr std::array<Difficulty, 4> kLevels{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard,
+                                                       Difficulty::Expert};
 
     const LevelRecord& At(Difficulty level) const;
     LevelRecord& At(Difficulty level);

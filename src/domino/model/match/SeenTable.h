@@ -11,8 +11,8 @@
 namespace VornTemplates::Domino::Model {
 
 // The table as one side may see it: its own hand, the whole line of play, the counts of what it cannot
-// see, and the tiles it has not seen (the other hand and the boneyard together, in tile-set order, so
-// that it cannot tell which is where). A copy: it does not change with the match.
+// see, and the tiles it has not seen (the other hand and the boneyard together, in pip order, so that
+// it cannot tell which is where). A copy: it does not change with the match.
 struct SeenTable {
     Owner side = Owner::Player1;
     Owner turn = Owner::Player1;
@@ -25,6 +25,8 @@ struct SeenTable {
     std::vector<std::int32_t> openPositions;
     std::vector<Pips> unseen;
     int opponentHandSize = 0;
+    // Numbers the other side is known to hold none of, from its draws and passes (Match::KnownMissing).
+    std::uint32_t opponentMissing = 0;
     int boneyardCount = 0;
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
@@ -40,6 +42,10 @@ struct SeenTable {
         view.boardEmpty = board.empty();
         view.unseen = unseen;
         view.opponentHandSize = opponentHandSize;
+        view.opponentMissing = opponentMissing;
+        view.ownScore = ownScore;
+        view.opponentScore = opponentScore;
+        view.target = target;
         return view;
     }
 };

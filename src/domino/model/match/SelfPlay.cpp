@@ -70,10 +70,14 @@ void SelfPlay::PlayTurn() {
     table.open = _open;
     table.boardEmpty = _match.Board().empty();
     table.unseen = _unseen;
-    table.opponentHandSize =
-        static_cast<int>(_match.Hand(mover == Owner::Player1 ? Owner::Player2 : Owner::Player1).size());
+    const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+    table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
+    table.opponentMissing = _match.KnownMissing(other);
+    table.ownScore = _match.Score(mover);
+    table.opponentScore = _match.Score(other);
+    table.target = _match.Target();
     const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
-    const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random);
+    const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random, _settings.expertPlayouts);
     if (choice.Plays()) {
         const std::int32_t tile = _match.Hand(mover)[static_cast<std::size_t>(choice.handIndex)];
         const std::int32_t position =

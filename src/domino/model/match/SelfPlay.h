@@ -8,6 +8,7 @@
 
 #include "domino/model/Owner.h"
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/Match.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/SeededRandom.h"
@@ -24,6 +25,8 @@ struct SelfPlaySettings {
     std::optional<std::int32_t> pointsEndMatch;
     // A match that has not been won after this many games counts for nobody.
     int maxGamesPerMatch = 1000;
+    // Games the Expert plays out for each move: a fixed count, so that a seed replays the same matches.
+    int expertPlayouts = ExpertSearch::kDefaultPlayouts;
 };
 
 struct SelfPlayTotals {

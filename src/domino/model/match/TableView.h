@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "domino/model/match/LaidTile.h"
@@ -19,6 +20,12 @@ struct TableView {
     bool boardEmpty = true;
     std::span<const Pips> unseen;
     int opponentHandSize = 0;
+    // Numbers the other player is known to hold none of (bit n for n pips), from its draws this game.
+    std::uint32_t opponentMissing = 0;
+    // The match so far: both scores, and the score to pass to win it (0 when no match is at stake).
+    std::int32_t ownScore = 0;
+    std::int32_t opponentScore = 0;
+    std::int32_t target = 0;
 };
 
 // A computer player's move: the hand tile (its place in the hand) and the open tile it joins (its place

@@ -91,6 +91,12 @@ DominoTileView* KeyboardPlayView::FocusedTile() const {
 }
 
 void KeyboardPlayView::Update() {
+    // Until a key goes down the hand shows no keyboard focus and no place, whoever holds the keys:
+    // a game played by pointer alone never asks.
+    if (!_engaged && !_place.has_value() && !Input::AnyKeyEvent()) {
+        Engine::FocusFrame::Cover(_frame, nullptr, kFrameMargin);
+        return;
+    }
     const bool hasKeys = HasKeys();
     const bool pointerUsed = Engine::EventSystem::Current().IsPointerDown();
     if (!hasKeys || pointerUsed) {
