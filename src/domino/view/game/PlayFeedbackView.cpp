@@ -57,7 +57,7 @@ std::string PipsText(Controller::ITileCollection& collections,
 }  // namespace
 
 void PlayFeedbackView::Awake() {
-    Model::ServiceLocator::Instance().Set<IPlayFeedbackView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IPlayFeedbackView>(this);
 }
 
 void PlayFeedbackView::Update() {
