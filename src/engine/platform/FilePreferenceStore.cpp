@@ -15,6 +15,7 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 #include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {
@@ -314,6 +315,7 @@ bool FilePreferenceStore::Save() {
         _failuresSinceLogged = 0;
     }
     _dirty = false;
+    PersistentStorage::Flush();
     return true;
 }
 
