@@ -54,14 +54,10 @@ bool AutoplayBot::FindGame() {
         return false;
     }
     _matchAlive = _match->AliveToken();
-    // What the game itself does at a match's end (the record, the review question) still happens.
-    _match->onMatchEnd = [this,
-                          previous = std::move(_match->onMatchEnd)](const Controller::MatchSummary& summary) {
-        if (previous) {
-            previous(summary);
-        }
-        RecordMatch(summary);
-    };
+    // Beside what the game itself does at a match's end (the record, the review question); the bot
+    // stops listening when it goes.
+    _matchEnds = _match->onMatchEnd.Subscribe(
+        [this](const Controller::MatchSummary& summary) { RecordMatch(summary); });
     return true;
 }
 
@@ -123,7 +119,9 @@ void AutoplayBot::Update() {
     if (!FindGame()) {
         return;
     }
-    const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||
+    // A tap on Play while the menu still slides in after a launch can land on How to play: its page
+    // is left with Back, and Play is pressed again.
+    const bool acted = CloseEndPopup() || PressVisibleButton("Play") || PressVisibleButton("Back") ||
                        (_match->CurrentTurn() == Owner::Player1 && (PlayATile() || DrawFromBoneyard()));
     _cooldown = acted ? kPause : kPoll;
 }
@@ -167,9 +165,11 @@ bool AutoplayBot::LookWouldAct() const {
             }
         }
     }
-    const Engine::Node* play = Engine::Node::Find("Play");
-    if (play != nullptr && play->ActiveInHierarchy()) {
-        return true;
+    for (const char* button : {"Play", "Back"}) {
+        const Engine::Node* node = Engine::Node::Find(button);
+        if (node != nullptr && node->ActiveInHierarchy()) {
+            return true;
+        }
     }
     return _match->CurrentTurn() == Owner::Player1;
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,7 @@ protected:
     fs::path home;
     fs::path folder;
     pid_t firstGame = -1;
+    DominoRun secondRun;
 };
 
 TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothing) {
@@ -135,6 +137,45 @@ TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothin
     const std::string saved = Read(folder / "preferences.json");
     EXPECT_NE(saved, firstGamesFile) << "this game's consent answer is kept";
     EXPECT_NE(saved.find("cookie::t"), std::string::npos) << "and the first game's first launch with it";
+}
+
+// The names of the display's windows, as a window manager or a task bar would list them.
+std::string WindowNames() {
+    std::string names;
+    FILE* pipe = ::popen("xwininfo -root -tree 2>/dev/null", "r");
+    if (pipe == nullptr) {
+        return names;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        names += buffer;
+    }
+    ::pclose(pipe);
+    return names;
+}
+
+// A player who starts the game twice from the desktop never sees stderr: the second window's title says it.
+TEST_F(DataFolderTest, ASecondGamesWindowSaysInItsTitleThatItSavesNothing) {
+    if (std::getenv("DISPLAY") == nullptr || WindowNames().empty()) {
+        GTEST_SKIP() << "needs a display and xwininfo (x11-utils)";
+    }
+    StartFirstGame();
+    ASSERT_TRUE(FirstGameIsUp()) << Read(home / "first.log");
+    const std::string notSaving =
+        "\"Domino (not saving: another game is running with the same data folder)\"";
+    EXPECT_EQ(WindowNames().find(notSaving), std::string::npos) << "the first game's title is plain";
+    EXPECT_NE(WindowNames().find("\"Domino\""), std::string::npos);
+
+    std::thread second([this] { secondRun = RunDomino("--frames 240", "XDG_DATA_HOME=" + home.string()); });
+    bool seen = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!seen && std::chrono::steady_clock::now() < until) {
+        seen = WindowNames().find(notSaving) != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    second.join();
+    EXPECT_TRUE(seen) << "no window titled " << notSaving << "\n" << WindowNames();
+    EXPECT_EQ(secondRun.status, 0) << secondRun.output;
 }
 
 TEST_F(DataFolderTest, TemporariesLeftByKilledSavesAreRemovedAtTheStart) {

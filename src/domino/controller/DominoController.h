@@ -15,6 +15,7 @@
 #include "domino/controller/tile/TileCollections.h"
 #include "domino/model/match/Match.h"
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/routine/Routine.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -51,6 +52,7 @@ public:
     void StopDominoEarly() override;
     const Model::Match* CurrentMatch() const override { return &_match; }
     DominoTileWorld* PieceOf(std::int32_t tile) const override { return _tiles.PieceOf(tile); }
+    std::int32_t NumberOf(const DominoTileWorld* piece) const override { return _tiles.NumberOf(piece); }
 
     void StartDominoGame();
     // Deals exactly these hands and boneyard (drawn from the front) on the match model and lists them
@@ -82,8 +84,9 @@ public:
     static void InterstitialRequest(std::function<void()> request);
     // Runs the request, if any.
     static void RequestInterstitial();
-    // Told once per match, when its end popup is asked for, with the scores as they stood.
-    std::function<void(const MatchSummary&)> onMatchEnd;
+    // Told once per match, when its end popup is asked for, with the scores as they stood: every
+    // listener (the player's record, the autoplay bot's tally, a test) hears it.
+    Engine::Listeners<const MatchSummary&> onMatchEnd;
 
     // How long the end of a game (the banner, the other hand face up) stays before the next deal when
     // the player does not tap, whichever side found the game blocked.
