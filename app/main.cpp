@@ -54,9 +54,6 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Domino";
-// Added to the title of a second game on a data folder: the line on stderr reaches nobody who started
-// the game from a desktop, the window's title does.
-constexpr const char* kNotSavingTitle = " (not saving: another game is running with the same data folder)";
 // "software" or "gpu" in this environment variable picks the window's renderer.
 constexpr const char* kRendererVariable = "DOMINO_RENDERER";
 // Font files to draw the interface's text with, instead of the system's DejaVu Sans and Sans Bold.
@@ -118,8 +115,23 @@ DataFolderUse UseDataFolder(const CommandLine& line) {
     return use;
 }
 
-std::string WindowTitle(const DataFolderUse& use) {
-    return use.folder && !use.writable ? std::string(kWindowTitle) + kNotSavingTitle : kWindowTitle;
+// Why nothing this run changes is kept, for the window's title (the lines on stderr reach nobody who
+// started the game from a desktop); empty when it is kept, or when nothing was meant to be.
+std::string NotSavingReason(const DataFolderUse& use, const Engine::IPreferenceStore& store) {
+    if (!use.folder) {
+        return {};
+    }
+    if (!use.writable) {
+        return "another game is running with the same data folder";
+    }
+    const auto* file = dynamic_cast<const Engine::FilePreferenceStore*>(&store);
+    return file != nullptr && !file->Writes() ? "the preferences file can be neither read nor replaced"
+                                              : std::string();
+}
+
+std::string WindowTitle(const std::string& notSavingReason) {
+    return notSavingReason.empty() ? kWindowTitle
+                                   : std::string(kWindowTitle) + " (not saving: " + notSavingReason + ")";
 }
 
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
@@ -254,6 +266,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Runtime runtime(clock, machine);
+    // Read before the window opens, whose title says when nothing of this run can be kept.
+    std::unique_ptr<Engine::IPreferenceStore> preferences = PreferencesFor(dataFolder);
+    const std::string notSavingReason = NotSavingReason(dataFolder, *preferences);
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
     }
@@ -274,7 +289,7 @@ int main(int argc, char** argv) {
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         auto desktop = Engine::SdlPlatformBackend::Open(
-            runtime, {.title = WindowTitle(dataFolder), .rendererVariable = kRendererVariable}, error);
+            runtime, {.title = WindowTitle(notSavingReason), .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
@@ -290,7 +305,7 @@ int main(int argc, char** argv) {
         // A gamepad that can rumble gives the vibration feedback a phone would.
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
-    Engine::Preferences::Install(PreferencesFor(dataFolder));
+    Engine::Preferences::Install(std::move(preferences));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);

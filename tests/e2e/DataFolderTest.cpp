@@ -106,7 +106,6 @@ protected:
     fs::path home;
     fs::path folder;
     pid_t firstGame = -1;
-    DominoRun secondRun;
 };
 
 TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothing) {
@@ -154,28 +153,46 @@ std::string WindowNames() {
     return names;
 }
 
-// A player who starts the game twice from the desktop never sees stderr: the second window's title says it.
-TEST_F(DataFolderTest, ASecondGamesWindowSaysInItsTitleThatItSavesNothing) {
-    if (std::getenv("DISPLAY") == nullptr || WindowNames().empty()) {
-        GTEST_SKIP() << "needs a display and xwininfo (x11-utils)";
-    }
-    StartFirstGame();
-    ASSERT_TRUE(FirstGameIsUp()) << Read(home / "first.log");
-    const std::string notSaving =
-        "\"Domino (not saving: another game is running with the same data folder)\"";
-    EXPECT_EQ(WindowNames().find(notSaving), std::string::npos) << "the first game's title is plain";
-    EXPECT_NE(WindowNames().find("\"Domino\""), std::string::npos);
-
-    std::thread second([this] { secondRun = RunDomino("--frames 240", "XDG_DATA_HOME=" + home.string()); });
+// Whether a window titled `title` shows on the display while a windowed game runs with `environment`
+// and `arguments`; the run's result in `run`.
+bool TitleShowsDuring(const std::string& title, const std::string& arguments, const std::string& environment,
+                      DominoRun& run) {
+    std::thread game([&] { run = RunDomino(arguments, environment); });
     bool seen = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!seen && std::chrono::steady_clock::now() < until) {
-        seen = WindowNames().find(notSaving) != std::string::npos;
+        seen = WindowNames().find("\"" + title + "\"") != std::string::npos;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    second.join();
-    EXPECT_TRUE(seen) << "no window titled " << notSaving << "\n" << WindowNames();
-    EXPECT_EQ(secondRun.status, 0) << secondRun.output;
+    game.join();
+    return seen;
+}
+
+// A player who starts the game from the desktop never sees stderr: when nothing of a run can be kept,
+// its window's title says so and why.
+TEST_F(DataFolderTest, AGameThatCannotSaveSaysSoInItsWindowsTitle) {
+    if (std::getenv("DISPLAY") == nullptr || WindowNames().empty()) {
+        GTEST_SKIP() << "needs a display and xwininfo (x11-utils)";
+    }
+    const std::string xdg = "XDG_DATA_HOME=" + home.string();
+    StartFirstGame();
+    ASSERT_TRUE(FirstGameIsUp()) << Read(home / "first.log");
+    EXPECT_NE(WindowNames().find("\"Domino\""), std::string::npos) << "the first game's title is plain";
+
+    DominoRun run;
+    EXPECT_TRUE(TitleShowsDuring("Domino (not saving: another game is running with the same data folder)",
+                                 "--frames 240", xdg, run))
+        << WindowNames();
+    EXPECT_EQ(run.status, 0) << run.output;
+    StopFirstGame();
+
+    // A folder in place of the preferences file: it can be neither read nor moved aside.
+    fs::remove(folder / "preferences.json");
+    fs::create_directories(folder / "preferences.json");
+    EXPECT_TRUE(TitleShowsDuring("Domino (not saving: the preferences file can be neither read nor replaced)",
+                                 "--frames 240", xdg, run))
+        << WindowNames();
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(DataFolderTest, TemporariesLeftByKilledSavesAreRemovedAtTheStart) {
