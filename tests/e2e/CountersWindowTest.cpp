@@ -29,7 +29,9 @@ protected:
     static const Engine::Node* Counter(const char* name) {
         return Engine::Node::Find("Statistics")->FindChild(name);
     }
-    static std::string Read(const char* name) { return Counter(name)->GetComponent<Engine::Text>()->GetText(); }
+    static std::string Read(const char* name) {
+        return Counter(name)->GetComponent<Engine::Text>()->GetText();
+    }
 };
 
 TEST_F(CountersWindowTest, WhileTheOpeningTileSlidesTheCountersNeverDisagree) {
@@ -46,14 +48,20 @@ TEST_F(CountersWindowTest, WhileTheOpeningTileSlidesTheCountersNeverDisagree) {
         StepFrame(kFrame);
         const std::string board = Read("Board");
         const std::string open = Read("Opens");
-        SCOPED_TRACE(board + " / " + open);
+        const std::string ends = Engine::Node::Find("PlayFeedback")
+                                     ->FindChild("OpenEnds")
+                                     ->GetComponent<Engine::Text>()
+                                     ->GetText();
+        SCOPED_TRACE(board + " / " + open + " / " + ends);
         EXPECT_EQ(open.rfind("Tiles with open ends ", 0), 0u) << "the count says what it counts";
         if (board == "Board 0") {
             EXPECT_EQ(open, "Tiles with open ends 0");
+            EXPECT_EQ(ends, "") << "no total for a board without tiles";
             sawBefore = true;
         } else {
             EXPECT_EQ(board, "Board 1");
             EXPECT_EQ(open, "Tiles with open ends 1");
+            EXPECT_EQ(ends.rfind("Open ends ", 0), 0u);
             sawAfter = true;
         }
     }

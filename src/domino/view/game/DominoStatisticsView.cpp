@@ -1,8 +1,6 @@
 #include "domino/view/game/DominoStatisticsView.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "domino/controller/DependencyCache.h"
 #include "engine/ui/Text.h"
@@ -24,14 +22,7 @@ void DominoStatisticsView::Update() {
     }
     Write(textBoard, "Board " + std::to_string(tiles->MovementsDoneCount()));
     Write(textBoneyard, "Boneyard " + std::to_string(tiles->BoneyardCount()));
-    // The line as it is shown: a tile still sliding onto it is counted once it lies there, with the
-    // board count and the open-end total.
-    const std::vector<Controller::DominoTileWorld*>& shown = tiles->MovementsDone();
-    std::size_t open = 0;
-    for (const Controller::DominoTileWorld* tile : tiles->GetOpenTiles()) {
-        open += std::find(shown.begin(), shown.end(), tile) != shown.end() ? 1 : 0;
-    }
-    Write(_openCountTXT, std::string(kOpenTilesLabel) + std::to_string(open));
+    Write(_openCountTXT, std::string(kOpenTilesLabel) + std::to_string(tiles->GetOpenTiles().size()));
 }
 
 }  // namespace VornTemplates::Domino::View
