@@ -39,7 +39,7 @@ public:
 }  // namespace
 
 void AIController::Awake() {
-    Model::ServiceLocator::Instance().Set<IAIController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IAIController>(this);
 }
 
 void AIController::StartMoveLogic() {

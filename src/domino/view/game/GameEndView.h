@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domino/controller/interfaces/IGameEndView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -43,6 +44,8 @@ private:
     void RevealComputerHand();
 
     Engine::TweenHandle _pop;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -6,6 +6,7 @@
 
 #include "domino/controller/interfaces/IScoreView.h"
 #include "domino/model/Owner.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -71,6 +72,8 @@ private:
     int _resets = 0;
     // Totals that are still to change (one per gain shown).
     int _totalsToCome = 0;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View
