@@ -23,6 +23,7 @@ public:
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
     void ResetGame() override { ++gamesReset; }
     void EndBlockedGame() override { ++gamesBlocked; }
+    void DealAfterGameEnd() override { ++dealsAfterGameEnd; }
     void Pass(Owner) override { ++passes; }
     const VornTemplates::Domino::Model::Rules& GameRules() const override { return rules; }
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
@@ -39,6 +40,7 @@ public:
     int tilesFromBoneyard = 0;
     int gamesReset = 0;
     int gamesBlocked = 0;
+    int dealsAfterGameEnd = 0;
     int passes = 0;
     VornTemplates::Domino::Model::Rules rules;
     int tilesRemoved = 0;

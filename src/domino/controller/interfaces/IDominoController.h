@@ -40,6 +40,9 @@ public:
     // Nobody can lay a tile and the boneyard is empty: the blocked game shows for a moment, the other
     // hand face up, and then the next deal comes.
     virtual void EndBlockedGame() = 0;
+    // The game is over and shown (the bonus counted, or the blocked hands turned up): the table stays
+    // as it is until the player taps it or the hold passes, then the next game is dealt.
+    virtual void DealAfterGameEnd() = 0;
     // `owner` can lay nothing and, by the rules in force, draw nothing: the turn goes to the other
     // player, and a second pass in a row blocks the game.
     virtual void Pass(Model::Owner owner) = 0;
