@@ -72,7 +72,7 @@ DominoController::DominoController(DominoSettings settings) : _settings(settings
 }
 
 void DominoController::Awake() {
-    Model::ServiceLocator::Instance().Set<IDominoController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IDominoController>(this);
     tilesCollections.SetupServiceProvider();
 }
 

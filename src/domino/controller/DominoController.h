@@ -13,6 +13,7 @@
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 #include "domino/controller/tile/MatchTiles.h"
 #include "domino/controller/tile/TileCollections.h"
+#include "domino/model/Registration.h"
 #include "domino/model/match/Match.h"
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
@@ -131,6 +132,8 @@ private:
     int _movesInMatch = 0;
     Model::Difficulty _matchLevel = Model::Difficulty::Normal;
     bool _cheatsUsed = false;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller
