@@ -258,8 +258,9 @@ int main(int argc, char** argv) {
         }
     }
     // A window without its words (a consent dialog of two blank buttons) is worse than no window: a font
-    // that cannot draw stops the game before anything shows.
-    if (!line->headless) {
+    // that cannot draw stops the game before anything shows. A headless run draws text only into its
+    // screenshot.
+    if (!line->headless || !line->screenshot.empty()) {
         for (const std::string* font : {&machine.regularFontPath, &machine.boldFontPath}) {
             if (const auto problem = Engine::FontCheck::Problem(*font)) {
                 std::fprintf(stderr, "domino: cannot use the font %s: %s\n", font->c_str(), problem->c_str());
