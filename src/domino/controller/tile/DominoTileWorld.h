@@ -56,6 +56,8 @@ public:
     void SetAvailableValue(const DominoTileWorld* compare);
     // Slides to a new board position (the line bending at the board's limits).
     void SetPosition(Engine::Vector3 position);
+    // Still on its way to the place it was laid at.
+    bool IsSliding() const;
     void SetOwner(Model::Owner owner);
     void SetValueSprite();
     void SetBlankSprite();
