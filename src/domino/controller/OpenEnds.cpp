@@ -3,12 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/ITileCollection.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMovementValidation.h"
-#include "domino/model/ServiceLocator.h"
-#include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -30,31 +27,13 @@ int Count(const std::vector<Model::LaidTile>& board) {
     }
     return Model::RuleBook::OpenEndTotal(board);
 }
-
-// The match being played, when there is one: it answers instead of the pieces.
-const IDominoController* Played() {
-    const IDominoController* dc = Model::ServiceLocator::Instance().Find<IDominoController>();
-    return dc != nullptr && dc->CurrentMatch() != nullptr ? dc : nullptr;
-}
 }  // namespace
 
 int OpenEnds::Total(ITileCollection& collections) {
-    if (const IDominoController* dc = Played()) {
-        return Count(dc->CurrentMatch()->Board());
-    }
     return Count(Board(collections));
 }
 
 int OpenEnds::TotalAfter(ITileCollection& collections, const TileMovementValidation& join) {
-    if (const IDominoController* dc = Played()) {
-        const Model::Match& match = *dc->CurrentMatch();
-        if (!join.IsValidated || join.TileInteraction == nullptr) {
-            return Count(match.Board());
-        }
-        const std::int32_t tile = dc->NumberOf(join.TileInteraction);
-        const std::int32_t at = match.BoardPositionOf(dc->NumberOf(join.TileOnBoard));
-        return match.OpenEndsAfter(match.Turn(), tile, at);
-    }
     std::vector<Model::LaidTile> board = Board(collections);
     if (!join.IsValidated || join.TileInteraction == nullptr) {
         return Count(board);

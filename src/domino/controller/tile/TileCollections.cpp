@@ -6,11 +6,9 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
-#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/IListExtensions.h"
 #include "domino/model/ServiceLocator.h"
-#include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -69,16 +67,6 @@ bool TileCollections::HaveTileToMakePlay(Model::Owner owner) {
 
 TileCollections::Tiles TileCollections::GetOpenTiles() const {
     Tiles open;
-    // The match being played knows which of its tiles are open; the pieces only show them.
-    const IDominoController* dc = Model::ServiceLocator::Instance().Find<IDominoController>();
-    if (const Model::Match* match = dc != nullptr ? dc->CurrentMatch() : nullptr) {
-        for (const Model::LaidTile& laid : match->Board()) {
-            if (Model::RuleBook::IsOpen(laid)) {
-                open.push_back(dc->PieceOf(laid.tile));
-            }
-        }
-        return open;
-    }
     for (DominoTileWorld* tile : _movementsDone) {
         if (tile != nullptr && IsOpen(*tile)) {
             open.push_back(tile);
