@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -203,8 +204,8 @@ private:
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;
-    DrawReading _readings[2];
-    std::vector<MoveReading> _moveReadings[2];
+    std::array<DrawReading, 2> _readings{};
+    std::array<std::vector<MoveReading>, 2> _moveReadings;
     bool _keepReadings = true;
 };
 
