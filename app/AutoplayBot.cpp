@@ -122,7 +122,9 @@ void AutoplayBot::Update() {
     if (!FindGame()) {
         return;
     }
-    const bool acted = CloseEndPopup() || PressVisibleButton("Play") ||
+    // A tap on Play while the menu still slides in after a launch can land on How to play: its page
+    // is left with Back, and Play is pressed again.
+    const bool acted = CloseEndPopup() || PressVisibleButton("Play") || PressVisibleButton("Back") ||
                        (_match->CurrentTurn() == Owner::Player1 && (PlayATile() || DrawFromBoneyard()));
     _cooldown = acted ? kPause : kPoll;
 }
@@ -166,9 +168,11 @@ bool AutoplayBot::LookWouldAct() const {
             }
         }
     }
-    const Engine::Node* play = Engine::Node::Find("Play");
-    if (play != nullptr && play->ActiveInHierarchy()) {
-        return true;
+    for (const char* button : {"Play", "Back"}) {
+        const Engine::Node* node = Engine::Node::Find(button);
+        if (node != nullptr && node->ActiveInHierarchy()) {
+            return true;
+        }
     }
     return _match->CurrentTurn() == Owner::Player1;
 }

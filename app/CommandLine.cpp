@@ -17,6 +17,10 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == last;
 }
 
+bool IsWithin(float value, float lowest, float highest) {
+    return value >= lowest && value <= highest;  // false for NaN
+}
+
 std::string FormatSeconds(float seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
@@ -118,8 +122,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.seed = seed;
         } else if (flag == "--time-scale") {
             if (!value(text) || !ParseNumber(text, line.timeScale) || !(line.timeScale > 0.0f) ||
-                !std::isfinite(line.timeScale)) {
-                error = error.empty() ? "--time-scale takes a number above 0" : error;
+                line.timeScale > kMaximumTimeScale) {
+                error = error.empty() ? "--time-scale takes a number above 0 and at most " +
+                                            FormatSeconds(kMaximumTimeScale)
+                                      : error;
                 return std::nullopt;
             }
         } else if (flag == "--fixed-dt") {
@@ -149,17 +155,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             if (text == "never") {
                 latency = std::numeric_limits<float>::infinity();
-            } else if (!ParseNumber(text, latency) || !(latency >= 0.0f) || !std::isfinite(latency)) {
-                error = "--ad-latency takes the seconds an ad request takes to answer, or never";
+            } else if (!ParseNumber(text, latency) || !IsWithin(latency, 0.0f, kMaximumAdLatencySeconds)) {
+                error = "--ad-latency takes the seconds an ad request takes to answer, from 0 to " +
+                        FormatSeconds(kMaximumAdLatencySeconds) + ", or never";
                 return std::nullopt;
             }
             line.adLatency = latency;
         } else if (flag == "--ad-countdown") {
             float seconds = 0.0f;
-            if (!value(text) || !ParseNumber(text, seconds) || !(seconds >= 0.0f) ||
-                !std::isfinite(seconds)) {
-                error =
-                    error.empty() ? "--ad-countdown takes the seconds a full-screen ad counts down" : error;
+            if (!value(text) || !ParseNumber(text, seconds) ||
+                !IsWithin(seconds, 0.0f, kMaximumAdCountdownSeconds)) {
+                error = error.empty()
+                            ? "--ad-countdown takes the seconds a full-screen ad counts down, from 0 to " +
+                                  FormatSeconds(kMaximumAdCountdownSeconds)
+                            : error;
                 return std::nullopt;
             }
             line.adCountdown = seconds;

@@ -45,6 +45,11 @@ struct CommandLine {
 
     // The least game time a frame (frame length times time scale) with which autoplay can finish.
     static constexpr double kMinimumAutoplayFrameSeconds = 0.001;
+    // The most the other durations may be: past these, game time and an ad's countdown stop fitting the
+    // whole numbers they are shown with, and a bot's matches would take for ever.
+    static constexpr float kMaximumTimeScale = 100.0f;
+    static constexpr float kMaximumAdLatencySeconds = 60.0f;  // as `houseAdLatency` in the settings
+    static constexpr float kMaximumAdCountdownSeconds = 3600.0f;
 
     // Returns nothing and fills `error` when an argument is unknown or its value is malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,11 +1,13 @@
 // The domino game: command line, back-end choice and the main loop.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AutoplayBot.h"
@@ -33,6 +35,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SdlPlatformBackend.h"
 #include "engine/platform/Vibrators.h"
+#include "engine/render/FontCheck.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -53,6 +56,9 @@ namespace {
 constexpr const char* kWindowTitle = "Domino";
 // "software" or "gpu" in this environment variable picks the window's renderer.
 constexpr const char* kRendererVariable = "DOMINO_RENDERER";
+// Font files to draw the interface's text with, instead of the system's DejaVu Sans and Sans Bold.
+constexpr const char* kFontVariable = "DOMINO_FONT";
+constexpr const char* kBoldFontVariable = "DOMINO_BOLD_FONT";
 // The player's folder under the desktop's data directory.
 constexpr const char* kDataFolder = "domino";
 constexpr const char* kPreferencesFile = "preferences.json";
@@ -223,6 +229,22 @@ int main(int argc, char** argv) {
     Engine::Machine machine;
     if (dataFolder.writable) {
         machine.dataDirectory = dataFolder.folder;
+    }
+    for (const auto& [variable, path] : {std::pair{kFontVariable, &machine.regularFontPath},
+                                         std::pair{kBoldFontVariable, &machine.boldFontPath}}) {
+        if (const char* chosen = std::getenv(variable); chosen != nullptr && *chosen != '\0') {
+            *path = chosen;
+        }
+    }
+    // A window without its words (a consent dialog of two blank buttons) is worse than no window: a font
+    // that cannot draw stops the game before anything shows.
+    if (!line->headless) {
+        for (const std::string* font : {&machine.regularFontPath, &machine.boldFontPath}) {
+            if (const auto problem = Engine::FontCheck::Problem(*font)) {
+                std::fprintf(stderr, "domino: cannot use the font %s: %s\n", font->c_str(), problem->c_str());
+                return 1;
+            }
+        }
     }
     Engine::Runtime runtime(clock, machine);
     if (line->seed) {

@@ -1,7 +1,5 @@
 // The preference store on any file: it loads it or keeps it aside, reads every type from it, and a
 // save afterwards works and reloads to the same values.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,22 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "FuzzRuntime.h"
 #include "engine/platform/FilePreferenceStore.h"
 
-namespace {
-std::filesystem::path Folder() {
-    // Memory-backed when the machine has it: every input is saved, flushed and renamed.
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    const std::filesystem::path folder = base / ("domino-prefs-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRuntime::Get();
-    static const std::filesystem::path file = Folder() / "preferences.json";
+    static const std::filesystem::path file = FuzzFolder("prefs") / "preferences.json";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -6,18 +6,19 @@
 #   scripts/fuzz.sh SECONDS [TARGET...]   fuzz each target (all when none is named) for SECONDS
 #
 # Targets: content_loader (the data files), preference_store (the preference file), save_string (the
-# saved-variables string), partner_answer (the reward partner's answer to a ping). New inputs go to
-# build-fuzz/corpus/<target>/, which starts from the seeds in the tree and grows from run to run; a
+# saved-variables string), partner_answer (the reward partner's answer to a ping), data_files (the
+# content folder, app_settings.json and the remote-config file it names, loaded together). New inputs
+# go to build-fuzz/corpus/<target>/, which starts from the seeds in the tree and grows from run to run; a
 # crashing input is written to build-fuzz/crashes/<target>/ and the script fails. Add a crash's input
 # to fuzz/corpus/<target>/ once it is mended.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-all_targets=(content_loader preference_store save_string partner_answer)
+all_targets=(content_loader preference_store save_string partner_answer data_files)
 
 mode="${1:-}"
 if [ -z "$mode" ]; then
-  sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 shift

@@ -133,7 +133,8 @@ void ManagerAds::Init(bool _userConsent) {
     const std::string partnerId = ManagerSave::RaveloTimeID();
     const std::string userId =
         partnerId != "-1" ? partnerId : Engine::DeviceIdentity::UniqueIdentifier(kDeviceIdSalt);
-    Engine::Log::Info("USER ID: " + userId);
+    // The id itself is never logged: it names the player or this machine.
+    Engine::Log::Info(partnerId != "-1" ? "USER ID: the reward partner's id" : "USER ID: this install's id");
     network.SetUserId(userId);
     network.SetHasUserConsent(_userConsent);
     RegisterHandlers(network);

@@ -167,8 +167,9 @@ void ManagerRaveloTime::SetupAdvId() {
             Engine::Log::Info("Reward partner waits for the player's consent: nothing is sent");
         }
     }
+    // The partner's id is the player's: the log says there is one, never which.
     if (IsRaveloTime()) {
-        Engine::Log::Info("EXISTING ID: " + ManagerSave::RaveloTimeID());
+        Engine::Log::Info("EXISTING ID: kept from an earlier answer");
     }
 }
 
@@ -256,10 +257,13 @@ void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
         State()._requestResult = kRequestError;
         return;
     }
-    Engine::Log::Info("Response: " + PartnerAnswer::LogExcerpt(response.body));
-    Engine::Log::Info("Result: " + std::string(Engine::HttpResultName(response.result)));
     std::string why;
     const std::optional<std::string> id = PartnerAnswer::PartnerId(response.body, why);
+    // An answer that holds the player's id is not logged (it names the player); one that holds none is
+    // shown as a short escaped excerpt, to tell what came instead.
+    Engine::Log::Info("Response: " + (id ? std::to_string(response.body.size()) + " bytes"
+                                         : PartnerAnswer::LogExcerpt(response.body)));
+    Engine::Log::Info("Result: " + std::string(Engine::HttpResultName(response.result)));
     if (!id) {
         Engine::Log::Error("Reward partner: answer refused, " + why);
         State()._requestResult = kRequestError;
@@ -269,7 +273,7 @@ void ManagerRaveloTime::HandleAnswer(const Engine::HttpResponse& response) {
     if (State().pingWantsPopup) {
         CallBalancePopUp();
     }
-    Engine::Log::Info("NEW ID SAVED: " + *id);
+    Engine::Log::Info("NEW ID SAVED");
     ManagerSave::RaveloTimeID(*id);
     State().hasRecievedID = true;
 }
@@ -298,6 +302,11 @@ void ManagerRaveloTime::InitRaveloTime() {
         Engine::Log::Info("RAVELO MANAGER GAMENAME IS EMPTY");
     }
     CheckResetTimer();
+    // The minute count is 0 to baseT + 1; anything else in the file is brought back into that range.
+    const std::int32_t minutes = ManagerSave::RaveloTime20Timer();
+    if (minutes < 0 || minutes > State().baseT + 1) {
+        ManagerSave::RaveloTime20Timer(std::clamp(minutes, 0, State().baseT + 1));
+    }
     CheckRestrictWaterfall();
     State().isInit = true;
 }
@@ -305,8 +314,9 @@ void ManagerRaveloTime::InitRaveloTime() {
 void ManagerRaveloTime::CheckResetTimer() {
     const std::int64_t now = Engine::WallClock::NowUtcSeconds();
     const std::int64_t lastReset = ManagerSave::RaveloTime20Reset();
-    // A reset "in the future" means the clock was set back; waiting for it would never end.
-    if (now - lastReset > kResetSeconds || lastReset > now) {
+    // A stored time outside [0, now] is no time the game wrote (a hand-edited file, or a clock set
+    // back): a new window starts. The test is made without a subtraction that could overflow.
+    if (lastReset < 0 || lastReset > now || lastReset < now - kResetSeconds) {
         ManagerSave::RaveloTime20Reset(now);
         ManagerSave::RaveloTime20Timer(0);
     }
@@ -406,6 +416,10 @@ void ManagerRaveloTime::SpawnPopUp20Minutes() {
 void ManagerRaveloTime::ClickDownload() {
     ManagerAnalytics::RegisterPopup20Clicked();
     TryOpenRaveloTime();
+    // The page is open: the invitation has done its work and gives the game back.
+    if (popUp20Minutes != nullptr) {
+        popUp20Minutes->SetActive(false);
+    }
 }
 
 void ManagerRaveloTime::TryOpenRaveloTime() {

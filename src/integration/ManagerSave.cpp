@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogExcerpt.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Preferences.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kRaveloTimeIdKey = "RaveloTimeID";
 constexpr const char* kRaveloResetKey = "RaveloReset";
 constexpr const char* kRaveloTimerKey = "RaveloTimer";
+// How much of a saved name or value the load log shows.
+constexpr std::size_t kLoggedCharacters = 80;
 
 // Splits at every separator, left to right, keeping empty pieces.
 std::vector<std::string> Split(const std::string& text, std::string_view separator) {
@@ -26,6 +29,33 @@ std::vector<std::string> Split(const std::string& text, std::string_view separat
         }
         pieces.push_back(text.substr(start, at - start));
         start = at + separator.size();
+    }
+}
+
+// Splits the saved string into its entries at every "||". A run of an odd number of '|' holds one
+// more than its separators: the first belongs to the entry before it (whose value the setters would
+// have refused), so that the entry after keeps its own name.
+std::vector<std::string> SplitEntries(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(ManagerSave::kEntrySeparator, start);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        std::size_t end = at;
+        while (end < text.size() && text[end] == '|') {
+            ++end;
+        }
+        if ((end - at) % 2 == 1) {
+            ++at;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        for (std::size_t pipes = end - at; pipes > 2; pipes -= 2) {
+            pieces.emplace_back();
+        }
+        start = end;
     }
 }
 
@@ -128,7 +158,7 @@ std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
     if (!Memory().saveString) {
         return loaded;
     }
-    for (const std::string& piece : Split(*Memory().saveString, kEntrySeparator)) {
+    for (const std::string& piece : SplitEntries(*Memory().saveString)) {
         if (piece.empty()) {
             continue;
         }
@@ -136,7 +166,19 @@ std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
         if (parts.size() != 2) {
             continue;
         }
-        Engine::Log::Info("New player Var : " + parts[0] + ", value : " + parts[1]);
+        // What the setters refuse would not survive the next save (it would rename its neighbour): it
+        // is dropped here, and the rest loads.
+        if (!KeepsShape(parts[0], kMaximumNameLength) || !IsStorableValue(parts[1])) {
+            Engine::Log::Warning("ManagerSave: dropped the saved variable " +
+                                 Engine::LogExcerpt(parts[0], kLoggedCharacters) +
+                                 ", the saved text cannot hold its name or value");
+            continue;
+        }
+        // The partner's id names the player: the log says it is there, never what it is.
+        const std::string shown =
+            parts[0] == kRaveloTimeIdKey ? "(not logged)" : Engine::LogExcerpt(parts[1], kLoggedCharacters);
+        Engine::Log::Info("New player Var : " + Engine::LogExcerpt(parts[0], kLoggedCharacters) +
+                          ", value : " + shown);
         loaded.emplace_back(std::move(parts[0]), std::move(parts[1]));
     }
     return loaded;

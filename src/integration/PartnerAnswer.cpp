@@ -1,5 +1,7 @@
 #include "integration/PartnerAnswer.h"
 
+#include "engine/core/LogExcerpt.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -47,20 +49,5 @@ std::optional<std::string> PartnerAnswer::PartnerId(std::string_view answer, std
 }
 
 std::string PartnerAnswer::LogExcerpt(std::string_view text) {
-    std::string excerpt;
-    const std::size_t shown = std::min(text.size(), kLoggedCharacters);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
-            excerpt += escaped;
-        } else {
-            excerpt += static_cast<char>(byte);
-        }
-    }
-    if (shown < text.size()) {
-        excerpt += "... (" + std::to_string(text.size()) + " bytes)";
-    }
-    return excerpt;
+    return Engine::LogExcerpt(text, kLoggedCharacters);
 }

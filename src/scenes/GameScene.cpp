@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/AdsSection.h"
+#include "scenes/BoardBandSection.h"
 #include "scenes/ControllersSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HandSection.h"
@@ -31,6 +32,7 @@ void Build(const Controller::GameContent& content, GameSceneOptions options) {
     BuildMenus(parts, match, options.cheats);
     BuildAds(parts);
     BuildKeyboard(parts);
+    BuildBoardBand(parts);
 }
 }  // namespace
 

@@ -113,6 +113,10 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
         canvas, "RootAI", Placement::At(0.5f, 1.0f, {0.0f, -300.0f}, {1000.0f, kTileHeight}));
     aiRow->LocalScale({kComputerRowScale, kComputerRowScale, 1.0f});
     aiRow->AddComponent<KeepChildrenUnscaled>();
+    // The computer's doings are told over its row.
+    if (Engine::Node* info = canvas->FindChild("Player2Info")) {
+        info->SetAsLastSibling();
+    }
 
     // The boneyard panel waits below the screen and slides up over the lower board when the player
     // must draw; the board camera then frames the line of play in the space above it.
@@ -140,14 +144,14 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     slide->_moveDirection = View::DynamicPanelView::MoveDirection::Down;
     slide->_easeOpen = Engine::Ease::CubicOut;
     slide->_easeClose = Engine::Ease::CubicIn;
+    // The room the panel leaves the board while it is in (see the board band).
     Placement boardPlace = Placement::Fill();
     const float spaceBottom = kBoneyardBottom + kBoneyardHeight + kBoardSpaceAbovePanel;
     boardPlace.position = {0.0f, (spaceBottom - kBoardSpaceBelowTop) / 2.0f};
     boardPlace.size = {0.0f, -(spaceBottom + kBoardSpaceBelowTop)};
-    Engine::Node* boardSpace = UiFactory::Empty(canvas, "BoardSpaceBesideBoneyard", boardPlace);
+    UiFactory::Empty(canvas, "BoardSpaceBesideBoneyard", boardPlace);
     auto* boneyard = panel->GetNode()->AddComponent<View::BoneyardView>();
     boneyard->_dynamicPanelView = slide;
-    boneyard->_boardSpace = boardSpace->GetComponent<Engine::RectTransform>();
 
     Engine::Node* poolNode = UiFactory::Empty(
         canvas, "TilesPool", Placement::At(0.5f, 0.5f, {-2000.0f, 0.0f}, {kTileWidth, kTileHeight}));

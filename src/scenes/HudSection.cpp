@@ -100,10 +100,11 @@ void BuildHud(GameSceneParts& parts) {
     timer->fillTimer = fill;
     timer->timerAnimatedText = Animated(timerText);
 
-    // What the computer is doing, popping up under the computer's hand.
+    // What the computer is doing, popping up over the lower half of the computer's face-down row (the
+    // hands section draws it over that row): above the board's band, where no laid tile covers it.
     Engine::Image* line =
         UiFactory::Panel(parts.canvas, "Player2Info",
-                         Placement::At(0.5f, 1.0f, {0.0f, -470.0f}, {640.0f, 80.0f}), Palette::kShade);
+                         Placement::At(0.5f, 1.0f, {0.0f, -340.0f}, {640.0f, 80.0f}), Palette::kShade);
     line->RaycastTarget(false);
     Engine::Text* lineText = UiFactory::Label(line->GetNode(), "Text", Placement::Fill(), "", 38.0f,
                                               Palette::kIvory, Engine::FontStyle::Italic);

@@ -4,6 +4,7 @@
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Node.h"
+#include "engine/sdk/HouseAdScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "integration/DontDestroy.h"
@@ -15,8 +16,9 @@ namespace Scenes {
 namespace View = VornTemplates::Domino::View;
 
 namespace {
-// Over every other canvas (popups, the consent dialog), so a focused button is framed on top of it.
-constexpr int kFocusSortingOrder = 1000;
+// Over every other canvas (popups, the consent dialog, the house ads), so a focused button is framed
+// on top of it.
+constexpr int kFocusSortingOrder = Engine::HouseAdScreen::kSortingOrder + 1;
 constexpr float kOutline = 12.0f;
 constexpr const char* kNavigatorName = "KeyboardFocus";
 }  // namespace

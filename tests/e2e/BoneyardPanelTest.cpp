@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
@@ -10,6 +11,7 @@
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
 #include "support/WindowedMatchFixture.h"
@@ -24,16 +26,6 @@ namespace View = VornTemplates::Domino::View;
 // with its open ends and the whole hand stay in sight, at every window size.
 class BoneyardPanelTest : public WindowedMatchFixture {
 protected:
-    // A board piece is half a unit wide and one long, turned the way it lies.
-    static ScreenBox BoxOf(const Controller::DominoTileWorld* tile) {
-        const Model::TileFacing facing = tile->RotationHandler.Rotation;
-        const bool sideways = facing == Model::TileFacing::Left || facing == Model::TileFacing::Right;
-        const Engine::Vector3 half =
-            sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
-        const Engine::Vector3 at = tile->GetNode()->Position();
-        return BoxAround({ScreenOf(at - half), ScreenOf(at + half)});
-    }
-
     // A laid tile with a side still free: a double, or a tile with one end uncovered.
     static bool HasOpenEnd(const Controller::DominoTileWorld* tile) {
         return tile->Model.IsEqualValue() || !tile->usesModel.UpUsed() || !tile->usesModel.DownUsed();
@@ -110,6 +102,47 @@ TEST_F(BoneyardPanelTest, WhileThePlayerDrawsTheOpenEndsAndTheHandStayInSight) {
     StepSeconds(1.0, kFrame);
     Resize(540, 960);
     EXPECT_TRUE(OutsideWindow(BoxOnScreen(panelNode))) << ToString(BoxOnScreen(panelNode));
+}
+
+// The largest set the loader accepts leaves 14 tiles in the boneyard after the deal: the panel shows
+// every one of them, within the window at every size the game supports, and the counter says as many.
+// Drawing from it keeps the two in step until it is empty.
+TEST_F(BoneyardPanelTest, EveryBoneyardTileOfTheLargestSetShowsInThePanelAndTheCounterAgrees) {
+    const int dealt = 14;
+    ASSERT_EQ(Match()->tilesCollections.BoneyardCount(), Controller::ContentLoader::kMaximumTiles - dealt);
+    View::IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
+    ASSERT_NE(boneyard, nullptr);
+    boneyard->Open();
+    const Engine::Node* panelNode = Engine::Node::Find("BoneyardPanel");
+    const Engine::Node* counterNode = Engine::Node::Find("Boneyard");
+    ASSERT_NE(panelNode, nullptr);
+    ASSERT_NE(counterNode, nullptr);
+    const auto* counter = counterNode->GetComponent<Engine::Text>();
+    ASSERT_NE(counter, nullptr);
+
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{320, 960}, Size{400, 900}, Size{320, 480}, Size{900, 700}}) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        Resize(size.width, size.height);
+        StepSeconds(1.5, kFrame);
+        const ScreenBox panel = BoxOnScreen(panelNode);
+        EXPECT_TRUE(InsideWindow(panel)) << ToString(panel);
+        int shown = 0;
+        for (const View::DominoTileView* tile : Hands()->TilesUIBoneyard()) {
+            if (!tile->GetNode()->ActiveInHierarchy()) {
+                continue;
+            }
+            const ScreenBox box = BoxOnScreen(tile->GetNode());
+            EXPECT_TRUE(Encloses(panel, box)) << tile->GetNode()->Name() << " at " << ToString(box);
+            EXPECT_TRUE(InsideWindow(box)) << tile->GetNode()->Name() << " at " << ToString(box);
+            ++shown;
+        }
+        EXPECT_EQ(shown, Match()->tilesCollections.BoneyardCount());
+        EXPECT_EQ(counter->GetText(), "Boneyard " + std::to_string(shown));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,48 @@ TEST(CommandLineTest, FixedFrameLengthIsAcceptedUpToTheLongestStepAndRefusedAbov
     }
 }
 
+// Every duration on the command line has its bound, and the message says it: past these a number stops
+// fitting what shows it (the time played, an ad's countdown) or a bot's run never ends.
+TEST(CommandLineTest, EveryDurationIsRefusedOutsideItsBoundWithTheBoundInTheMessage) {
+    struct Case {
+        const char* flag;
+        const char* value;
+        bool accepted;
+        const char* message;
+    };
+    const char* scale = "--time-scale takes a number above 0 and at most 100";
+    const char* latency =
+        "--ad-latency takes the seconds an ad request takes to answer, from 0 to 60, or never";
+    const char* countdown = "--ad-countdown takes the seconds a full-screen ad counts down, from 0 to 3600";
+    const Case cases[] = {
+        {"--time-scale", "100", true, ""},
+        {"--time-scale", "0.5", true, ""},
+        {"--time-scale", "100.5", false, scale},
+        {"--time-scale", "3e38", false, scale},
+        {"--time-scale", "inf", false, scale},
+        {"--time-scale", "nan", false, scale},
+        {"--time-scale", "0", false, scale},
+        {"--ad-latency", "60", true, ""},
+        {"--ad-latency", "never", true, ""},
+        {"--ad-latency", "61", false, latency},
+        {"--ad-latency", "inf", false, latency},
+        {"--ad-latency", "-1", false, latency},
+        {"--ad-countdown", "0", true, ""},
+        {"--ad-countdown", "3600", true, ""},
+        {"--ad-countdown", "3e9", false, countdown},
+        {"--ad-countdown", "nan", false, countdown},
+        {"--ad-countdown", "-0.5", false, countdown},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto line = CommandLine::Parse({"--headless", c.flag, c.value}, error);
+        EXPECT_EQ(line.has_value(), c.accepted) << c.flag << " " << c.value;
+        if (!c.accepted) {
+            EXPECT_EQ(error, c.message) << c.flag << " " << c.value;
+        }
+    }
+}
+
 // The rules and the target of simulated and autoplayed matches: the four names, in any letter case, and
 // targets from 10 to 1000; anything else is refused with its reason.
 TEST(CommandLineTest, VariantAndTargetTakeOnlyWhatTheGameOffers) {

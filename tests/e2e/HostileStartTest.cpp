@@ -51,6 +51,30 @@ TEST_F(HostileStartTest, ANamedPipeInPlaceOfTheTilesIsNamedAndDoesNotHang) {
               "domino: " + (dir / "tiles.json").string() + ": is a named pipe (FIFO), not a file\n");
 }
 
+// The double-nine set leaves 41 tiles in the boneyard, which the panel cannot show: such a set is refused
+// before a match is dealt that could only end on time, in play and in self-play alike.
+TEST_F(HostileStartTest, ASetLargerThanTheBoneyardPanelCanShowIsRefusedWithTheBound) {
+    std::string tiles = "[";
+    for (int up = 0, index = 0; up <= 9; ++up) {
+        for (int down = up; down <= 9; ++down, ++index) {
+            tiles += std::string(index == 0 ? "" : ",") + "{\"Index\": " + std::to_string(index) +
+                     ", \"UpValue\": " + std::to_string(up) + ", \"DownValue\": " + std::to_string(down) +
+                     ", \"Visual\": \"tile_" + std::to_string(up) + "_" + std::to_string(down) +
+                     "\", \"VisualBack\": \"tile_back\", \"TimeMovement\": 0.2, \"EaseMovement\": 0, "
+                     "\"TimeRotation\": 0.2, \"EaseRotation\": 0}";
+        }
+    }
+    std::ofstream(dir / "tiles.json", std::ios::trunc) << tiles << "]";
+    for (const std::string arguments : {"--headless --autoplay 1 --fixed-dt 0.05", "--simulate 3"}) {
+        const DominoRun run = RunDomino(arguments + " --assets " + dir.string());
+        EXPECT_EQ(run.status, 1) << arguments << ": " << run.output;
+        EXPECT_EQ(run.output, "domino: " + (dir / "tiles.json").string() +
+                                  ": holds 55 tiles; a set has at most 28 (double six: the boneyard panel "
+                                  "shows 14 tiles)\n")
+            << arguments;
+    }
+}
+
 TEST(AutoplayCommandLineTest, FrameTimesThatCouldNeverFinishAMatchAreRefused) {
     struct Case {
         std::vector<std::string> arguments;

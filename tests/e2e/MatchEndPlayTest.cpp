@@ -79,7 +79,8 @@ TEST_F(MatchEndPlayTest, ADominoTurnsTheComputersTilesUpAndSaysWhatItScored) {
     const auto& computer = Hands()->TilesUIPlayer2Views();
     ASSERT_EQ(computer.size(), 7u);
     for (const View::DominoTileView* view : computer) {
-        EXPECT_EQ(view->image->OverrideSprite(), view->TileWorld->GetInitSprite()) << "face up before it flies";
+        EXPECT_EQ(view->image->OverrideSprite(), view->TileWorld->GetInitSprite())
+            << "face up before it flies";
     }
     StepSeconds(10.0, kFrame);
     EXPECT_EQ(Match()->Score().Points(Owner::Player1), 35);

@@ -83,7 +83,7 @@ TEST_F(PartnerLaunchTest, AConfiguredPartnerGivesTheGameItsIdAtLaunch) {
     std::ofstream(data / "preferences.json") << preferences.dump(2);
     const DominoRun run = Run();
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("NEW ID SAVED: E2E-7"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("NEW ID SAVED"), std::string::npos) << run.output;
 
     std::string advertisingId = ReadAll(data / "advertising_id");
     advertisingId.erase(advertisingId.find_last_not_of('\n') + 1);
@@ -95,7 +95,10 @@ TEST_F(PartnerLaunchTest, AConfiguredPartnerGivesTheGameItsIdAtLaunch) {
 
     // The next launch starts with the id it saved.
     const DominoRun again = Run();
-    EXPECT_NE(again.output.find("EXISTING ID: E2E-7"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("EXISTING ID: kept from an earlier answer"), std::string::npos)
+        << again.output;
+    EXPECT_EQ((run.output + again.output).find("E2E-7"), std::string::npos)
+        << "the log never names the player";
 }
 
 TEST_F(PartnerLaunchTest, TheShippedSettingsKeepThePartnerOff) {

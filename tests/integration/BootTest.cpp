@@ -6,6 +6,8 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
+#include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/popup/PopupView.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "integration/ConsentChoice.h"
 #include "integration/ConsentDialog.h"
 #include "integration/Loader.h"
@@ -92,15 +95,36 @@ protected:
     }
 
     // Starts a match from the menu and ends it with `winner` winning, as the rules end one.
+    // A match from the menu, or the next one from the last match's end window, won by `winner`.
     void WinAMatch(VornTemplates::Domino::Model::Owner winner) {
         if (Node* play = Node::Find("Play")) {
             Tap(play);
+        }
+        if (const Node* again = PlayAgainButton()) {
+            Tap(again);
+            StepSeconds(1.0, kFrame);
         }
         auto* match = dynamic_cast<VornTemplates::Domino::Controller::DominoController*>(
             VornTemplates::Domino::Controller::DependencyCache::DominoController());
         ASSERT_NE(match, nullptr);
         match->WinMatch(winner);
         StepSeconds(1.0, kFrame);
+    }
+
+    // The end window's "Play again", while one is open.
+    static const Node* PlayAgainButton() {
+        for (const auto& root : Engine::Runtime::Current().Roots()) {
+            auto* popup = root->GetComponent<VornTemplates::Domino::View::PopupView>();
+            if (popup == nullptr || !root->ActiveInHierarchy() || !popup->IsOpened()) {
+                continue;
+            }
+            for (VornTemplates::Domino::View::AnimatedButtonView* slot : popup->_buttons) {
+                if (slot->GetNode()->ActiveInHierarchy() && slot->_text->GetText() == "Play again") {
+                    return slot->GetNode();
+                }
+            }
+        }
+        return nullptr;
     }
 
     std::vector<bool> adsStarts;

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ManagerAdsTest, InitStartsTheNetworkWithItsKeyTheUserAndTheConsentThenLoadsAndShowsTheBanner) {
     ManagerAds::Init(true);
-    EXPECT_TRUE(LogContains("USER ID: device-1"));
+    EXPECT_TRUE(LogContains("USER ID: this install's id"));
     Engine::HouseAdNetwork& network = Network();
     EXPECT_EQ(network.SdkKey(), "house-key");
     EXPECT_EQ(network.UserId(), "device-1");
@@ -75,9 +75,9 @@ TEST_F(ManagerAdsTest, InitStartsTheNetworkWithItsKeyTheUserAndTheConsentThenLoa
     EXPECT_EQ(managers->FindChild(ManagerAds::kObjectName), ManagerAds::Instance()->GetNode());
 
     StepFrames(3);
-    const std::vector<std::string> expected{"USER ID: device-1", "WATERFALL: LOADING UNRESTRICTED BANNER",
-                                            kLoadInter, kLoadRewarded,
-                                            "WATERFALL: SHOWING UNRESTRICTED BANNER"};
+    const std::vector<std::string> expected{"USER ID: this install's id",
+                                            "WATERFALL: LOADING UNRESTRICTED BANNER", kLoadInter,
+                                            kLoadRewarded, "WATERFALL: SHOWING UNRESTRICTED BANNER"};
     std::vector<std::string> lines = LogLines();
     std::erase_if(lines, [](const std::string& line) { return line.rfind("ManagerSave", 0) == 0; });
     EXPECT_EQ(lines, expected);
@@ -89,7 +89,10 @@ TEST_F(ManagerAdsTest, InitStartsTheNetworkWithItsKeyTheUserAndTheConsentThenLoa
 TEST_F(ManagerAdsTest, APlayerWithAPartnerIdIsKnownToTheNetworkByThatId) {
     ManagerSave::RaveloTimeID("P42");
     ManagerAds::Init(false);
-    EXPECT_TRUE(LogContains("USER ID: P42"));
+    EXPECT_TRUE(LogContains("USER ID: the reward partner's id"));
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("P42"), std::string::npos) << "the log names nobody: " << line;
+    }
     EXPECT_EQ(Network().UserId(), "P42");
     EXPECT_FALSE(Network().HasUserConsent());
 }

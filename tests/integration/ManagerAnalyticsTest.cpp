@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
@@ -64,6 +66,41 @@ TEST_F(ManagerAnalyticsTest, WithoutASourceOrWithABadOneTheDefaultsHold) {
         EXPECT_TRUE(LogContains("Fetching data..."));
         EXPECT_EQ(Count("Remote config, fetch success"), 0);
         EXPECT_EQ(Count("Remote config fetch failed: "), 1);
+        EXPECT_TRUE(ManagerAnalytics::Instance()->RemoteConfig().GetValue("displayPopup").is_null());
+    }
+}
+
+// The file named in the settings is read as the data files are: something that is not a file fails at
+// once (a named pipe would otherwise hold the start for ever), and a value nested without end is refused
+// before it can be copied out.
+TEST_F(ManagerAnalyticsTest, ARemoteConfigFileThatIsNoFileOrNestsWithoutEndFailsAtOnce) {
+    struct Case {
+        const char* what;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", "the remote config file is a named pipe (FIFO), not a file"},
+        {"a directory", "the remote config file is a directory, not a file"},
+        {"nested without end", "the remote config nests lists or objects deeper than 8 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dataDir / "remote.json";
+        fs::remove_all(file);
+        AppSettings settings;
+        settings.remoteConfigFile = file.string();
+        if (c.what == std::string("a named pipe")) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else if (c.what == std::string("a directory")) {
+            fs::create_directories(file);
+        } else {
+            std::ofstream(file) << "{\"displayPopup\": " << std::string(20000, '[') << std::string(20000, ']')
+                                << "}";
+        }
+        Engine::Log::ClearCaptured();
+        StartWith(settings);
+        StepFrames(3);
+        EXPECT_EQ(Count("Remote config fetch failed: " + c.reason), 1);
         EXPECT_TRUE(ManagerAnalytics::Instance()->RemoteConfig().GetValue("displayPopup").is_null());
     }
 }
@@ -139,6 +176,16 @@ TEST_F(ManagerAnalyticsTest, EventsAreJsonLinesKeptUnderTheCap) {
         EXPECT_LE(fs::file_size(dataDir / Engine::AnalyticsLog::kFileName), kCap);
     }
     EXPECT_LE(fs::file_size(dataDir / (std::string(Engine::AnalyticsLog::kFileName) + ".1")), kCap);
+}
+
+TEST_F(ManagerAnalyticsTest, TheEventsFileIsThePlayersAlone) {
+    const fs::path file = dataDir / Engine::AnalyticsLog::kFileName;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    ManagerAnalytics::RegisterPopup20();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, ownerOnly) << "a new file";
+    fs::permissions(file, fs::perms::all, fs::perm_options::replace);
+    ManagerAnalytics::RegisterPopup20();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, ownerOnly) << "a file someone widened";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -112,15 +114,18 @@ TEST_F(ManagerRaveloTimeTest, ThePingCarriesTheEncryptedIdAndTheAnswerIsLoggedAn
     EXPECT_EQ(received[0].decryptedAuthorization, advertisingId) << "the server read our advertising id";
     EXPECT_EQ(ManagerRaveloTime::GetAdID(), advertisingId);
 
-    EXPECT_TRUE(LogContains(R"(Response: {"id":"A1","balance":5})"));
+    EXPECT_TRUE(LogContains("Response: 23 bytes"));
     EXPECT_TRUE(LogContains("Result: Success"));
-    EXPECT_TRUE(LogContains("NEW ID SAVED: A1"));
+    EXPECT_TRUE(LogContains("NEW ID SAVED"));
     EXPECT_NE(StoredSaveString().find("RaveloTimeID::A1"), std::string::npos) << "saved to disk at once";
 
     // The next launch mentions the id it already has.
     Engine::Log::ClearCaptured();
     PingAndWait();
-    EXPECT_TRUE(LogContains("EXISTING ID: A1"));
+    EXPECT_TRUE(LogContains("EXISTING ID: kept from an earlier answer"));
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("A1"), std::string::npos) << "the log never names the player: " << line;
+    }
     EXPECT_EQ(server->Requests()[1].authorization.size(), 344u);
     EXPECT_NE(server->Requests()[1].authorization, received[0].authorization) << "fresh padding each launch";
 }
@@ -300,6 +305,9 @@ TEST_F(ManagerRaveloTimeTest, TheWindowResetsAfterTwelveHoursOrWhenTheClockWentB
         {"exactly 12 hours", kNow - 43200, false},
         {"an hour ago", kNow - 3600, false},
         {"a reset in the future: the clock was set back", kNow + 3600, true},
+        {"the smallest value the file can hold", std::numeric_limits<std::int64_t>::min(), true},
+        {"a time before 1970", -1, true},
+        {"the largest value the file can hold", std::numeric_limits<std::int64_t>::max(), true},
     };
     StartServices(PartnerSettings());
     for (const auto& c : cases) {
@@ -318,13 +326,30 @@ TEST_F(ManagerRaveloTimeTest, TheWindowResetsAfterTwelveHoursOrWhenTheClockWentB
     EXPECT_EQ(ManagerSave::RaveloTime20Timer(), 0);
 }
 
+TEST_F(ManagerRaveloTimeTest, AStoredMinuteCountOutsideZeroToTwentyOneIsBroughtBackIntoRange) {
+    const struct {
+        std::int32_t stored;
+        std::int32_t loaded;
+    } cases[] = {{-5, 0}, {0, 0}, {7, 7}, {21, 21}, {22, 21}, {std::numeric_limits<std::int32_t>::max(), 21}};
+    StartServices(PartnerSettings());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ManagerSave::RaveloTime20Reset(kNow - 60);
+        ManagerSave::RaveloTime20Timer(c.stored);
+        ManagerRaveloTime::Init();
+        EXPECT_EQ(ManagerSave::RaveloTime20Timer(), c.loaded);
+    }
+}
+
 TEST_F(ManagerRaveloTimeTest, TheDownloadButtonOpensTheStorePageAndCountsTheClick) {
     StartServices(PartnerSettings());
     ManagerSave::RaveloTimeID("A1");
     ManagerRaveloTime::Call20MinutesPopUp();
+    ASSERT_TRUE(Popup20()->ActiveSelf());
     ManagerRaveloTime::Instance()->ClickDownload();
     EXPECT_EQ(opened, std::vector<std::string>{
                           "https://store.example/store/apps/details?id=com.ravelo.time&hl=en_US"});
+    EXPECT_FALSE(Popup20()->ActiveSelf()) << "the invitation closes once the page is open";
     EXPECT_EQ(Events(),
               (std::vector<std::string>{R"({"event":"popup_20_show"})", R"({"event":"popup_20_clicked"})"}));
 

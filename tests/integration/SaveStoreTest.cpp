@@ -75,6 +75,11 @@ TEST_F(SaveStoreTest, DamagedStoredTextsLoseOnlyTheirBadPieces) {
         {"noseparator||b::2", "b=2;"},
         {"a::1||a::2", "a=1;a=2;"},
         {"", ""},
+        // Values the setters refuse are dropped, and their neighbours keep their own names.
+        {"b::2||a::x|", "b=2;"},
+        {"a::x|||b::2", "b=2;"},
+        {"a::|x||b::2", "b=2;"},
+        {"a::x\ty||b::2", "b=2;"},
     };
     for (const Case& c : cases) {
         StoreOnDisk(c.stored);
@@ -85,6 +90,29 @@ TEST_F(SaveStoreTest, DamagedStoredTextsLoseOnlyTheirBadPieces) {
     StoreOnDisk("a::1||a::2");
     EXPECT_EQ(ManagerSave::GetInt("a", 0), 1);
     EXPECT_EQ(ManagerSave::PlayerVarsToSaveString(), "a::1||a::2");
+}
+
+TEST_F(SaveStoreTest, AValueEndingInAPipeNeverRenamesTheVariableAfterItAtALaterLaunch) {
+    StoreOnDisk("b::2||a::x|");
+    ManagerSave::SetInt("c", 3, true);
+    Relaunch();
+    ManagerSave::Init();
+    EXPECT_EQ(Names(), "b=2;c=3;");
+    EXPECT_EQ(ManagerSave::GetInt("c", 0), 3);
+}
+
+TEST_F(SaveStoreTest, TheLoadLogShowsSavedTextEscapedAndShort) {
+    StoreOnDisk("na" + std::string(1, '\x1b') + "[2Jme::x||long::" + std::string(3000, 'v'));
+    ManagerSave::Init();
+    bool sawEscaped = false;
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "no raw control character reaches the log";
+        EXPECT_LT(line.size(), 300u) << "no saved value is logged whole";
+        sawEscaped = sawEscaped || line.find("na\\x1b[2Jme") != std::string::npos;
+    }
+    EXPECT_TRUE(sawEscaped);
+    EXPECT_EQ(ManagerSave::GetString("long", ""), std::string(3000, 'v'))
+        << "what is logged short loads whole";
 }
 
 TEST_F(SaveStoreTest, ValuesReadTheWayTheStoredFormsSay) {

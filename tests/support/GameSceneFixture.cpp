@@ -30,8 +30,10 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "integration/AppSettings.h"
 #include "scenes/GameResources.h"
 #include "scenes/GameScene.h"
+#include "scenes/ServiceObjects.h"
 #include "support/TestTempPath.h"
 
 namespace {
@@ -133,6 +135,24 @@ Engine::PixelBuffer GameSceneFixture::Shoot(const std::string& name) {
     EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
     EXPECT_TRUE(Engine::PixelBuffer::LoadPng(path, shot, error)) << error;
     return shot;
+}
+
+void GameSceneFixture::UseHouseAds() {
+    AppSettings settings;
+    settings.maxBANNER_ID = "house-banner";
+    settings.maxINTER_ID = "house-inter";
+    settings.maxRW_ID = "house-rewarded";
+    Scenes::ServiceObjects::CreateSettings(settings);
+}
+
+ScreenBox GameSceneFixture::BoxOf(const Controller::DominoTileWorld* tile) {
+    const VornTemplates::Domino::Model::TileFacing facing = tile->RotationHandler.Rotation;
+    const bool sideways = facing == VornTemplates::Domino::Model::TileFacing::Left ||
+                          facing == VornTemplates::Domino::Model::TileFacing::Right;
+    const Engine::Vector3 half =
+        sideways ? Engine::Vector3{0.5f, 0.25f, 0.0f} : Engine::Vector3{0.25f, 0.5f, 0.0f};
+    const Engine::Vector3 at = tile->GetNode()->Position();
+    return BoxAround({ScreenOf(at - half), ScreenOf(at + half)});
 }
 
 Engine::Vector2 GameSceneFixture::ScreenOf(Engine::Vector3 world) {

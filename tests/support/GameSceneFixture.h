@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/GameFixture.h"
+#include "support/ScreenBox.h"
 
 namespace Engine {
 class Node;
@@ -52,7 +53,13 @@ protected:
     void Resize(int width, int height);
     Engine::PixelBuffer Shoot(const std::string& name);
 
+    // The house ads of the shipped settings (a banner, interstitials), as a player's game has them.
+    // Call before LoadScene.
+    static void UseHouseAds();
+
     static Engine::Vector2 ScreenOf(Engine::Vector3 world);
+    // A board piece on the screen: half a unit wide and one long, turned the way it lies.
+    static ScreenBox BoxOf(const VornTemplates::Domino::Controller::DominoTileWorld* tile);
     static Engine::Vector2 ScreenOf(const Engine::Node* node);
     // A press and release on the spot, then a pause for its animations.
     void Tap(Engine::Vector2 screen, double settle = 1.0);

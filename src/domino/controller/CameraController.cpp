@@ -17,9 +17,9 @@ constexpr float kVerticalMargins = 1.0f + 1.0f + 1.8f + 2.8f;
 // The centre sits a little below the middle of the box: the hand covers more of the screen than the
 // score bar does.
 constexpr float kCentreDrop = 0.5f;
-// Inside a band the hand and the bar are already outside it: a tile's length above and below is room
-// enough.
-constexpr float kBandMargins = 1.0f + 1.0f;
+// Inside a band the hand and the bar are already outside it: the box spans the tiles' centres, so half
+// a tile's length on each side, and a quarter more for air, is room enough, across and along.
+constexpr float kBandMargins = 0.75f + 0.75f;
 // A band thinner than this share of the screen is not worth framing into.
 constexpr float kThinnestBand = 0.1f;
 }  // namespace
@@ -46,8 +46,12 @@ float CameraController::FramingSizeWithin(const Model::Bounds& bounds, float asp
                                           float top) {
     const float share = std::max(top - bottom, kThinnestBand);
     const float forHeight = (2.0f * bounds.extents.y + kBandMargins) / (2.0f * share);
-    const float forWidth = (2.0f * bounds.extents.x + kSideMargins) / (2.0f * aspect);
+    const float forWidth = (2.0f * bounds.extents.x + kBandMargins) / (2.0f * aspect);
     return std::max(forHeight, forWidth);
+}
+
+float CameraController::FramingSizeInBand(const Model::Bounds& bounds) const {
+    return std::max(FramingSizeWithin(bounds, Cam->Aspect(), _bandBottom, _bandTop), _initZoom);
 }
 
 float CameraController::CentreWithin(const Model::Bounds& bounds, float size, float bottom, float top) {
@@ -66,7 +70,7 @@ void CameraController::AdjustCameraToBounds(const Model::Bounds& bounds) {
         ZoomTo(FramingSize(bounds, Cam->Aspect()));
         return;
     }
-    const float size = FramingSizeWithin(bounds, Cam->Aspect(), _bandBottom, _bandTop);
+    const float size = FramingSizeInBand(bounds);
     MoveTo({bounds.center.x, CentreWithin(bounds, size, _bandBottom, _bandTop), _initZ});
     ZoomTo(size);
 }
@@ -82,6 +86,16 @@ void CameraController::FrameWithin(float bottom, float top) {
     if (_framed.has_value()) {
         AdjustCameraToBounds(*_framed);
     }
+}
+
+void CameraController::LineRoom(float bottom, float top) {
+    _roomBottom = std::clamp(bottom, 0.0f, 1.0f);
+    _roomTop = std::clamp(top, _roomBottom, 1.0f);
+}
+
+float CameraController::LineRoomAspect() const {
+    const float aspect = Cam != nullptr ? Cam->Aspect() : 1.0f;
+    return aspect / std::max(_roomTop - _roomBottom, kThinnestBand);
 }
 
 void CameraController::Reset() {

@@ -26,13 +26,18 @@ public:
     void Reset() override;
     // Frames the last box again at once when the band changes.
     void FrameWithin(float bottom, float top) override;
+    void LineRoom(float bottom, float top) override;
+    float LineRoomAspect() const override;
 
     // The size the camera zooms to for a box with these half-extents.
     static float FramingSize(const Model::Bounds& bounds, float aspect);
     // The same inside a band of the screen (shares of its height from the bottom), and the height of
-    // the camera's centre that puts the box in the middle of the band.
+    // the camera's centre that puts the box in the middle of the band. Inside a band the box is given
+    // room for the tiles' own half length and a little more; the view never comes closer than the
+    // starting one, so a short line is not blown up (see FramingSizeInBand).
     static float FramingSizeWithin(const Model::Bounds& bounds, float aspect, float bottom, float top);
     static float CentreWithin(const Model::Bounds& bounds, float size, float bottom, float top);
+    float FramingSizeInBand(const Model::Bounds& bounds) const;
 
     Engine::Camera* Cam = nullptr;
     Engine::Ease _easeMove = Engine::Ease::Linear;
@@ -49,6 +54,8 @@ private:
     float _initZ = 0.0f;
     float _bandBottom = 0.0f;
     float _bandTop = 1.0f;
+    float _roomBottom = 0.0f;
+    float _roomTop = 1.0f;
     // The last box framed; none after a reset.
     std::optional<Model::Bounds> _framed;
     Engine::TweenHandle _tweenZoom;

@@ -1,10 +1,12 @@
 #include "domino/controller/ContentLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/JsonFile.h"
@@ -51,6 +53,18 @@ std::string Picture(Engine::JsonFieldReader& read, const char* name) {
         name, [](const std::string& text) { return !text.empty(); }, kPictureText);
 }
 
+// "...: field 'Visual' must name the face of its pips, "tile_0_2" (not "tile_9_9")".
+std::string OtherPicture(const std::string& where, const char* field, const char* what,
+                         const std::string& expected, const std::string& found) {
+    std::string message = where;
+    message += "field '";
+    message += field;
+    message += "' must name ";
+    message += what;
+    message += ", \"" + expected + "\" (not \"" + found + "\")";
+    return message;
+}
+
 // Below this the Expert hardly thinks; above it the computer's pause would stretch past what a player
 // waits for.
 constexpr std::int64_t kMinimumThinkMs = 10;
@@ -81,11 +95,14 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
 
     if (document->size() > static_cast<std::size_t>(kMaximumTiles)) {
         return Result::Failure(path + ": holds " + std::to_string(document->size()) +
-                               " tiles; a set has at most " + std::to_string(kMaximumTiles));
+                               " tiles; a set has at most " + std::to_string(kMaximumTiles) +
+                               " (double six: the boneyard panel shows 14 tiles)");
     }
 
     std::vector<Model::DominoTileModel> tiles;
     std::map<std::int32_t, std::size_t> positionOfIndex;
+    // Each pair of pips, smaller first, and the tile that has it.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> positionOfPips;
     for (std::size_t i = 0; i < document->size(); ++i) {
         const Json& record = (*document)[i];
         const std::string where = path + ": tile " + std::to_string(i) + ": ";
@@ -107,10 +124,26 @@ LoadResult<std::vector<Model::DominoTileModel>> ContentLoader::LoadTiles(const s
         if (read.Failed()) {
             return Result::Failure(read.Error());
         }
+        // A name the game draws no picture for would leave the tile without its face (or its back).
+        const std::string face = Model::TilePictures::Face(tile.UpValue, tile.DownValue);
+        if (tile.Visual != face) {
+            return Result::Failure(OtherPicture(where, "Visual", "the face of its pips", face, tile.Visual));
+        }
+        if (tile.VisualBack != Model::TilePictures::kBack) {
+            return Result::Failure(OtherPicture(where, "VisualBack", "the tiles' back",
+                                                Model::TilePictures::kBack, tile.VisualBack));
+        }
         const auto [it, inserted] = positionOfIndex.emplace(tile.Index, i);
         if (!inserted) {
             return Result::Failure(where + "field 'Index' repeats " + std::to_string(tile.Index) +
                                    ", already used by tile " + std::to_string(it->second));
+        }
+        const auto pair = std::minmax(tile.UpValue, tile.DownValue);
+        const auto [twin, unique] = positionOfPips.emplace(std::make_pair(pair.first, pair.second), i);
+        if (!unique) {
+            return Result::Failure(where + "fields 'UpValue' and 'DownValue' repeat the tile " +
+                                   std::to_string(pair.first) + "|" + std::to_string(pair.second) +
+                                   " of tile " + std::to_string(twin->second));
         }
         tiles.push_back(std::move(tile));
     }

@@ -93,15 +93,20 @@ void DominoController::StartDominoGame() {
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
         _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
-        if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
-            _match.SetLine(RepositionTilesWithWeight::LineFor(*piece));
-        }
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
     }
     _match.SetTarget(_settings.PointsEndMatch);
     ++_gamesInMatch;
+    // The line of this game folds to the shape of the room the screen leaves it now.
+    if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
+        Model::LineSettings line = RepositionTilesWithWeight::LineFor(*piece);
+        if (const ICameraController* camera = DependencyCache::CameraController()) {
+            line = RepositionTilesWithWeight::FitTo(line, camera->LineRoomAspect());
+        }
+        _match.SetLine(line);
+    }
     _isFirstMovement = true;
     PlaySound(AudioID::REFILL);
     _score.Config(_settings);
@@ -182,6 +187,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
 
 void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld* move, Owner owner) {
     tilesCollections.MovementsDone().push_back(move);
+    if (_endShown) {
+        // The match ended while the tile was on its way: it lands where the match laid it, and nothing
+        // else happens (no points shown, no domino, no turn) until the end-of-match window is answered.
+        _repositionTiles.RepositionTiles(boardToken, move);
+        UpdateCameraBounds();
+        return;
+    }
     // The human has played: the boneyard is not needed through the computer's turn.
     if (owner == Owner::Player1) {
         CloseBoneyard();
@@ -197,14 +209,15 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
         }
         _isFirstMovement = false;
     }
+    // The match laid the tile where the line goes and facing its final way; the piece follows now that
+    // it is there. The last tile of a game is shown and framed like any other: the game's end is
+    // looked at.
+    _repositionTiles.RepositionTiles(boardToken, move);
+    UpdateCameraBounds();
     if (tilesCollections.GetPlayerDeck(owner).empty()) {
         Domino(owner);
         return;
     }
-    // The match laid the tile where the line goes and facing its final way; the piece follows now that
-    // it is there.
-    _repositionTiles.RepositionTiles(boardToken, move);
-    UpdateCameraBounds();
     // The model scored the move when it was played; the HUD shows it now that the tile is there.
     const auto scored = _movePoints.find(_tiles.NumberOf(move));
     if (scored != _movePoints.end()) {
@@ -247,6 +260,9 @@ void DominoController::UpdateCameraBounds() {
 }
 
 void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) {
+    if (_endShown) {
+        return;
+    }
     PlaySound(AudioID::TAKE);
     View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
     if (boneyard != nullptr) {
@@ -312,7 +328,7 @@ void DominoController::CheckBlockedHuman() {
 }
 
 void DominoController::EndBlockedGame() {
-    if (!_gameRunning || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || _endShown || IsInvoking(kBlockedGameCall)) {
         return;
     }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
@@ -347,7 +363,8 @@ void DominoController::RequestInterstitial() {
 }
 
 void DominoController::ResetGame() {
-    if (!_gameRunning) {
+    // Only the end-of-match window's answer deals after a match has ended (see AnswerEndOfMatch).
+    if (!_gameRunning || _endShown) {
         return;
     }
     CancelInvoke(kBlockedGameCall);
@@ -377,6 +394,7 @@ void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
 void DominoController::StopDominoEarly() {
     _gameRunning = false;
     _matchOver = true;
+    _endShown = false;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
     CancelInvoke(kBlockedGameCall);
@@ -398,7 +416,18 @@ void DominoController::OnGameTimeEnd() {
 }
 
 void DominoController::EndMatch(std::string title, std::optional<Owner> winner) {
+    // A match ends once: a countdown running out after a win (or a second one) changes nothing.
+    if (_endShown) {
+        return;
+    }
+    _endShown = true;
     CancelInvoke(kBlockedGameCall);
+    // A bonus still counting stops where it is: its points are in the match already, and it must not
+    // count on into the next match's score nor deal a game under the end window.
+    _score.StopCounting();
+    if (!winner.has_value()) {
+        _match.EndOnTime();
+    }
     _matchOver = true;
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
@@ -427,13 +456,18 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
             .AddCloseButton(
                 [this, alive] {
                     if (!alive.expired()) {
-                        ResetGame();
+                        AnswerEndOfMatch();
                     }
                 },
                 kPlayAgain)
             .Open();
     }
     _score.ResetPoints();
+}
+
+void DominoController::AnswerEndOfMatch() {
+    _endShown = false;
+    ResetGame();
 }
 
 // In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a

@@ -101,7 +101,11 @@ private:
     void CheckBlockedHuman();
     // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
     void TakeFromBoneyard(Model::Owner owner, DominoTileWorld* token);
+    // Ends the match once: the end window opens and, until it is answered, nothing is moved, drawn,
+    // counted or dealt.
     void EndMatch(std::string title, std::optional<Model::Owner> winner);
+    // The end window's "Play again": a new match.
+    void AnswerEndOfMatch();
     Engine::Routine ShowEndPopup(std::string title, std::string description);
 
     Engine::Component* _self;
@@ -118,6 +122,7 @@ private:
     // (an opponent still thinking, a bonus still counting) then deals nothing.
     bool _gameRunning = false;
     bool _matchOver = true;        // the next deal starts a new match
+    bool _endShown = false;        // the match ended and its end window is not answered yet
     double _matchStartedAt = 0.0;  // game time
     int _gamesInMatch = 0;
     int _movesInMatch = 0;

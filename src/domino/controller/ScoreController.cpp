@@ -160,6 +160,11 @@ void ScoreController::GetDominoPoints(Model::Owner owner) {
     _dominoRoutine = host->StartRoutine(DominoFeedback(owner));
 }
 
+void ScoreController::StopCounting() {
+    _countRoutine.Stop();
+    _dominoRoutine.Stop();
+}
+
 Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {
     co_await Engine::WaitForSeconds{kPauseBeforeCount};
     std::vector<Engine::Node*> opponentTiles;

@@ -53,6 +53,8 @@ public:
     // Counts the opponent's hand into `owner`'s score on the match controller's routine host, then
     // deals again (or hands the match to `owner`, see onBonusWin).
     void GetDominoPoints(Model::Owner owner);
+    // Stops a bonus count where it is: nothing more is shown and no deal or win follows.
+    void StopCounting();
 
     Engine::Routine DominoFeedback(Model::Owner owner);
     Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);

@@ -12,27 +12,13 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteFully.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr std::size_t kIdLength = 36;
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
     std::error_code ec;
@@ -44,7 +30,7 @@ bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) 
     if (fd < 0) {
         return false;
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteFully(fd, text) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     // rename() replaces a link in the way itself, never the file it points to.
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;

@@ -1,14 +1,33 @@
 #include "engine/sdk/AnalyticsLog.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/WallClock.h"
+#include "engine/platform/WriteFully.h"
 
 namespace Engine {
+
+namespace {
+// The events say what the player did and when: the file is the player's alone (0600), whatever the
+// umask or an earlier mode, and a link put in its place is not followed.
+int OpenPrivateForAppend(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
@@ -37,8 +56,12 @@ DependencyStatus AnalyticsLog::CheckDependencies() {
     }
     std::error_code ec;
     std::filesystem::create_directories(file->parent_path(), ec);
-    std::ofstream probe(*file, std::ios::app);
-    return probe.good() ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    const int fd = OpenPrivateForAppend(*file);
+    if (fd < 0) {
+        return DependencyStatus::UnavailableOther;
+    }
+    ::close(fd);
+    return DependencyStatus::Available;
 }
 
 bool AnalyticsLog::Record(std::string_view eventName, std::size_t maximumBytes) {
@@ -54,10 +77,12 @@ bool AnalyticsLog::Record(std::string_view eventName, std::size_t maximumBytes) 
     if (!ec && size + line.size() > maximumBytes) {
         std::filesystem::rename(*file, file->string() + ".1", ec);
     }
-    std::ofstream out(*file, std::ios::app | std::ios::binary);
-    out << line;
-    out.flush();
-    return out.good();
+    const int fd = OpenPrivateForAppend(*file);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteFully(fd, line);
+    return ::close(fd) == 0 && written;
 }
 
 }  // namespace Engine

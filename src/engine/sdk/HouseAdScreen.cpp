@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelControl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +113,8 @@ void HouseAdScreen::Build() {
             onClose();
         }
     });
+    // The keyboard's Escape presses it, once it shows, as it closes any other window.
+    _close->AddComponent<CancelControl>();
     Text* closeLabel = Label(_close, "Label", "<b>Close</b>", 64.0f, kInk);
     closeLabel->GetNode()->GetComponent<RectTransform>()->SizeDelta({0.0f, 0.0f});
 

@@ -1,7 +1,9 @@
 #include "engine/sdk/RemoteConfig.h"
 
-#include <fstream>
 #include <memory>
+
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/platform/HttpService.h"
 #include "engine/platform/WallClock.h"
@@ -21,13 +23,15 @@ RemoteConfig::FetchStatus RemoteConfig::Accept(const std::string& text, const st
     _info.fetchTimeUtcSeconds = WallClock::NowUtcSeconds();
     _lastError = failure;
     if (failure.empty()) {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            _fetched = std::move(parsed);
+        // Bounded in depth: a value nested without end would overflow the stack when it is copied out.
+        JsonParse parsed = JsonText::Parse(text, kMaximumNesting);
+        if (parsed.value && parsed.value->is_object()) {
+            _fetched = std::move(*parsed.value);
             _info.lastFetchStatus = FetchStatus::Success;
             return _info.lastFetchStatus;
         }
-        _lastError = "the remote config is not one JSON object";
+        _lastError = parsed.value ? "the remote config is not one JSON object"
+                                  : "the remote config " + parsed.Describe(kMaximumNesting);
     }
     _info.lastFetchStatus = FetchStatus::Failure;
     return _info.lastFetchStatus;
@@ -36,15 +40,10 @@ RemoteConfig::FetchStatus RemoteConfig::Accept(const std::string& text, const st
 Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAsync() {
     Task<FetchStatus> done;
     if (!_source.file.empty()) {
-        std::ifstream in(_source.file, std::ios::binary);
-        std::string text(kMaximumBytes + 1, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        const auto read = static_cast<std::size_t>(in.gcount());
-        text.resize(read);
-        const char* failure = !in.is_open()          ? "the remote config file cannot be read"
-                              : read > kMaximumBytes ? "the remote config file is too large"
-                                                     : "";
-        done.SetResult(Accept(text, failure));
+        // Read as the data files are: a pipe or a folder named here is refused at once, never waited on.
+        const DataFileRead file = DataFile::Read(_source.file, kMaximumBytes);
+        const std::string failure = file.Ok() ? "" : "the remote config file " + file.Describe(kMaximumBytes);
+        done.SetResult(Accept(file.text, failure));
         return done;
     }
     if (_source.url.empty()) {

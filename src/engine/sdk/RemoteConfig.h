@@ -27,6 +27,8 @@ public:
         HttpLimits limits;
     };
     static constexpr std::size_t kMaximumBytes = std::size_t{64} * 1024;
+    // Names and plain values, a list or object inside at most.
+    static constexpr std::size_t kMaximumNesting = 8;
 
     explicit RemoteConfig(Source source) : _source(std::move(source)) {}
 

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CancelControl.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/DefaultControl.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusCycle.h"
 #include "engine/ui/FocusFrame.h"
@@ -124,6 +125,9 @@ void KeyboardNavigator::Step(int direction) {
 
 bool KeyboardNavigator::Activate() {
     Selectable* control = Focused();
+    if (control == nullptr) {
+        return PressMarked<DefaultControl>();
+    }
     if (!IsReachable(control)) {
         return false;
     }
@@ -142,9 +146,10 @@ bool KeyboardNavigator::Adjust(int direction) {
     return true;
 }
 
-bool KeyboardNavigator::Cancel() {
+template <typename Mark>
+bool KeyboardNavigator::PressMarked() const {
     for (Selectable* control : Reachable()) {
-        const auto* mark = control->GetNode()->GetComponent<CancelControl>();
+        const auto* mark = control->GetNode()->GetComponent<Mark>();
         if (mark != nullptr && mark->Enabled()) {
             const Vector2 centre = ScreenCentre(control->GetNode()->GetComponent<RectTransform>());
             EventSystem::Current().SendClick(control->GetNode(), centre);
@@ -152,6 +157,10 @@ bool KeyboardNavigator::Cancel() {
         }
     }
     return false;
+}
+
+bool KeyboardNavigator::Cancel() {
+    return PressMarked<CancelControl>();
 }
 
 void KeyboardNavigator::Update() {

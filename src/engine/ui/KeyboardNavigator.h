@@ -15,7 +15,8 @@ class Selectable;
 
 // Menus and windows without a pointer: Tab moves a focus over the controls a finger could reach now
 // (Shift+Tab goes back), in reading order, top to bottom, then left to right; Enter clicks the focused
-// one, Left and Right move a focused slider by a tenth of its range, and Escape clicks the reachable
+// one (with none focused, the reachable control marked as its window's way on, see DefaultControl),
+// Left and Right move a focused slider by a tenth of its range, and Escape clicks the reachable
 // control marked as the way out of its window (see CancelControl). Tab and the arrows repeat while
 // held. A control under a window's shade is out of reach, so a popup keeps the focus inside itself.
 // The focus shows as a frame the program hands over, laid over the focused control.
@@ -42,7 +43,8 @@ public:
     Selectable* Focused() const;
     // One step forwards (direction > 0) or backwards round the reachable controls.
     void Step(int direction);
-    // Clicks the focused control; false when nothing is focused.
+    // Clicks the focused control; with nothing focused, the reachable control marked as its window's
+    // way on (see DefaultControl). False when there is neither.
     bool Activate();
     // Moves a focused slider one step up (direction > 0) or down; false when no slider is focused.
     bool Adjust(int direction);
@@ -52,6 +54,9 @@ public:
 private:
     static bool IsReachable(const Selectable* control);
     static Vector2 ScreenCentre(const RectTransform* rect);
+    // Clicks the first reachable control that carries an enabled `Mark`.
+    template <typename Mark>
+    bool PressMarked() const;
     void Forget();
 
     Node* _frame = nullptr;

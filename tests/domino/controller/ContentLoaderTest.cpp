@@ -197,14 +197,40 @@ TEST_F(ContentLoaderTest, BadDataFilesGiveOneMessageNamingFileAndField) {
          std::string(100000, '[') + std::string(100000, ']')},
         {"tile file too large", nullptr, true, "is larger than 262144 bytes",
          "[" + std::string(300000, ' ') + "]"},
-        {"one tile more than a set can hold",
+        {"one tile more than the boneyard panel can show",
          [](Json& t, Json&) {
-             for (int i = 28; i < 56; ++i) {
+             t.push_back(t[0]);
+             t.back()["Index"] = 28;
+         },
+         true, "holds 29 tiles; a set has at most 28 (double six: the boneyard panel shows 14 tiles)"},
+        {"a double-nine set",
+         [](Json& t, Json&) {
+             for (int i = 28; i < 55; ++i) {
                  t.push_back(t[0]);
                  t.back()["Index"] = i;
              }
          },
-         true, "holds 56 tiles; a set has at most 55"},
+         true, "holds 55 tiles; a set has at most 28 (double six: the boneyard panel shows 14 tiles)"},
+        {"a face the game does not draw", [](Json& t, Json&) { t[2]["Visual"] = "tile_0_2_gold"; }, true,
+         "tile 2: field 'Visual' must name the face of its pips, \"tile_0_2\" (not \"tile_0_2_gold\")"},
+        {"the face of other pips", [](Json& t, Json&) { t[2]["Visual"] = "tile_2_0"; }, true,
+         "tile 2: field 'Visual' must name the face of its pips, \"tile_0_2\" (not \"tile_2_0\")"},
+        {"a back the game does not draw", [](Json& t, Json&) { t[3]["VisualBack"] = "tile_front"; }, true,
+         "tile 3: field 'VisualBack' must name the tiles' back, \"tile_back\" (not \"tile_front\")"},
+        {"the same tile twice",
+         [](Json& t, Json&) {
+             t[9]["UpValue"] = 0;
+             t[9]["DownValue"] = 2;
+             t[9]["Visual"] = "tile_0_2";
+         },
+         true, "tile 9: fields 'UpValue' and 'DownValue' repeat the tile 0|2 of tile 2"},
+        {"the same tile turned round",
+         [](Json& t, Json&) {
+             t[9]["UpValue"] = 2;
+             t[9]["DownValue"] = 0;
+             t[9]["Visual"] = "tile_2_0";
+         },
+         true, "tile 9: fields 'UpValue' and 'DownValue' repeat the tile 0|2 of tile 2"},
         {"a tile list far larger than a set",
          [](Json& t, Json&) { t.insert(t.end(), 20000, GoodTiles(1)[0]); }, true,
          "is larger than 262144 bytes"},

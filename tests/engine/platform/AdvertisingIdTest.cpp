@@ -54,6 +54,51 @@ TEST_F(AdvertisingIdTest, ADamagedOrWidenedFileIsMended) {
     EXPECT_EQ(Mode(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(AdvertisingIdTest, LinksInThePlaceOfTheFileOrItsTemporaryAreNeverWrittenThrough) {
+    fs::create_directories(dir);
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "keep me\n";
+    fs::permissions(
+        victim,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+        fs::perm_options::replace);
+    const fs::perms victimMode = fs::status(victim).permissions() & fs::perms::mask;
+    const struct {
+        const char* name;
+        fs::path link;
+    } cases[] = {{"a link named as the old fixed temporary", dir / "advertising_id.tmp"},
+                 {"a link in the place of the file", file}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(c.link);
+        fs::create_symlink(victim, c.link);
+        const std::string id = AdvertisingId::LoadOrCreate(file);
+        EXPECT_TRUE(AdvertisingId::IsWellFormed(id));
+        std::ifstream in(victim);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "keep me") << "the link's target is untouched";
+        EXPECT_EQ(fs::status(victim).permissions() & fs::perms::mask, victimMode) << "and keeps its mode";
+        EXPECT_FALSE(fs::is_symlink(file)) << "the id is a file of its own";
+        EXPECT_EQ(AdvertisingId::LoadOrCreate(file), id);
+        fs::remove(c.link);
+    }
+}
+
+TEST_F(AdvertisingIdTest, DeletingRemovesTheIdAndALinkButNeverItsTarget) {
+    const std::string id = AdvertisingId::LoadOrCreate(file);
+    EXPECT_TRUE(AdvertisingId::Delete(file));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(AdvertisingId::Delete(file)) << "nothing left to delete";
+
+    std::ofstream(dir / "victim") << "keep me\n";
+    fs::create_symlink(dir / "victim", file);
+    EXPECT_TRUE(AdvertisingId::Delete(file));
+    EXPECT_TRUE(fs::exists(dir / "victim"));
+    EXPECT_NE(AdvertisingId::LoadOrCreate(file), id) << "a new id after a deletion";
+}
+
 TEST_F(AdvertisingIdTest, NoPlaceToKeepItMeansNoId) {
     fs::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where a folder should be";

@@ -23,7 +23,12 @@ public:
         Note(journal, "Camera.FrameWithin");
     }
 
+    void LineRoom(float bottom, float top) override { room = {bottom, top}; }
+    float LineRoomAspect() const override { return roomAspect; }
+
     std::vector<VornTemplates::Domino::Model::Bounds> framed;
+    std::pair<float, float> room{0.0f, 1.0f};
+    float roomAspect = 0.8f;
     std::pair<float, float> band{0.0f, 1.0f};
     int resets = 0;
     CallJournal* journal = nullptr;

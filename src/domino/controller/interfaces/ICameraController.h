@@ -17,6 +17,11 @@ public:
     // the band between these heights, given as shares of the screen height from the bottom. (0, 1)
     // frames them over the whole screen again.
     virtual void FrameWithin(float bottom, float top) = 0;
+    // The band the line of play is laid out for (shares of the screen height, as above): the room
+    // between the rows along the top and the bottom, without what lies over it only for a while.
+    virtual void LineRoom(float bottom, float top) = 0;
+    // That band's width over its height on the screen.
+    virtual float LineRoomAspect() const = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -1,5 +1,7 @@
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 
+#include <algorithm>
+
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/MatchTiles.h"
 #include "domino/model/Debug.h"
@@ -73,6 +75,18 @@ void RepositionTilesWithWeight::ShowBend(DominoTileWorld* move, const Model::Lai
 
 Model::LineSettings RepositionTilesWithWeight::LineFor(const DominoTileWorld& piece) {
     return piece.PositionHelper.Line();
+}
+
+Model::LineSettings RepositionTilesWithWeight::FitTo(Model::LineSettings line, float aspect) {
+    // The folded line spans about (2 h + 2) tiles across and (2 v + 2) along the height.
+    const float sum = line.verticalLimit + line.horizontalLimit;
+    const float least = line.tileLong > 0.0f ? line.tileLong : 1.0f;
+    if (!(aspect > 0.0f) || sum < 2.0f * least) {
+        return line;
+    }
+    line.verticalLimit = std::clamp((sum + 2.0f) / (1.0f + aspect) - 1.0f, least, sum - least);
+    line.horizontalLimit = sum - line.verticalLimit;
+    return line;
 }
 
 }  // namespace VornTemplates::Domino::Controller

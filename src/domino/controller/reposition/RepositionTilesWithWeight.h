@@ -30,6 +30,10 @@ public:
 
     // The line's settings for pieces of this size, with the table's limits.
     static Model::LineSettings LineFor(const DominoTileWorld& piece);
+    // `line` with limits whose folded line has about the shape of a band `aspect` times as wide as it is
+    // high: the line runs as far before it folds (the two limits add up as in `line`), and `line`'s own
+    // limits belong to a band 0.8 times as wide as high. Each limit is at least one tile long.
+    static Model::LineSettings FitTo(Model::LineSettings line, float aspect);
 
 private:
     const Model::Match* _match = nullptr;

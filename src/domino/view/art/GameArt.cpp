@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "domino/model/TilePictures.h"
 #include "domino/view/art/ProceduralArt.h"
 #include "engine/render/Sprites.h"
 
@@ -13,7 +14,7 @@ using Engine::PixelBuffer;
 using Engine::Sprites;
 
 std::string GameArt::TileFaceName(int up, int down) {
-    return "tile_" + std::to_string(up) + "_" + std::to_string(down);
+    return Model::TilePictures::Face(up, down);
 }
 
 const Engine::Sprite* GameArt::TileFace(int up, int down) {
@@ -29,8 +30,8 @@ void GameArt::Register(int screenHeightPixels) {
     // Faces up to nine pips exist for custom sets, but a game draws only the faces it shows; they all
     // copy one blank face, drawn once.
     auto blank = std::make_shared<std::optional<PixelBuffer>>();
-    for (int up = 0; up <= 9; ++up) {
-        for (int down = 0; down <= 9; ++down) {
+    for (int up = 0; up <= Model::TilePictures::kMaximumPips; ++up) {
+        for (int down = 0; down <= Model::TilePictures::kMaximumPips; ++down) {
             Sprites::Register(
                 TileFaceName(up, down),
                 [blank, tileHeight, up, down] {
@@ -45,7 +46,7 @@ void GameArt::Register(int screenHeightPixels) {
         }
     }
     Sprites::Register(
-        "tile_back", [tileHeight] { return ProceduralArt::TileBack(tileHeight); }, ppu);
+        Model::TilePictures::kBack, [tileHeight] { return ProceduralArt::TileBack(tileHeight); }, ppu);
     Sprites::Register(
         "tile_highlight", [tileHeight] { return ProceduralArt::TileHighlight(tileHeight); }, ppu);
     Sprites::Register(

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CancelControl.h"
+#include "engine/ui/DefaultControl.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,20 @@
 namespace VornTemplates::Domino::View {
 
 using Controller::TweenExtensions;
+
+namespace {
+// Switches the marker component `T` of a button on or off, adding it only when it is wanted.
+template <typename T>
+void Mark(Engine::Node* button, bool on) {
+    auto* mark = button->GetComponent<T>();
+    if (mark == nullptr && on) {
+        mark = button->AddComponent<T>();
+    }
+    if (mark != nullptr) {
+        mark->Enabled(on);
+    }
+}
+}  // namespace
 
 IPopup& PopupView::Open() {
     _tweenClose.Cancel();
@@ -70,8 +85,10 @@ IPopup& PopupView::AddCloseButton(std::function<void()> action) {
 }
 
 IPopup& PopupView::AddCloseButton(std::function<void()> action, const std::string& text) {
+    // Under another name than "Close" it is the window's way on ("Play again"): Enter's, not Escape's.
+    const bool wayOut = text == _closeButton;
     return AddButton({[this] { Close(false); }, std::move(action)}, text,
-                     text == _closeButton ? Escape::Presses : Escape::Ignores);
+                     wayOut ? Escape::Presses : Escape::Ignores, wayOut ? Enter::Ignores : Enter::Presses);
 }
 
 IPopup& PopupView::AddCloseButton() {
@@ -92,13 +109,13 @@ IPopup& PopupView::AddButtonFunction(const std::vector<std::function<void()>>& a
 }
 
 IPopup& PopupView::AddButton(const std::vector<std::function<void()>>& actions, const std::string& text,
-                             Escape escape) {
+                             Escape escape, Enter enter) {
     if (_isOpened) {
         return *this;
     }
     for (AnimatedButtonView* slot : _buttons) {
         if (slot != nullptr && !slot->GetNode()->ActiveSelf()) {
-            FillButton(slot, actions, text, escape);
+            FillButton(slot, actions, text, escape, enter);
             Engine::Log::Info("UIPopup:: Adding button with " + std::to_string(actions.size()) + " actions.");
             return *this;
         }
@@ -113,20 +130,15 @@ IPopup& PopupView::AddButton(const std::vector<std::function<void()>>& actions, 
     }
     _extraButtons.push_back(extra);
     button->OnClick().RemoveAllListeners();
-    FillButton(button, actions, text, escape);
+    FillButton(button, actions, text, escape, enter);
     return *this;
 }
 
 void PopupView::FillButton(AnimatedButtonView* button, const std::vector<std::function<void()>>& actions,
-                           const std::string& text, Escape escape) {
-    // Slots are used again by later windows: the mark follows this use.
-    auto* mark = button->GetNode()->GetComponent<Engine::CancelControl>();
-    if (mark == nullptr && escape == Escape::Presses) {
-        mark = button->GetNode()->AddComponent<Engine::CancelControl>();
-    }
-    if (mark != nullptr) {
-        mark->Enabled(escape == Escape::Presses);
-    }
+                           const std::string& text, Escape escape, Enter enter) {
+    // Slots are used again by later windows: the marks follow this use.
+    Mark<Engine::CancelControl>(button->GetNode(), escape == Escape::Presses);
+    Mark<Engine::DefaultControl>(button->GetNode(), enter == Enter::Presses);
     button->SetText(text);
     for (const auto& action : actions) {
         button->OnClick().AddListener(action);

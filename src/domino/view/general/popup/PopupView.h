@@ -24,7 +24,8 @@ class AnimatedButtonView;
 // column of buttons taken from the template's slots. Every use adds its own buttons, because closing
 // clears them all; buttons cannot be added while the window is fully open. Opening and closing scale
 // the window. The keyboard's Escape presses its "Close" button or its cancel button, if it has one (a
-// close button labelled for something else, "Play again", is a choice and is left to Enter).
+// close button labelled for something else, "Play again", is a choice and is left to Enter, which
+// presses it while no control has the keyboard's focus).
 class PopupView final : public Engine::Component, public IPopup {
 public:
     static constexpr const char* _closeButton = "Close";
@@ -66,14 +67,15 @@ public:
     Engine::Template _extraButton;
 
 private:
-    // Whether Escape presses the button.
+    // Whether Escape presses the button, and whether Enter does while nothing has the focus.
     enum class Escape { Presses, Ignores };
+    enum class Enter { Presses, Ignores };
 
     IPopup& AddButton(const std::vector<std::function<void()>>& actions, const std::string& text,
-                      Escape escape);
+                      Escape escape, Enter enter = Enter::Ignores);
     void FinishClose();
     static void FillButton(AnimatedButtonView* button, const std::vector<std::function<void()>>& actions,
-                           const std::string& text, Escape escape);
+                           const std::string& text, Escape escape, Enter enter);
 
     // Keyed by the body template's name: a template is one asset, pushed once for the window's life.
     std::map<std::string, Engine::Node*> _contentCache;
