@@ -54,14 +54,10 @@ bool AutoplayBot::FindGame() {
         return false;
     }
     _matchAlive = _match->AliveToken();
-    // What the game itself does at a match's end (the record, the review question) still happens.
-    _match->onMatchEnd = [this,
-                          previous = std::move(_match->onMatchEnd)](const Controller::MatchSummary& summary) {
-        if (previous) {
-            previous(summary);
-        }
-        RecordMatch(summary);
-    };
+    // Beside what the game itself does at a match's end (the record, the review question); the bot
+    // stops listening when it goes.
+    _matchEnds = _match->onMatchEnd.Subscribe(
+        [this](const Controller::MatchSummary& summary) { RecordMatch(summary); });
     return true;
 }
 

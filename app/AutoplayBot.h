@@ -7,6 +7,7 @@
 
 #include "domino/controller/MatchSummary.h"
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -94,4 +95,5 @@ private:
     VornTemplates::Domino::Controller::DominoController* _match = nullptr;
     VornTemplates::Domino::View::TilesCollectionsView* _hands = nullptr;
     std::weak_ptr<int> _matchAlive;
+    Engine::Subscription _matchEnds;
 };

@@ -115,6 +115,25 @@ DataFolderUse UseDataFolder(const CommandLine& line) {
     return use;
 }
 
+// Why nothing this run changes is kept, for the window's title (the lines on stderr reach nobody who
+// started the game from a desktop); empty when it is kept, or when nothing was meant to be.
+std::string NotSavingReason(const DataFolderUse& use, const Engine::IPreferenceStore& store) {
+    if (!use.folder) {
+        return {};
+    }
+    if (!use.writable) {
+        return "another game is running with the same data folder";
+    }
+    const auto* file = dynamic_cast<const Engine::FilePreferenceStore*>(&store);
+    return file != nullptr && !file->Writes() ? "the preferences file can be neither read nor replaced"
+                                              : std::string();
+}
+
+std::string WindowTitle(const std::string& notSavingReason) {
+    return notSavingReason.empty() ? kWindowTitle
+                                   : std::string(kWindowTitle) + " (not saving: " + notSavingReason + ")";
+}
+
 std::unique_ptr<Engine::IPreferenceStore> PreferencesFor(const DataFolderUse& use) {
     if (!use.folder) {
         return std::make_unique<Engine::MemoryPreferenceStore>();
@@ -237,8 +256,9 @@ int main(int argc, char** argv) {
         }
     }
     // A window without its words (a consent dialog of two blank buttons) is worse than no window: a font
-    // that cannot draw stops the game before anything shows.
-    if (!line->headless) {
+    // that cannot draw stops the game before anything shows. A headless run draws text only into its
+    // screenshot.
+    if (!line->headless || !line->screenshot.empty()) {
         for (const std::string* font : {&machine.regularFontPath, &machine.boldFontPath}) {
             if (const auto problem = Engine::FontCheck::Problem(*font)) {
                 std::fprintf(stderr, "domino: cannot use the font %s: %s\n", font->c_str(), problem->c_str());
@@ -247,6 +267,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Runtime runtime(clock, machine);
+    // Read before the window opens, whose title says when nothing of this run can be kept.
+    std::unique_ptr<Engine::IPreferenceStore> preferences = PreferencesFor(dataFolder);
+    const std::string notSavingReason = NotSavingReason(dataFolder, *preferences);
     if (line->seed) {
         Engine::Random::Seed(*line->seed);
     }
@@ -267,7 +290,7 @@ int main(int argc, char** argv) {
     renderer.SkipUnseenFrames(line->headless);
     if (!line->headless) {
         auto desktop = Engine::SdlPlatformBackend::Open(
-            runtime, {.title = kWindowTitle, .rendererVariable = kRendererVariable}, error);
+            runtime, {.title = WindowTitle(notSavingReason), .rendererVariable = kRendererVariable}, error);
         if (!desktop) {
             std::fprintf(stderr, "domino: cannot open the window: %s (--headless runs without one)\n",
                          error.c_str());
@@ -283,7 +306,7 @@ int main(int argc, char** argv) {
         // A gamepad that can rumble gives the vibration feedback a phone would.
         Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
     }
-    Engine::Preferences::Install(PreferencesFor(dataFolder));
+    Engine::Preferences::Install(std::move(preferences));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);

@@ -9,7 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev ca-certificates
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth x11-utils python3
   clang-format clang-tidy
   clang libclang-rt-dev
 )

@@ -45,7 +45,7 @@ Node* BuildCookiePanel(Node* canvas) {
     auto* cookie = panel->AddComponent<UI_Cookie>();
     Node* window =
         UiFactory::Panel(panel, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {900.0f, 700.0f}),
-                         Palette::kPanel)
+                         Palette::kWindow)
             ->GetNode();
     UiFactory::Label(window, "Text", Placement::At(0.5f, 1.0f, {0.0f, -170.0f}, {800.0f, 240.0f}),
                      "This game stores a few settings on your device.", 52.0f);
@@ -92,7 +92,7 @@ void BuildConsentDialog(const AppSettings& settings) {
     Node* panel = UiFactory::Panel(holder, "Panel", Placement::Fill(), Palette::kShade, "white")->GetNode();
     Node* window =
         UiFactory::Panel(panel, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {940.0f, 900.0f}),
-                         Palette::kPanel)
+                         Palette::kWindow)
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {860.0f, 120.0f}),
                      "Your privacy", 80.0f, Palette::kGold, Engine::FontStyle::Bold);

@@ -25,12 +25,12 @@ Controller::DominoController* BuildControllers(GameSceneParts& parts,
     auto* match = parts.services->AddComponent<Controller::DominoController>(content.Settings);
     // A finished match goes into the player's record (only in a run the player really plays). A won
     // one is the moment to ask for a review, with no match running under the question.
-    match->onMatchEnd = [](const Controller::MatchSummary& summary) {
+    match->onMatchEnd.Add([](const Controller::MatchSummary& summary) {
         ManagerStatistics::RecordMatch(summary);
         if (summary.winner == VornTemplates::Domino::Model::Owner::Player1 && !summary.timedOut) {
             ManagerReview::TryCallReview();
         }
-    };
+    });
     match->tilesCollections.AllDominoWorldTiles(parts.tiles);
     auto* computer = parts.services->AddComponent<Controller::AIController>();
     computer->expertThinkSeconds = static_cast<float>(content.Settings.ExpertThinkMs) / 1000.0f;

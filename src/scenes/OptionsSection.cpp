@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "integration/ManagerAudio.h"
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerWifi.h"
 #include "integration/SafeArea.h"
@@ -81,7 +80,7 @@ void BuildOptions(Node* canvas, Node* mainMenu) {
 
     Node* window =
         UiFactory::Panel(menuNode, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {860.0f, 1100.0f}),
-                         Palette::kPanel)
+                         Palette::kWindow)
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {760.0f, 130.0f}), "Options",
                      90.0f, Palette::kGold, Engine::FontStyle::Bold);
@@ -110,10 +109,7 @@ void BuildOptions(Node* canvas, Node* mainMenu) {
                       Placement::At(0.0f, 1.0f, {330.0f, -530.0f}, {220.0f, 100.0f}), "Options",
                       Palette::kGold, 44.0f)
         ->OnClick()
-        .AddListener([] {
-            ManagerAudio::PlaySound("button");
-            UI_Menu::Open(kOptionsMenu);
-        });
+        .AddListener([] { UI_Menu::Open(kOptionsMenu); });
 }
 
 void BuildConnectivityNotice(Node* canvas) {

@@ -175,7 +175,7 @@ Engine::Template PopupWindowTemplate() {
 
             Engine::Image* window =
                 UiFactory::Panel(root, "Window", Placement::At(0.5f, 0.5f, {0.0f, 40.0f}, {920.0f, 1160.0f}),
-                                 Palette::kPanel.WithAlpha(1.0f));
+                                 Palette::kWindow);
             window->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -16.0f});
             Node* windowNode = window->GetNode();
             windowNode->LocalScale(Engine::Vector3::Zero());

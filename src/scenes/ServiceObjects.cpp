@@ -2,6 +2,7 @@
 
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/InterfaceSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
 #include "engine/core/PauseWhileShown.h"
@@ -27,6 +28,11 @@ Engine::Node* ServiceObjects::CreateSettings(const AppSettings& values) {
 }
 
 Engine::Node* ServiceObjects::CreateAudio() {
+    // Every button press and popup of the interface is a menu sound: the options' switch decides.
+    using VornTemplates::Domino::View::InterfaceSounds;
+    InterfaceSounds::Use([](InterfaceSounds::Kind kind) {
+        ManagerAudio::PlaySound(kind == InterfaceSounds::Kind::Button ? "button" : "popup");
+    });
     if (ManagerAudio* existing = ManagerAudio::Current()) {
         return existing->GetNode();
     }
@@ -55,7 +61,7 @@ Engine::Node* ServiceObjects::CreateReview() {
     Engine::Node* question = shade->GetNode();
     Engine::Node* window =
         UiFactory::Panel(question, "Window", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {900.0f, 700.0f}),
-                         Palette::kPanel)
+                         Palette::kWindow)
             ->GetNode();
     UiFactory::Label(window, "Title", Placement::At(0.5f, 1.0f, {0.0f, -110.0f}, {800.0f, 120.0f}),
                      "Enjoying Domino?", 70.0f, Palette::kGold, Engine::FontStyle::Bold);

@@ -40,6 +40,8 @@ inline constexpr Engine::Color kGold = Engine::Color::FromBytes(240, 196, 90);
 inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(230, 160, 60);
 inline constexpr Engine::Color kDarkText = Engine::Color::FromBytes(60, 30, 10);
 inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(20, 52, 36, 235);
+// A window that asks something is opaque, as the popups are: nothing of the menu shows through it.
+inline constexpr Engine::Color kWindow = kPanel.WithAlpha(1.0f);
 inline constexpr Engine::Color kPanelLight = Engine::Color::FromBytes(36, 84, 58, 240);
 inline constexpr Engine::Color kShade = Engine::Color::FromBytes(0, 0, 0, 150);
 inline constexpr Engine::Color kPlayerBlue = Engine::Color::FromBytes(90, 170, 255);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,53 @@ TEST_F(BoneyardPanelTest, EveryBoneyardTileOfTheLargestSetShowsInThePanelAndTheC
         }
         EXPECT_EQ(shown, Match()->tilesCollections.BoneyardCount());
         EXPECT_EQ(counter->GetText(), "Boneyard " + std::to_string(shown));
+    }
+}
+
+// With the whole boneyard drawn, one hand of the largest accepted set holds 21 tiles: each of them
+// still lies wholly in the window, uncovered by its neighbours, at every supported size, in the
+// player's row and in the computer's.
+TEST_F(BoneyardPanelTest, TheLargestHandsOfTheLargestSetFitTheWindowAtEverySize) {
+    PipsList set;
+    for (int up = 0; up <= 6; ++up) {
+        for (int down = up; down <= 6; ++down) {
+            set.emplace_back(up, down);
+        }
+    }
+    ASSERT_EQ(set.size(), static_cast<std::size_t>(Controller::ContentLoader::kMaximumTiles));
+    const std::size_t largest = set.size() - 7;
+    const PipsList big(set.begin(), set.begin() + static_cast<std::ptrdiff_t>(largest));
+    const PipsList small(set.begin() + static_cast<std::ptrdiff_t>(largest), set.end());
+    for (const bool playersHand : {true, false}) {
+        SCOPED_TRACE(playersHand ? "the player's hand" : "the computer's hand");
+        if (playersHand) {
+            SetPosition(big, small, {});
+        } else {
+            SetPosition(small, big, {});
+        }
+        struct Size {
+            int width, height;
+        };
+        for (const Size size :
+             {Size{540, 960}, Size{320, 960}, Size{400, 900}, Size{320, 480}, Size{900, 700}}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+            Resize(size.width, size.height);
+            StepSeconds(1.0, kFrame);
+            std::vector<ScreenBox> boxes;
+            for (const View::DominoTileView* view :
+                 playersHand ? Hands()->TilesUIPlayer1Views() : Hands()->TilesUIPlayer2Views()) {
+                boxes.push_back(BoxOnScreen(view->GetNode()));
+            }
+            ASSERT_EQ(boxes.size(), largest);
+            std::sort(boxes.begin(), boxes.end(),
+                      [](const ScreenBox& a, const ScreenBox& b) { return a.left < b.left; });
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(InsideWindow(boxes[i])) << "tile " << i << " at " << ToString(boxes[i]);
+                if (i + 1 < boxes.size()) {
+                    EXPECT_LE(boxes[i].right, boxes[i + 1].left + 0.5f) << "tile " << i << " is covered";
+                }
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,63 @@ TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothin
     const std::string saved = Read(folder / "preferences.json");
     EXPECT_NE(saved, firstGamesFile) << "this game's consent answer is kept";
     EXPECT_NE(saved.find("cookie::t"), std::string::npos) << "and the first game's first launch with it";
+}
+
+// The names of the display's windows, as a window manager or a task bar would list them.
+std::string WindowNames() {
+    std::string names;
+    FILE* pipe = ::popen("xwininfo -root -tree 2>/dev/null", "r");
+    if (pipe == nullptr) {
+        return names;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        names += buffer;
+    }
+    ::pclose(pipe);
+    return names;
+}
+
+// Whether a window titled `title` shows on the display while a windowed game runs with `environment`
+// and `arguments`; the run's result in `run`.
+bool TitleShowsDuring(const std::string& title, const std::string& arguments, const std::string& environment,
+                      DominoRun& run) {
+    std::thread game([&] { run = RunDomino(arguments, environment); });
+    bool seen = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!seen && std::chrono::steady_clock::now() < until) {
+        seen = WindowNames().find("\"" + title + "\"") != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    game.join();
+    return seen;
+}
+
+// A player who starts the game from the desktop never sees stderr: when nothing of a run can be kept,
+// its window's title says so and why.
+TEST_F(DataFolderTest, AGameThatCannotSaveSaysSoInItsWindowsTitle) {
+    if (std::getenv("DISPLAY") == nullptr || WindowNames().empty()) {
+        GTEST_SKIP() << "needs a display and xwininfo (x11-utils)";
+    }
+    const std::string xdg = "XDG_DATA_HOME=" + home.string();
+    StartFirstGame();
+    ASSERT_TRUE(FirstGameIsUp()) << Read(home / "first.log");
+    EXPECT_NE(WindowNames().find("\"Domino\""), std::string::npos) << "the first game's title is plain";
+
+    DominoRun run;
+    EXPECT_TRUE(TitleShowsDuring("Domino (not saving: another game is running with the same data folder)",
+                                 "--frames 240", xdg, run))
+        << WindowNames();
+    EXPECT_EQ(run.status, 0) << run.output;
+    StopFirstGame();
+
+    // A folder in place of the preferences file: it can be neither read nor moved aside.
+    fs::remove(folder / "preferences.json");
+    fs::create_directories(folder / "preferences.json");
+    EXPECT_TRUE(TitleShowsDuring("Domino (not saving: the preferences file can be neither read nor replaced)",
+                                 "--frames 240", xdg, run))
+        << WindowNames();
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(DataFolderTest, TemporariesLeftByKilledSavesAreRemovedAtTheStart) {

@@ -72,12 +72,19 @@ TEST_F(FontStartTest, AFontThatCannotDrawStopsTheGameWithOneMessageNamingTheFile
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font.string());
-        const DominoRun run = RunDomino("--frames 30", std::string(c.variable) + "=" + c.font.string() +
+        // In a window, and in a headless run's screenshot, the only other place text is drawn.
+        for (const std::string& arguments :
+             {std::string("--frames 30"), "--headless --screenshot " + (dir / "shot.png").string()}) {
+            SCOPED_TRACE(arguments);
+            const DominoRun run = RunDomino(arguments, std::string(c.variable) + "=" + c.font.string() +
                                                            " XDG_DATA_HOME=" + (dir / "data").string());
-        EXPECT_EQ(run.status, 1) << run.output;
-        const std::string line = "domino: cannot use the font " + c.font.string() + ": " + c.reason;
-        EXPECT_EQ(run.output.substr(0, line.size()), line) << run.output;
-        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "one message: " << run.output;
+            EXPECT_EQ(run.status, 1) << run.output;
+            const std::string line = "domino: cannot use the font " + c.font.string() + ": " + c.reason;
+            EXPECT_EQ(run.output.substr(0, line.size()), line) << run.output;
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1)
+                << "one message: " << run.output;
+            EXPECT_FALSE(fs::exists(dir / "shot.png"));
+        }
     }
 }
 

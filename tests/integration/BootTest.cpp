@@ -6,8 +6,11 @@
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
+#include "domino/controller/sound/ClipSynthesizer.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/popup/PopupView.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -231,6 +234,37 @@ TEST_F(BootTest, TheOptionsMenuReopensTheDialogAndTheNewAnswerRestartsTheAds) {
     Tap(DialogButton("Refuse"));
     EXPECT_EQ(adsStarts, (std::vector<bool>{true, false}));
     EXPECT_EQ(ConsentChoice::Load(), std::optional<bool>(false));
+}
+
+TEST_F(BootTest, MenuSoundsCoverEveryButtonAndPopupAndOnlyWhileTheSwitchIsOn) {
+    Launch();
+    Tap(DialogButton("Accept"));
+    Engine::RecordingAudioBackend* recorder = Engine::AudioSystem::Current().Recorder();
+    ASSERT_NE(recorder, nullptr);
+    namespace Clips = VornTemplates::Domino::Controller;
+    const std::string button(Clips::ClipSynthesizer::kUIButton);
+    const std::string popup(Clips::ClipSynthesizer::kPopupOpen);
+    // What the menu voice played (the music loop under the game is left out).
+    const auto menuSounds = [recorder, &button, &popup] {
+        std::vector<std::string> clips;
+        for (const auto& played : recorder->Played()) {
+            if (played.clip == button || played.clip == popup) {
+                clips.push_back(played.clip);
+            }
+        }
+        return clips;
+    };
+    Tap(Node::Find("OptionsButton"));
+    EXPECT_TRUE(menuSounds().empty()) << "the switch starts off";
+    Node* sound = Node::Find("Sound");
+    ASSERT_NE(sound, nullptr);
+    Tap(sound->FindChild("Switch"));
+    ASSERT_TRUE(ManagerSave::GetBool("audio", false));
+
+    Tap(sound->Parent()->FindChild("Close"));
+    Tap(Node::Find("StatisticsButton"));
+    EXPECT_EQ(menuSounds(), (std::vector<std::string>{button, button, popup}))
+        << "the options' Close, then the Statistics button and its popup coming up";
 }
 
 TEST_F(BootTest, WhereNoDialogIsRequiredTheAdsStillStartOnceWithoutConsent) {

@@ -14,6 +14,7 @@
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/model/match/ComputerPlayer.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -38,7 +39,7 @@ public:
 }  // namespace
 
 void AIController::Awake() {
-    Model::ServiceLocator::Instance().Set<IAIController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IAIController>(this);
 }
 
 void AIController::StartMoveLogic() {
@@ -155,10 +156,29 @@ void AIController::MakeMove() {
     if (PlayThought()) {
         return;
     }
-    const std::vector<DominoTileWorld*> open = tiles->GetOpenTiles();
-    // The hand changes as soon as a tile is laid, so the choice is played from a copy.
-    const std::vector<DominoTileWorld*> hand = tiles->GetPlayerDeck(Owner::Player2);
-    const Model::ComputerChoice choice = ChooseMove(*tiles, open, hand);
+    std::vector<DominoTileWorld*> open;
+    std::vector<DominoTileWorld*> hand;
+    Model::ComputerChoice choice;
+    if (const Model::Match* model = match->CurrentMatch()) {
+        // The computer sees the table as its side may: the match's own view, turned back into pieces.
+        const Model::SeenTable seen = model->SeenBy(Owner::Player2);
+        for (const std::int32_t tile : seen.handTiles) {
+            hand.push_back(match->PieceOf(tile));
+        }
+        for (const std::int32_t at : seen.openPositions) {
+            open.push_back(match->PieceOf(seen.board[static_cast<std::size_t>(at)].tile));
+        }
+        GameRandom random;
+        // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
+        const Model::Difficulty level = PlaysAt();
+        choice = Model::ComputerPlayer::Choose(
+            level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level, seen.View(), random);
+    } else {
+        open = tiles->GetOpenTiles();
+        // The hand changes as soon as a tile is laid, so the choice is played from a copy.
+        hand = tiles->GetPlayerDeck(Owner::Player2);
+        choice = ChooseMove(*tiles, open, hand);
+    }
     if (choice.Plays()) {
         DominoTileWorld* tile = hand[static_cast<std::size_t>(choice.handIndex)];
         if (choice.openIndex < 0) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domino/controller/interfaces/IAIController.h"
+#include "domino/model/Registration.h"
 #include "domino/model/match/Difficulty.h"
 #include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/SeenTable.h"
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<Model::ExpertSearch> _search;
     Position _thoughtFor;
     double _thoughtSeconds = 0.0;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

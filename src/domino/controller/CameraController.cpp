@@ -33,7 +33,7 @@ void CameraController::Awake() {
     if (Cam != nullptr) {
         _initZ = Cam->GetNode()->Position().z;
     }
-    Model::ServiceLocator::Instance().Set<ICameraController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ICameraController>(this);
 }
 
 float CameraController::FramingSize(const Model::Bounds& bounds, float aspect) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "domino/controller/interfaces/ICameraController.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
@@ -60,6 +61,8 @@ private:
     std::optional<Model::Bounds> _framed;
     Engine::TweenHandle _tweenZoom;
     Engine::TweenHandle _tweenMove;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -41,10 +41,18 @@ struct DependencyCache::Answers final : Engine::RuntimeExtension {
         View::IPreviewTileView* tileView = nullptr;
     };
     Found found;
+    // The registry's removals when these answers were kept: a removal forgets them all.
+    std::uint64_t generation = 0;
 };
 
 DependencyCache::Answers& DependencyCache::Current() {
-    return Engine::Runtime::Current().Extension<Answers>();
+    Answers& answers = Engine::Runtime::Current().Extension<Answers>();
+    const std::uint64_t generation = Model::ServiceLocator::Instance().Generation();
+    if (answers.generation != generation) {
+        answers.found = {};
+        answers.generation = generation;
+    }
+    return answers;
 }
 
 View::ITurnControllerView* DependencyCache::TurnView() {

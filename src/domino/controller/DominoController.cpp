@@ -72,7 +72,7 @@ DominoController::DominoController(DominoSettings settings) : _settings(settings
 }
 
 void DominoController::Awake() {
-    Model::ServiceLocator::Instance().Set<IDominoController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IDominoController>(this);
     tilesCollections.SetupServiceProvider();
 }
 
@@ -202,19 +202,14 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     if (owner == Owner::Player2) {
         _matchLevel = EasierOf(_matchLevel, DifficultySetting::Load());
     }
-    if (_isFirstMovement) {
-        // Only a double that opens the game is open on all four sides.
-        if (move->Model.IsEqualValue()) {
-            move->doubleSpinnerAvailable = true;
-        }
-        _isFirstMovement = false;
-    }
+    // Which tile is the spinner the match decided when it was laid (see ShowModelMove).
+    _isFirstMovement = false;
     // The match laid the tile where the line goes and facing its final way; the piece follows now that
     // it is there. The last tile of a game is shown and framed like any other: the game's end is
     // looked at.
     _repositionTiles.RepositionTiles(boardToken, move);
     UpdateCameraBounds();
-    if (tilesCollections.GetPlayerDeck(owner).empty()) {
+    if (_match.Hand(owner).empty()) {
         Domino(owner);
         return;
     }
@@ -226,7 +221,7 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     }
     // A winning move ends the match where it stands: the turn does not pass, so nobody plays on
     // behind the end popup.
-    if (_score.CheckWin(owner)) {
+    if (_match.Winner() == owner) {
         WinMatch(owner);
         return;
     }
@@ -272,7 +267,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         TakeFromBoneyard(owner, token);
         // Asked once the drawn tile is in the hand: a draw that can be played shuts the panel at once,
         // so no further tap takes another tile.
-        if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+        if (_match.CanPlay(Owner::Player1)) {
             if (boneyard != nullptr) {
                 boneyard->Close();
             }
@@ -282,7 +277,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         CheckBlockedHuman();
         return;
     }
-    if (tilesCollections.HaveTileToMakePlay(Owner::Player1)) {
+    if (_match.CanPlay(Owner::Player1)) {
         if (boneyard != nullptr) {
             boneyard->Close();
         }
@@ -290,7 +285,7 @@ void DominoController::AddTileFromBoneyard(Owner owner, DominoTileWorld* token) 
         if (boneyard != nullptr) {
             boneyard->SetAllowTakeTiles(true);
         }
-        if (tilesCollections.BoneyardCount() == 0) {
+        if (_match.Boneyard().empty()) {
             Engine::Log::Info("Not more pieces");
             IDominoController* match = DependencyCache::DominoController();
             (match != nullptr ? match : this)->ResetGame();
@@ -319,8 +314,8 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 }
 
 void DominoController::CheckBlockedHuman() {
-    if (!_gameRunning || CurrentTurn() != Owner::Player1 || tilesCollections.BoneyardCount() > 0 ||
-        tilesCollections.HaveTileToMakePlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || !_match.Boneyard().empty() ||
+        _match.CanPlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
         return;
     }
     Engine::Log::Info("Not more pieces");
@@ -432,10 +427,8 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     // Nobody's turn until the popup starts the next match: a computer still thinking finds it is
     // not its turn any more, and the human's tiles stay put.
     _turnController.SetTurn(kNobody);
-    if (onMatchEnd) {
-        onMatchEnd({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                    _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
-    }
+    onMatchEnd.Notify({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
+                       _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
     _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.

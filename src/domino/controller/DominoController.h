@@ -13,8 +13,10 @@
 #include "domino/controller/reposition/RepositionTilesWithWeight.h"
 #include "domino/controller/tile/MatchTiles.h"
 #include "domino/controller/tile/TileCollections.h"
+#include "domino/model/Registration.h"
 #include "domino/model/match/Match.h"
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/routine/Routine.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -48,6 +50,7 @@ public:
     void StopDominoEarly() override;
     const Model::Match* CurrentMatch() const override { return &_match; }
     DominoTileWorld* PieceOf(std::int32_t tile) const override { return _tiles.PieceOf(tile); }
+    std::int32_t NumberOf(const DominoTileWorld* piece) const override { return _tiles.NumberOf(piece); }
 
     void StartDominoGame();
     // Deals exactly these hands and boneyard (drawn from the front) on the match model and lists them
@@ -79,8 +82,9 @@ public:
     static void InterstitialRequest(std::function<void()> request);
     // Runs the request, if any.
     static void RequestInterstitial();
-    // Told once per match, when its end popup is asked for, with the scores as they stood.
-    std::function<void(const MatchSummary&)> onMatchEnd;
+    // Told once per match, when its end popup is asked for, with the scores as they stood: every
+    // listener (the player's record, the autoplay bot's tally, a test) hears it.
+    Engine::Listeners<const MatchSummary&> onMatchEnd;
 
     // How long a blocked game stays on the board, whichever side found it blocked, before the next
     // deal.
@@ -128,6 +132,8 @@ private:
     int _movesInMatch = 0;
     Model::Difficulty _matchLevel = Model::Difficulty::Normal;
     bool _cheatsUsed = false;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

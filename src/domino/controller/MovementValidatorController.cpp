@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/ITileCollection.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/Debug.h"
+#include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 #include "engine/core/Runtime.h"
 
@@ -115,6 +117,13 @@ TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoT
                                                                          DominoTileWorld* tokenOnBoard) {
     if (tokenInteract == nullptr || tokenOnBoard == nullptr) {
         return TileMovementValidation::Rejected();
+    }
+    // A match being played answers from its own line of play; the pieces only show it.
+    if (const IDominoController* dc = Context().dc) {
+        if (const Model::Match* match = dc->CurrentMatch()) {
+            const std::int32_t at = match->BoardPositionOf(dc->NumberOf(tokenOnBoard));
+            return ToValidation(match->JoinAt(dc->NumberOf(tokenInteract), at), tokenInteract, tokenOnBoard);
+        }
     }
     const bool spinner = tokenOnBoard->Model.IsEqualValue() && tokenOnBoard->doubleSpinnerAvailable &&
                          IsFirstOnBoard(tokenOnBoard);

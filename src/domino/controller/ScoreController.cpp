@@ -70,10 +70,16 @@ std::string ScoreController::GetScoreString(Model::Owner owner) const {
 }
 
 bool ScoreController::CheckWin(Model::Owner owner) const {
+    if (_match != nullptr) {
+        return _match->Winner() == owner;
+    }
     return Points(owner) > _pointsMatchEnds;
 }
 
 int ScoreController::GetOpenBoardTilesSum() const {
+    if (_match != nullptr) {
+        return Model::RuleBook::OpenEndTotal(_match->Board());
+    }
     ITileCollection* collections = DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return 0;

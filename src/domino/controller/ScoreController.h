@@ -41,7 +41,8 @@ public:
     void Config(const DominoSettings& settings);
     void ResetPoints();
     std::string GetScoreString(Model::Owner owner) const;
-    // Reaching the target exactly is not enough: it has to be passed.
+    // The match's winner, when a match is attached; else reaching the target exactly is not enough:
+    // it has to be passed.
     bool CheckWin(Model::Owner owner) const;
     void CheckIfAddPointWithMovement(Model::Owner owner);
     // Shows `points` the model gave `owner` for a move: the sound and the markers from the open ends.

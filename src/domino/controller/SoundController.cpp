@@ -59,7 +59,7 @@ std::string NameOf(AudioID id) {
 }  // namespace
 
 void SoundController::Awake() {
-    Model::ServiceLocator::Instance().Set<ISoundController>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ISoundController>(this);
     if (_fxSource == nullptr) {
         _fxSource = GetNode()->GetComponent<Engine::AudioSource>();
     }

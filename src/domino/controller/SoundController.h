@@ -5,6 +5,7 @@
 
 #include "domino/controller/SoundBankModel.h"
 #include "domino/controller/interfaces/ISoundController.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ public:
 private:
     Engine::AudioSource* _fxSource;
     std::vector<SoundBankModel> _bank;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::Controller {
 
 void TileWorldRootHandler::Awake() {
-    Model::ServiceLocator::Instance().Set<ITileRootWorldHandler>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITileRootWorldHandler>(this);
 }
 
 void TileWorldRootHandler::SetRoot(Model::Owner owner, DominoTileWorld* tileWorld) {

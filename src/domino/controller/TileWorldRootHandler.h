@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/ITileRootWorldHandler.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -41,6 +42,8 @@ private:
     void SetRootIA(DominoTileWorld* tileWorld);
     void SetRootInit(DominoTileWorld* tileWorld);
     void SetBoard(DominoTileWorld* tileWorld);
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

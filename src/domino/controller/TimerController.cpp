@@ -10,7 +10,7 @@ namespace VornTemplates::Domino::Controller {
 
 void TimerController::Awake() {
     _segsMath = _settings.TimerSecsEndMatch;
-    Model::ServiceLocator::Instance().Set<ITimer>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITimer>(this);
 }
 
 // The countdown lives on another object's host and calls back into this one.

@@ -4,6 +4,7 @@
 
 #include "domino/controller/DominoSettings.h"
 #include "domino/controller/interfaces/ITimer.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -40,6 +41,8 @@ private:
     float _counter = 0.0f;
     Engine::RoutineHandle _timer;
     DominoSettings _settings;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

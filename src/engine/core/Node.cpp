@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
@@ -85,13 +88,43 @@ void Node::MarkDestroyed() {
     }
 }
 
+namespace {
+// What Find answered, by name, with the revisions it answered at: code that looks a node up by name
+// every frame searches the whole tree only after the tree changed.
+struct FoundByName final : RuntimeExtension {
+    explicit FoundByName(Runtime& /*runtime*/) {}
+
+    struct Answer {
+        Node* node = nullptr;
+        std::uint64_t tree = 0;
+        std::uint64_t names = 0;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Answer, Hash, std::equal_to<>> answers;
+};
+}  // namespace
+
 Node* Node::Find(std::string_view name) {
-    for (const auto& root : Runtime::Current().Roots()) {
-        if (Node* found = FindDepthFirst(root.get(), name)) {
-            return found;
+    Runtime& runtime = Runtime::Current();
+    auto& answers = runtime.Extension<FoundByName>().answers;
+    auto it = answers.find(name);
+    if (it != answers.end() && it->second.tree == _treeRevision && it->second.names == _namesRevision) {
+        return it->second.node;
+    }
+    Node* found = nullptr;
+    for (const auto& root : runtime.Roots()) {
+        if ((found = FindDepthFirst(root.get(), name)) != nullptr) {
+            break;
         }
     }
-    return nullptr;
+    if (it == answers.end()) {
+        it = answers.emplace(std::string(name), FoundByName::Answer{}).first;
+    }
+    it->second = {found, _treeRevision, _namesRevision};
+    return found;
 }
 
 std::vector<Node*> Node::Children() const {

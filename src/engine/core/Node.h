@@ -29,11 +29,17 @@ public:
     static Node* Create(std::string name, Node* parent = nullptr);
     // Marks the node and its subtree for destruction at the end of the frame.
     static void Destroy(Node* node);
-    // The first live node with this name that is active in the hierarchy, searching depth first.
+    // The first live node with this name that is active in the hierarchy, searching depth first. The
+    // answer is remembered until the tree, a name or the list of roots changes.
     static Node* Find(std::string_view name);
+    // Called when the runtime's list of roots changes: a remembered Find answer no longer holds.
+    static void RootsChanged() { ++_namesRevision; }
 
     const std::string& Name() const { return _name; }
-    void Name(std::string name) { _name = std::move(name); }
+    void Name(std::string name) {
+        _name = std::move(name);
+        ++_namesRevision;
+    }
 
     // Hierarchy.
     Node* Parent() const { return _parent; }
@@ -195,6 +201,8 @@ private:
     mutable bool _activeInHierarchy = true;
     mutable std::uint64_t _activeCheckedAt = 0;
     static inline std::uint64_t _treeRevision = 1;
+    // Counts renames and changes of the roots, for the answers Find remembers.
+    static inline std::uint64_t _namesRevision = 1;
     Vector3 _localPosition;
     Vector3 _localEuler;
     Vector3 _localScale = Vector3::One();

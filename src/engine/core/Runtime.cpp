@@ -288,6 +288,7 @@ void Runtime::SetApplicationFocus(bool hasFocus) {
 
 void Runtime::AddRoot(std::unique_ptr<Node> node) {
     _roots.push_back(std::move(node));
+    Node::RootsChanged();
     MarkVisualChange();
 }
 
@@ -299,6 +300,7 @@ std::unique_ptr<Node> Runtime::TakeRoot(Node* node) {
     }
     std::unique_ptr<Node> taken = std::move(*it);
     _roots.erase(it);
+    Node::RootsChanged();
     return taken;
 }
 

@@ -62,8 +62,10 @@ public:
         _onPresented = std::move(listener);
     }
 
-private:
+    // Whether one command paints every pixel of a screen of that size with opaque pixels.
     static bool CoversScreen(const DrawCommand& command, int width, int height);
+
+private:
     static void DropHiddenCommands(DrawList& frame);
 
     Runtime& _runtime;

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/render/PngFiles.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlTextRasterizer.h"
+#include "engine/render/SlicedPictureCache.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -27,12 +29,16 @@ void Tint(SDL_Texture* texture, Color color) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
-    : _renderer(renderer), _present(present), _text(std::make_unique<SdlTextRasterizer>(renderer)) {
+    : _renderer(renderer),
+      _present(present),
+      _text(std::make_unique<SdlTextRasterizer>(renderer)),
+      _sliced(std::make_unique<SlicedPictureCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     _text.reset();
+    _sliced.reset();
     for (auto& [id, texture] : _textures) {
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
@@ -86,11 +92,30 @@ void SdlRenderBackend::Submit(const DrawList& frame) {
         SDL_RenderPresent(_renderer);
     }
     _text->EndFrame();
+    _sliced->EndFrame();
+}
+
+bool SdlRenderBackend::CoveredFirst(const DrawList& frame) const {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight) != 0 ||
+        outputWidth != frame.width || outputHeight != frame.height) {
+        return false;
+    }
+    // The background covers the screen, cropped to it.
+    if (frame.background != nullptr) {
+        return frame.background->IsOpaque();
+    }
+    return !frame.commands.empty() &&
+           RenderSystem::CoversScreen(frame.commands.front(), frame.width, frame.height);
 }
 
 void SdlRenderBackend::Draw(const DrawList& frame) {
-    SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
-    SDL_RenderClear(_renderer);
+    // Under an opaque picture that covers the whole screen a clear would only be painted over.
+    if (!CoveredFirst(frame)) {
+        SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
+        SDL_RenderClear(_renderer);
+    }
     if (frame.background != nullptr) {
         DrawBackground(frame);
     }
@@ -223,21 +248,48 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
         const int dstY[4] = {Pixel(top), Pixel(top + t), Pixel(top + height - bo), Pixel(top + height)};
         SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
                       static_cast<int>(std::ceil(width * fill)), static_cast<int>(std::ceil(height)) + 1};
+        // The nine pieces at an offset from where they are placed on the screen.
+        const auto drawPieces = [&](int offsetX, int offsetY) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const SDL_Rect from{static_cast<int>(srcX[column]), static_cast<int>(srcY[row]),
+                                        static_cast<int>(srcX[column + 1] - srcX[column]),
+                                        static_cast<int>(srcY[row + 1] - srcY[row])};
+                    const SDL_Rect to{dstX[column] - offsetX, dstY[row] - offsetY,
+                                      dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+                    if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
+                        SDL_RenderCopy(_renderer, texture, &from, &to);
+                    }
+                }
+            }
+        };
+        if (fill >= 1.0f) {
+            SlicedPictureCache::Key key{.spriteId = sprite.Id()};
+            for (int i = 0; i < 3; ++i) {
+                key.columns[i] = dstX[i + 1] - dstX[i];
+                key.rows[i] = dstY[i + 1] - dstY[i];
+            }
+            key.tint = static_cast<std::uint32_t>(Byte(command.color.r)) << 24 |
+                       static_cast<std::uint32_t>(Byte(command.color.g)) << 16 |
+                       static_cast<std::uint32_t>(Byte(command.color.b)) << 8 | Byte(command.color.a);
+            key.opaque = sprite.IsOpaque() && Byte(command.color.a) == 255;
+            // The pieces go into the picture tinted but not blended; the picture is then blended as a
+            // whole, the way each piece would have been.
+            SDL_Texture* picture = _sliced->Find(key, [&] {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                drawPieces(dstX[0], dstY[0]);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            });
+            if (picture != nullptr) {
+                const SDL_Rect to{dstX[0], dstY[0], key.Width(), key.Height()};
+                SDL_RenderCopy(_renderer, picture, nullptr, &to);
+                return;
+            }
+        }
         if (fill < 1.0f) {
             SDL_RenderSetClipRect(_renderer, &clip);
         }
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const SDL_Rect from{static_cast<int>(srcX[column]), static_cast<int>(srcY[row]),
-                                    static_cast<int>(srcX[column + 1] - srcX[column]),
-                                    static_cast<int>(srcY[row + 1] - srcY[row])};
-                const SDL_Rect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
-                                  dstY[row + 1] - dstY[row]};
-                if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
-                    SDL_RenderCopy(_renderer, texture, &from, &to);
-                }
-            }
-        }
+        drawPieces(0, 0);
         if (fill < 1.0f) {
             SDL_RenderSetClipRect(_renderer, nullptr);
         }

@@ -14,6 +14,7 @@ namespace Engine {
 
 class Sprite;
 class SdlTextRasterizer;
+class SlicedPictureCache;
 
 // Draws frames with an SDL renderer (a window's or an off-screen one). Sprite pixels are uploaded the
 // first time a sprite is drawn and kept; texts are rendered once and kept until they change.
@@ -38,6 +39,8 @@ public:
 
 private:
     void Draw(const DrawList& frame);
+    // Whether the frame's first picture covers the whole screen with opaque pixels.
+    bool CoveredFirst(const DrawList& frame) const;
     void DrawSprite(const DrawCommand& command, int screenHeight);
     void DrawText(const DrawCommand& command, int screenHeight);
     SDL_Texture* TextureFor(const Sprite* sprite);
@@ -51,6 +54,7 @@ private:
     SDL_Texture* _white = nullptr;
     std::unordered_map<std::uint32_t, SDL_Texture*> _textures;
     std::unique_ptr<SdlTextRasterizer> _text;
+    std::unique_ptr<SlicedPictureCache> _sliced;
     // The background picture already scaled to the screen, so that each frame copies it pixel for
     // pixel instead of filtering the whole screen again; rebuilt when the picture or screen changes.
     struct ScaledPicture {

@@ -55,7 +55,11 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
 }
 
 void CanvasSystem::LayoutSubtree(Node& node) {
-    if (node.IsDestroyed()) {
+    LayoutSubtree(node, false);
+}
+
+void CanvasSystem::LayoutSubtree(Node& node, bool activeOnly) {
+    if (node.IsDestroyed() || (activeOnly && !node.ActiveSelf())) {
         return;
     }
     if (auto* rect = node.GetComponent<RectTransform>()) {
@@ -67,7 +71,7 @@ void CanvasSystem::LayoutSubtree(Node& node) {
         }
     });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        LayoutSubtree(*node.Child(i));
+        LayoutSubtree(*node.Child(i), activeOnly);
     }
 }
 
@@ -75,7 +79,9 @@ void CanvasSystem::UpdateLayout() {
     const CameraView view = Runtime::Current().Extension<RenderSystem>().MainView();
     for (Canvas* canvas : Canvases()) {
         canvas->FollowCamera(view);
-        LayoutSubtree(*canvas->GetNode());
+        // A hidden subtree is left as it is until it shows: showing it changes the picture, and the
+        // pass that follows lays it out.
+        LayoutSubtree(*canvas->GetNode(), true);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     static void LayoutSubtree(Node& node);
 
 private:
+    // `activeOnly` leaves out the subtrees under an inactive node.
+    static void LayoutSubtree(Node& node, bool activeOnly);
     void Draw(DrawList& frame, const CameraView& view);
 
     std::vector<Canvas*> _canvases;

@@ -36,7 +36,9 @@ TEST_F(DependencyCacheTest, AsksAgainUntilTheServiceRegisters) {
     EXPECT_EQ(DependencyCache::Timer(), &timer);
 }
 
-TEST_F(DependencyCacheTest, KeepsItsFirstAnswerAfterTheEntryIsRemoved) {
+// A removed registration is an object that is gone: the cache must not hand it out any more, whether
+// it was removed by name or by the handle of the object that registered.
+TEST_F(DependencyCacheTest, ForgetsItsAnswersWhenARegistrationIsRemoved) {
     FakeTimer first;
     FakeTimer second;
     ServiceLocator::Instance().Set<Controller::ITimer>(&first);
@@ -44,8 +46,17 @@ TEST_F(DependencyCacheTest, KeepsItsFirstAnswerAfterTheEntryIsRemoved) {
 
     ServiceLocator::Instance().Remove<Controller::ITimer>();
     ServiceLocator::Instance().Set<Controller::ITimer>(&second);
-    EXPECT_EQ(DependencyCache::Timer(), &first);
+    EXPECT_EQ(DependencyCache::Timer(), &second);
     EXPECT_TRUE(DebugLines().empty());
+
+    ServiceLocator::Instance().Remove<Controller::ITimer>();
+    {
+        FakeTimer third;
+        const Model::Registration kept = ServiceLocator::Instance().Register<Controller::ITimer>(&third);
+        EXPECT_EQ(DependencyCache::Timer(), &third);
+    }
+    EXPECT_EQ(ServiceLocator::Instance().Find<Controller::ITimer>(), nullptr);
+    EXPECT_EQ(DependencyCache::Timer(), nullptr) << "the handle went with its object";
 }
 
 TEST_F(DependencyCacheTest, ANewRunOfTheGameAsksTheRegistryAgain) {

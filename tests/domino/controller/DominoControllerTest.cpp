@@ -342,7 +342,7 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
 
 TEST_F(DominoControllerTest, EachMatchEndReportsItsScoresDealsAndMoves) {
     std::vector<Controller::MatchSummary> ends;
-    match->onMatchEnd = [&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); };
+    match->onMatchEnd.Add([&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); });
     match->Score().AddPoints(Owner::Player1, 100);
     Deal(TilesOf({{0, 5}, {6, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}}), TilesOf({{2, 3}}));
     HumanPlays(Tile(0, 5));
@@ -369,7 +369,7 @@ TEST_F(DominoControllerTest, AMatchReportsTheEasiestLevelTheComputerPlayedAt) {
     using Controller::DifficultySetting;
     using Model::Difficulty;
     std::vector<Controller::MatchSummary> ends;
-    match->onMatchEnd = [&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); };
+    match->onMatchEnd.Add([&ends](const Controller::MatchSummary& summary) { ends.push_back(summary); });
     // The match began at Normal; the computer lays its tile at Easy, and Hard comes too late.
     DifficultySetting::Store(Difficulty::Easy);
     Deal(TilesOf({{6, 6}, {0, 4}}), TilesOf({{6, 1}, {2, 2}}), TilesOf({{3, 3}}));

@@ -375,7 +375,7 @@ TEST_F(MatchTest, TheTableAsOneSideSeesItHidesTheOtherHand) {
     EXPECT_EQ(seen.opponentScore, 5);
     EXPECT_EQ(seen.target, Match::kDefaultTarget);
     // Every tile neither in Player2's hand nor laid: Player1's two, the boneyard's two and the rest of
-    // the set that was dealt to nobody, in tile-set order.
+    // the set that was dealt to nobody, in pip order (the double six's numbering follows it).
     ASSERT_EQ(seen.unseen.size(), 28u - 3u);
     for (std::size_t i = 1; i < seen.unseen.size(); ++i) {
         EXPECT_TRUE(T(seen.unseen[i - 1].up, seen.unseen[i - 1].down) <

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -86,6 +87,45 @@ TEST_F(ServiceLocatorTest, RemoveFreesTheKeyForANewRegistration) {
     EXPECT_EQ(Registry().Get<ISecond>(), &first);
     EXPECT_TRUE(Registry().Set<IFirst>(&second));
     EXPECT_EQ(Registry().Get<IFirst>(), &second);
+}
+
+// A registration made with Register lasts as long as its handle: it goes with the object that keeps
+// it, leaves a later object's registration alone, and a refused one removes nothing.
+TEST_F(ServiceLocatorTest, ARegistrationEndsWithItsHandle) {
+    Both first;
+    Both second;
+    {
+        const Model::Registration held = Registry().Register<IFirst>(&first);
+        EXPECT_TRUE(held.Active());
+        EXPECT_EQ(Registry().Get<IFirst>(), &first);
+        const Model::Registration refused = Registry().Register<IFirst>(&second);
+        EXPECT_FALSE(refused.Active()) << "the first registration wins";
+    }
+    EXPECT_EQ(Registry().Find<IFirst>(), nullptr) << "gone with its handle";
+
+    Model::Registration stale = Registry().Register<IFirst>(&first);
+    Registry().Remove<IFirst>();
+    Registry().Set<IFirst>(&second);
+    stale.Remove();
+    EXPECT_EQ(Registry().Get<IFirst>(), &second) << "a later object's registration stays";
+    const std::uint64_t removals = Registry().Generation();
+    Registry().Remove<ISecond>();  // nothing there
+    EXPECT_EQ(Registry().Generation(), removals);
+}
+
+// Outside the debug log (which the game keeps switched off) a debug build says in the game's log
+// that a lookup found nothing.
+TEST_F(ServiceLocatorTest, AFailedLookupWarnsInTheGamesLogWhenAsked) {
+    Registry().WarnOnMissingLookups(true);
+    EXPECT_EQ(Registry().Get<IFirst>(), nullptr);
+    EXPECT_EQ(Registry().Find<ISecond>(), nullptr) << "a service a scene may go without: no warning";
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("No service is registered under RegistryProbe::IFirst"), std::string::npos)
+        << lines[0];
+    Registry().WarnOnMissingLookups(false);
+    EXPECT_EQ(Registry().Get<IFirst>(), nullptr);
+    EXPECT_EQ(LogLines().size(), 1u);
 }
 
 TEST_F(ServiceLocatorTest, EveryServiceInterfaceIsNamedInFullInTheLogLine) {

@@ -32,6 +32,29 @@ TEST_F(RememberedLookupsTest, AComponentAddedAfterALookupIsFoundByItsTypeAndItsB
     EXPECT_EQ(graphics, 1);
 }
 
+TEST_F(RememberedLookupsTest, AFindByNameFollowsNewNodesRenamesHidingAndDestruction) {
+    EXPECT_EQ(Node::Find("Dialog"), nullptr);
+    Node* dialog = Node::Create("Dialog");
+    EXPECT_EQ(Node::Find("Dialog"), dialog) << "a new root";
+    Node* holder = Node::Create("Holder");
+    Node* inner = Node::Create("Inner", holder);
+    EXPECT_EQ(Node::Find("Answer"), nullptr);
+    inner->Name("Answer");
+    EXPECT_EQ(Node::Find("Answer"), inner) << "a rename";
+    holder->SetActive(false);
+    EXPECT_EQ(Node::Find("Answer"), nullptr) << "hidden with its parent";
+    holder->SetActive(true);
+    EXPECT_EQ(Node::Find("Answer"), inner);
+    Node::Destroy(dialog);
+    EXPECT_EQ(Node::Find("Dialog"), nullptr) << "marked for destruction";
+    StepFrame();
+    Node* again = Node::Create("Dialog", holder);
+    EXPECT_EQ(Node::Find("Dialog"), again) << "a new child";
+    inner->SetParent(nullptr);
+    holder->Name("Answer");
+    EXPECT_EQ(Node::Find("Answer"), holder) << "the first root of that name, searched in order";
+}
+
 TEST_F(RememberedLookupsTest, ActivityInTheHierarchyFollowsAncestorsAndNewParents) {
     Node* top = Node::Create("Top");
     Node* middle = Node::Create("Middle", top);

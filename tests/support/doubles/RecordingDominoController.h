@@ -28,6 +28,7 @@ public:
     void StopDominoEarly() override { ++stoppedEarly; }
     const VornTemplates::Domino::Model::Match* CurrentMatch() const override { return nullptr; }
     DominoTileWorld* PieceOf(std::int32_t) const override { return nullptr; }
+    std::int32_t NumberOf(const DominoTileWorld*) const override { return -1; }
 
     // Itself unless a test takes the host away.
     Engine::Component* host = this;

@@ -46,6 +46,8 @@ public:
     // match stands behind the controller.
     virtual const Model::Match* CurrentMatch() const = 0;
     virtual DominoTileWorld* PieceOf(std::int32_t tile) const = 0;
+    // The match's number for the tile `piece` shows; -1 for none.
+    virtual std::int32_t NumberOf(const DominoTileWorld* piece) const = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -33,7 +33,7 @@ const char* DebugLine(LineBend bend) {
 }  // namespace
 
 RepositionTilesWithWeight::RepositionTilesWithWeight() {
-    Model::ServiceLocator::Instance().Set<IRepositionTile>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IRepositionTile>(this);
 }
 
 void RepositionTilesWithWeight::Attach(const Model::Match* match, const MatchTiles* tiles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/IRepositionTile.h"
+#include "domino/model/Registration.h"
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/LineSettings.h"
 
@@ -38,6 +39,8 @@ public:
 private:
     const Model::Match* _match = nullptr;
     const MatchTiles* _tiles = nullptr;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

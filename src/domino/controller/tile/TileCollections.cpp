@@ -38,7 +38,7 @@ TileCollections::TileCollections(Tiles allDominoWorldTiles)
     : _allDominoWorldTiles(std::move(allDominoWorldTiles)) {}
 
 void TileCollections::SetupServiceProvider() {
-    Model::ServiceLocator::Instance().Set<ITileCollection>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITileCollection>(this);
 }
 
 int TileCollections::BoneyardCount() const {

@@ -4,6 +4,7 @@
 
 #include "domino/controller/interfaces/ITileCollection.h"
 #include "domino/model/Owner.h"
+#include "domino/model/Registration.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -53,6 +54,8 @@ private:
     Tiles _player1Deck;
     Tiles _boneyard;
     Tiles _movementsDone;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -206,6 +206,9 @@ SeenTable Match::SeenBy(Owner side) const {
             table.unseen.push_back(_tileSet[tile]);
         }
     }
+    // In pip order: the numbering of the set must not hint at where a tile is.
+    std::sort(table.unseen.begin(), table.unseen.end(),
+              [](Pips a, Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
     table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
     table.opponentMissing = KnownMissing(Other(side));
     for (const std::int32_t tile : PassedOver(Other(side))) {
@@ -346,7 +349,6 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         boardPosition = 0;
     }
     std::vector<std::int32_t>& hand = HandOf(owner);
-    // The tile that empties a hand ends the game: nothing joins it, so the line need not turn for it.
     // What the move is made on, kept for PassedOver; the points follow once they are known.
     const bool readMove = _keepReadings && !_board.empty() && hand.size() > 1;
     if (readMove) {
@@ -358,7 +360,7 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         }
         MovesOf(owner).push_back(std::move(reading));
     }
-    LayOn(_board, tile, boardPosition, hand.size() > 1);
+    LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
     NoteTurnEnd(owner);

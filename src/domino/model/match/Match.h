@@ -102,10 +102,9 @@ public:
 
     // `owner` lays `tile` from the hand against the laid tile at `boardPosition` (ignored for the
     // opening tile), where the line puts it and facing its final way: past the table's limits the line
-    // turns, and the tile faces the way the turn takes it (the tile that empties a hand ends the game
-    // where the rules put it). Then, as at the table: an emptied hand ends the game and scores as the
-    // rules say (All Fives: 5 for every tile in the other hand); otherwise the open ends are scored as
-    // the rules say and the turn passes. Passing the target wins the match.
+    // turns, and the tile faces the way the turn takes it. Then, as at the table: an emptied hand ends the
+    // game and scores as the rules say (All Fives: 5 for every tile in the other hand); otherwise the open
+    // ends are scored as the rules say and the turn passes. Passing the target wins the match.
     Verdict Play(Owner owner, std::int32_t tile, std::int32_t boardPosition);
     // `owner` takes `tile` from the boneyard and keeps the turn; only while no hand tile can be laid, and
     // never where the rules forbid drawing.

@@ -11,8 +11,8 @@
 namespace VornTemplates::Domino::Model {
 
 // The table as one side may see it: its own hand, the whole line of play, the counts of what it cannot
-// see, and the tiles it has not seen (the other hand and the boneyard together, in tile-set order, so
-// that it cannot tell which is where). A copy: it does not change with the match.
+// see, and the tiles it has not seen (the other hand and the boneyard together, in pip order, so that
+// it cannot tell which is where). A copy: it does not change with the match.
 struct SeenTable {
     Owner side = Owner::Player1;
     Owner turn = Owner::Player1;

@@ -8,7 +8,7 @@ namespace VornTemplates::Domino::View {
 
 void BoneyardView::Awake() {
     _canTakeTiles = true;
-    Model::ServiceLocator::Instance().Set<IBoneyardView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IBoneyardView>(this);
 }
 
 void BoneyardView::SetAllowTakeTiles(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/IBoneyardView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 
 namespace VornTemplates::Domino::View {
@@ -26,6 +27,8 @@ public:
 
 private:
     bool _canTakeTiles = true;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -16,7 +16,7 @@ constexpr float kPopFrom = 0.6f;
 }  // namespace
 
 void GameEndView::Awake() {
-    Model::ServiceLocator::Instance().Set<IGameEndView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IGameEndView>(this);
 }
 
 void GameEndView::Update() {

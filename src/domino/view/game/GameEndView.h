@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domino/controller/interfaces/IGameEndView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -41,6 +42,8 @@ private:
 
     float _left = 0.0f;
     Engine::TweenHandle _pop;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -14,7 +14,7 @@ void MovementAssistantView::Awake() {
     _timeToShowAssistant = _settings.AssistantSecsShow;
     _timeToHideShowedHelp = _settings.AssistantSecsHide;
     _showPredictMovement = _settings.ActiveAssistant;
-    Model::ServiceLocator::Instance().Set<IMovementAssistant>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IMovementAssistant>(this);
 }
 
 void MovementAssistantView::Start() {

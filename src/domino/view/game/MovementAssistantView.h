@@ -2,6 +2,7 @@
 
 #include "domino/controller/DominoSettings.h"
 #include "domino/controller/interfaces/IMovementAssistant.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -54,6 +55,8 @@ private:
     Engine::RoutineHandle _timer;
     Engine::Node* _targetTile = nullptr;
     bool _helpIsActive = false;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -38,7 +38,7 @@ bool Sideways(const Controller::TileMovementValidation& join) {
 }  // namespace
 
 void PlayFeedbackView::Awake() {
-    Model::ServiceLocator::Instance().Set<IPlayFeedbackView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IPlayFeedbackView>(this);
 }
 
 void PlayFeedbackView::Update() {

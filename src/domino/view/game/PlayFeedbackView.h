@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domino/controller/interfaces/IPlayFeedbackView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -66,6 +67,8 @@ private:
     std::vector<Controller::TileMovementValidation> _choices;
     bool _hasPendingJoin = false;
     Controller::TileMovementValidation _pendingJoin = Controller::TileMovementValidation::Rejected();
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -15,7 +15,7 @@ constexpr float kHoldTime = 1.0f;
 }  // namespace
 
 void Player2InfoView::Awake() {
-    Model::ServiceLocator::Instance().Set<IPlayer2ViewInfo>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IPlayer2ViewInfo>(this);
     Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domino/controller/interfaces/IPlayer2ViewInfo.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -30,6 +31,8 @@ private:
 
     Engine::TweenHandle _tween;
     bool _shown = false;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

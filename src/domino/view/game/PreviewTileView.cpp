@@ -6,7 +6,7 @@
 namespace VornTemplates::Domino::View {
 
 void PreviewTileView::Awake() {
-    Model::ServiceLocator::Instance().Set<IPreviewTileView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IPreviewTileView>(this);
 }
 
 IPreviewTileView& PreviewTileView::SetPosition(Engine::Vector3 position) {

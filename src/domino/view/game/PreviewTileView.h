@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/IPreviewTileView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 
 namespace VornTemplates::Domino::View {
@@ -15,6 +16,10 @@ public:
     IPreviewTileView& SetEuler(Engine::Vector3 euler) override;
     // Parks the highlight well away from anything the camera shows.
     void Hide() override;
+
+private:
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -40,7 +40,7 @@ Engine::RectTransform* RectOf(const AnimatedTextView* label) {
 }  // namespace
 
 void ScoreView::Awake() {
-    Model::ServiceLocator::Instance().Set<IScoreView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IScoreView>(this);
 }
 
 const ScoreView::ScoreViewData* ScoreView::GetTargetText(Model::Owner owner) const {

@@ -6,6 +6,7 @@
 
 #include "domino/controller/interfaces/IScoreView.h"
 #include "domino/model/Owner.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -68,6 +69,8 @@ private:
     // Counts the resets: a flight or a delayed total started before the last reset belongs to a match
     // that is over, and must not write its numbers over the fresh zeros.
     int _resets = 0;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

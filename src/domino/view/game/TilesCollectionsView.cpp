@@ -16,7 +16,7 @@
 namespace VornTemplates::Domino::View {
 
 void TilesCollectionsView::Awake() {
-    Model::ServiceLocator::Instance().Set<ITilesUICollectionsView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITilesUICollectionsView>(this);
 }
 
 std::vector<Engine::Node*> TilesCollectionsView::NodesOf(const Views& views) {

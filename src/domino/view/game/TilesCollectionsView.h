@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "domino/controller/interfaces/ITilesUICollectionsView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/routine/Routine.h"
@@ -86,6 +87,8 @@ private:
     Views _tilesUIPlayer2;
     Views _movementsDone;
     Engine::Vector2 _size;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

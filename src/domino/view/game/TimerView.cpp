@@ -10,7 +10,7 @@
 namespace VornTemplates::Domino::View {
 
 void TimerView::Awake() {
-    Model::ServiceLocator::Instance().Set<ITimerView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITimerView>(this);
 }
 
 float TimerView::FillAmount() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domino/controller/interfaces/ITimerView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
@@ -40,6 +41,8 @@ private:
     bool _runningOut = false;
     Engine::Color _normalColor;
     Engine::TweenHandle _pulse;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::View {
 
 void TurnControllerView::Awake() {
-    Model::ServiceLocator::Instance().Set<ITurnControllerView>(this);
+    _registration = Model::ServiceLocator::Instance().Register<ITurnControllerView>(this);
 }
 
 void TurnControllerView::SetTurn(Model::Owner turnOwner) {

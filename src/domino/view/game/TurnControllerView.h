@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domino/controller/interfaces/ITurnControllerView.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
@@ -26,6 +27,10 @@ public:
 
     // A value that is neither player leaves both sides waiting.
     void SetTurn(Model::Owner turnOwner) override;
+
+private:
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View

@@ -1,6 +1,7 @@
 #include "domino/view/general/AnimatedButtonView.h"
 
 #include "domino/controller/TweenExtensions.h"
+#include "domino/view/general/InterfaceSounds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ void AnimatedButtonView::OnPointerExit(const Engine::PointerEventData& /*eventDa
 // The plain button's own click is bypassed on purpose: the listeners run from the delayed press,
 // whether or not the button is interactable at that moment.
 void AnimatedButtonView::OnPointerClick(const Engine::PointerEventData& /*eventData*/) {
+    InterfaceSounds::Play(InterfaceSounds::Kind::Button);
     KillTweens();
     _tweenClick = Animate(_dataOnPointerClick);
     _pressRoutine.Stop();

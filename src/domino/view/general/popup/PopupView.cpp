@@ -2,6 +2,7 @@
 
 #include "domino/controller/TweenExtensions.h"
 #include "domino/view/general/AnimatedButtonView.h"
+#include "domino/view/general/InterfaceSounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CancelControl.h"
@@ -35,6 +36,7 @@ IPopup& PopupView::Open() {
         return *this;
     }
     _popupRoot->SetActive(true);
+    InterfaceSounds::Play(InterfaceSounds::Kind::Popup);
     // Buttons and texts set just before opening are measured now, not a frame late.
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_popupRoot);
     _tweenOpen = TweenExtensions::DOScale(_popupRoot, Engine::Vector3::One(), _timeOpenClose, _easeOpenClose,

@@ -7,7 +7,7 @@
 namespace VornTemplates::Domino::View {
 
 void PopupsViewHandler::Awake() {
-    Model::ServiceLocator::Instance().Set<IPopupHandler>(this);
+    _registration = Model::ServiceLocator::Instance().Register<IPopupHandler>(this);
 }
 
 Engine::Task<IPopup*> PopupsViewHandler::RequestPopupAsync(int id) {

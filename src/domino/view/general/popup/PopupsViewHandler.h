@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "domino/controller/interfaces/IPopupHandler.h"
+#include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
@@ -32,6 +33,8 @@ private:
     IPopup* Stored(int id) const;
 
     std::map<int, Entry> _popupDict;
+    // Under its interface in the service registry while this lives.
+    Model::Registration _registration;
 };
 
 }  // namespace VornTemplates::Domino::View
