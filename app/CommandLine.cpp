@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "domino/model/match/Rules.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -15,6 +16,10 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* last = text.data() + text.size();
     auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last;
+}
+
+bool ParseNumber(const std::string& text, float& out) {
+    return Engine::ParseFloat(text, out);
 }
 
 bool IsWithin(float value, float lowest, float highest) {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,8 +27,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/DeviceVibrator.h"
 #include "engine/platform/FilePreferenceStore.h"
-#include "engine/platform/GamepadVibrator.h"
+#include "engine/platform/MainLoopDriver.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceAutosave.h"
@@ -230,8 +231,9 @@ int main(int argc, char** argv) {
     }
     // With a window the game's sounds are synthesised while it opens and the first screen is built;
     // a sound asked for before then is made at once (only the music waits to be made). Without a spare
-    // thread each is made on first use. Headless runs are heard by nobody and make none.
-    std::jthread clipSynthesis;
+    // thread (a browser page has none) each is made on first use. Headless runs are heard by nobody and
+    // make none. The program's end waits for the thread.
+    std::future<void> clipSynthesis;
     if (!line->headless) {
         clipSynthesis = Controller::ClipSynthesizer::MakeAhead();
     }
@@ -303,8 +305,9 @@ int main(int argc, char** argv) {
         platform.Use(std::move(desktop));
         // The device opens on a thread of its own: waiting for it must not delay the first picture.
         Engine::AudioSystem::Current().OpenDeviceInBackground();
-        // A gamepad that can rumble gives the vibration feedback a phone would.
-        Engine::Vibrators::Install(std::make_unique<Engine::GamepadVibrator>());
+        // The machine's own vibration: a gamepad that can rumble on the desktop, the browser's where
+        // it has one.
+        Engine::Vibrators::Install(Engine::MakeDeviceVibrator());
     }
     Engine::Preferences::Install(std::move(preferences));
     // Only matches the player plays go into their record: never a headless or a bot run, even one
@@ -354,15 +357,18 @@ int main(int argc, char** argv) {
         std::printf("renderer %s\n", platform.Backend().RendererDescription().c_str());
         ReportStartFrames(renderer, runtime.Scenes(), settings.sceneName);
     }
-    const std::int64_t frames = loop.Run();
-    if (line->printStartupTime) {
-        std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
-                    static_cast<unsigned long long>(renderer.PresentedFrames()));
-        std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
-    }
-
-    if (bot != nullptr) {
-        PrintTotals(bot->Result());
-    }
-    return line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
+    int exitCode = 0;
+    // In a browser page this returns at once and `finished` runs from the loop's last frame.
+    Engine::RunMainLoop(loop, [&](std::int64_t frames) {
+        if (line->printStartupTime) {
+            std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
+                        static_cast<unsigned long long>(renderer.PresentedFrames()));
+            std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
+        }
+        if (bot != nullptr) {
+            PrintTotals(bot->Result());
+        }
+        exitCode = line->screenshot.empty() || SaveScreenshot(line->screenshot, platform.Backend()) ? 0 : 1;
+    });
+    return exitCode;
 }

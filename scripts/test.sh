@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (each test on its own, then
-# each binary whole in a shuffled order), then the whole suite again built with the address, leak and
-# undefined-behaviour sanitizers (build-sanitize/, no benchmarks), then the fuzz targets over their
-# seed inputs and briefly on new ones (FUZZ_SECONDS each, 20 by default; 0 skips fuzzing but not the
-# replay). Window tests get a virtual display.
+# each binary whole in a shuffled order), the browser build in headless Chromium, then the whole suite
+# again built with the address, leak and undefined-behaviour sanitizers (build-sanitize/, no
+# benchmarks), then the fuzz targets over their seed inputs and briefly on new ones (FUZZ_SECONDS each,
+# 20 by default; 0 skips fuzzing but not the replay). Window tests get a virtual display.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
@@ -44,6 +44,10 @@ for binary in engine_tests domino_tests integration_tests e2e_tests; do
     exit 1
   }
 done
+
+# The same game built to WebAssembly, played in headless Chromium (its libraries are built once per
+# machine into a cache; see scripts/web.sh).
+"$root/scripts/web-test.sh"
 
 echo "test: the suite again under the address, leak and undefined-behaviour sanitizers"
 # Warnings are the normal build's business: with the sanitizers' instrumentation GCC warns falsely

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/JsonFile.h"
+#include "engine/platform/PemCertificates.h"
 #include "engine/platform/WebAddress.h"
 
 namespace {
@@ -50,6 +52,21 @@ std::string File(Engine::JsonFieldReader& read, const char* name, const std::fil
         return {};
     }
     return path.lexically_normal().string();
+}
+
+// A CA bundle is read and checked here, at load: a file that holds no well-formed certificate would
+// otherwise only make every request fail later.
+std::string CaFile(Engine::JsonFieldReader& read, const char* name, const std::filesystem::path& folder) {
+    std::string path = File(read, name, folder);
+    if (read.Failed() || path.empty()) {
+        return path;
+    }
+    const Engine::DataFileRead file = Engine::DataFile::Read(path, AppSettingsLoader::kMaximumCaFileBytes);
+    if (file.status != Engine::DataFileStatus::Read || Engine::PemCertificates::Count(file.text) == 0) {
+        read.Fail(name, "empty or a file of PEM certificates (" + path + " holds none that is well formed)");
+        return {};
+    }
+    return path;
 }
 
 std::vector<std::string> Regions(Engine::JsonFieldReader& read, const char* name) {
@@ -120,7 +137,7 @@ Result AppSettingsLoader::Load(const std::string& path) {
     settings.partnerHost =
         read.Text("partnerHost", IsHostOrEmpty, "empty or a server name with an optional port (host:443)");
     settings.partnerKeyFile = File(read, "partnerKeyFile", folder);
-    settings.partnerCaFile = File(read, "partnerCaFile", folder);
+    settings.partnerCaFile = CaFile(read, "partnerCaFile", folder);
     settings.partnerConnectTimeout =
         read.Number("partnerConnectTimeout", 0.0, 600.0, true, "a number of seconds above 0, at most 600");
     settings.partnerTotalTimeout =

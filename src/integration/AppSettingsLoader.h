@@ -12,6 +12,8 @@ class AppSettingsLoader {
 public:
     static constexpr const char* kFile = "app_settings.json";
     static constexpr std::size_t kMaximumIdLength = 256;
+    // A CA bundle larger than this is no bundle a partner would send.
+    static constexpr std::size_t kMaximumCaFileBytes = std::size_t{1} << 20;
 
     static VornTemplates::Domino::Controller::LoadResult<AppSettings> Load(const std::string& path);
 };

@@ -14,6 +14,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HttpService.h"
 #include "engine/platform/RsaPublicKey.h"
+#include "engine/platform/SecureNetworkLibrary.h"
 #include "engine/platform/WallClock.h"
 #include "engine/routine/Task.h"
 #include "engine/tween/Tween.h"
@@ -109,6 +110,10 @@ bool ManagerRaveloTime::LoadPartnerSettings() {
     state.url.clear();
     state.publicKey.clear();
     state.slug = settings.gameName;
+    if (!Engine::SecureNetworkLibrary::Available()) {
+        Engine::Log::Info("Reward partner off: this build has no secure network (HTTPS and RSA)");
+        return false;
+    }
     if (settings.partnerHost.empty()) {
         Engine::Log::Info("Reward partner off: no partner host is configured");
         return false;

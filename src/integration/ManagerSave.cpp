@@ -80,6 +80,11 @@ bool KeepsShape(std::string_view text, std::size_t maximumLength) {
     });
 }
 
+// Whether the key holds a text: a read of anything else gives back the default, whichever it is.
+bool HoldsText(const Engine::IPreferenceStore& store, const std::string& key) {
+    return store.GetString(key, "\x01") != "\x01" || store.GetString(key, "\x02") != "\x02";
+}
+
 // The saved variables as this run of the game holds them; a new runtime (a new launch) reads the store
 // again.
 struct SaveMemory final : Engine::RuntimeExtension {
@@ -122,7 +127,12 @@ void ManagerSave::Init() {
         return;
     }
     Engine::IPreferenceStore& store = Engine::Preferences::Store();
-    if (store.HasKey(kSaveKey)) {
+    if (store.HasKey(kSaveKey) && !HoldsText(store, kSaveKey)) {
+        // Stored as something else than a text (a hand-edited file): the saved variables start empty,
+        // and the file as it was is kept aside before the next save replaces the value.
+        Engine::Log::Error("ManagerSave: the stored MavoSav is not a text; the saved variables start empty");
+        store.KeepCopyAside("holds a MavoSav that is not a text");
+    } else if (store.HasKey(kSaveKey)) {
         Engine::Log::Info("MavoSav found, Loading");
         Memory().saveString = store.GetString(kSaveKey);
         Memory().playerVars = SaveStringToPlayerVars();

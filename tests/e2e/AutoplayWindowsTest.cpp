@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "support/DominoProcess.h"
+#include "support/TestTempPath.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ nlohmann::json Stored(const std::string& text) {
 // The bot on a data folder that a player first used on an earlier day, as a partner player one minute
 // short of the 20-minute invitation, with a review page configured: both windows come during the run.
 TEST(AutoplayWindowsTest, TheBotAnswersEveryWindowAndTheRunEnds) {
-    const fs::path root =
-        fs::temp_directory_path() / ("domino-autoplay-windows-" + std::to_string(::getpid()));
+    const fs::path root = TestTempPath("data-folder");
     fs::remove_all(root);
     fs::create_directories(root / "data");
     fs::copy(DOMINO_TEST_ASSET_DIR, root / "assets", fs::copy_options::recursive);

@@ -12,6 +12,7 @@
 #include "integration/Settings.h"
 #include "scenes/ServiceObjects.h"
 #include "support/EngineFixture.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -119,10 +120,14 @@ TEST_F(AppSettingsTest, EachBadFieldStopsLoadingWithOneMessageNamingTheFileAndTh
         {"consentRegions", {"fr"}},
         {"partnerKeyFile", "missing.pem"},
         {"partnerCaFile", 3},
+        {"partnerCaFile", "garbage.pem"},
+        {"partnerCaFile", "cut.pem"},
         {"partnerStoreHost", "https://store.example"},
         {"remoteConfigFile", "missing.json"},
         {"remoteConfigUrl", "http://config.example/remote.json"},
     };
+    std::ofstream(dir / "garbage.pem") << "not a certificate at all\n";
+    std::ofstream(dir / "cut.pem") << "-----BEGIN CERTIFICATE-----\nMIIBIjANBgkqhkiG9w0BAQEFAAOC\n";
     for (const Case& c : cases) {
         Json doc = base;
         doc[c.field] = c.value;
@@ -145,6 +150,14 @@ TEST_F(AppSettingsTest, EachBadFieldStopsLoadingWithOneMessageNamingTheFileAndTh
               std::string::npos);
     EXPECT_NE(AppSettingsLoader::Load(Write(Json::array())).Error().find("must hold one object"),
               std::string::npos);
+}
+
+TEST_F(AppSettingsTest, ACaFileOfRealCertificatesLoads) {
+    Json doc = base;
+    doc["partnerCaFile"] = TestCertificates::Shared().caFile.string();
+    const auto loaded = AppSettingsLoader::Load(Write(doc));
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_EQ(loaded.Value().partnerCaFile, TestCertificates::Shared().caFile.string());
 }
 
 TEST_F(AppSettingsTest, RestrictedUnitsFallBackToTheUnrestrictedOnesOfTheSameFormat) {

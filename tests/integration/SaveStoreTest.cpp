@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -113,6 +114,30 @@ TEST_F(SaveStoreTest, TheLoadLogShowsSavedTextEscapedAndShort) {
     EXPECT_TRUE(sawEscaped);
     EXPECT_EQ(ManagerSave::GetString("long", ""), std::string(3000, 'v'))
         << "what is logged short loads whole";
+}
+
+TEST_F(SaveStoreTest, AMavoSavOfAnotherTypeIsKeptAsideBeforeItIsReplaced) {
+    Engine::Preferences::Store().SetInt(ManagerSave::kSaveKey, 7);
+    Engine::Preferences::Store().SetString("ConsentChoice", "kept");
+    ASSERT_TRUE(Engine::Preferences::Store().Save());
+    std::ifstream original(prefsFile);
+    const std::string before((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    Relaunch();
+    ManagerSave::Init();
+    EXPECT_TRUE(ManagerSave::PlayerVars().empty());
+    ManagerSave::SetBool("cookie", true, true);
+    EXPECT_EQ(StoredSaveString(), "cookie::t") << "the next save writes the variables as text";
+
+    std::string copied;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename().string().starts_with("preferences.json.bad-")) {
+            std::ifstream in(entry.path());
+            copied.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    EXPECT_EQ(copied, before) << "the file as it was, kept beside the store";
+    EXPECT_EQ(Engine::Preferences::Store().GetString("ConsentChoice"), "kept")
+        << "the other keys stay in use";
 }
 
 TEST_F(SaveStoreTest, ValuesReadTheWayTheStoredFormsSay) {

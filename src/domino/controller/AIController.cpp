@@ -9,6 +9,7 @@
 #include "domino/controller/DifficultySetting.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IDominoTileView.h"
+#include "domino/controller/interfaces/ITimer.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMove.h"
 #include "domino/controller/tile/TileMovementValidation.h"
@@ -62,7 +63,16 @@ Engine::Routine AIController::ThinkAhead(float time) {
         ThinkFor(kThinkSliceSeconds);
         co_await Engine::NextFrame{};
     }
+    while (CountdownHeld()) {
+        co_await Engine::NextFrame{};
+    }
     MakeMove();
+}
+
+// A window in front of the match (the settings) holds its countdown; the computer's move waits with it.
+bool AIController::CountdownHeld() {
+    const ITimer* timer = DependencyCache::Timer();
+    return timer != nullptr && timer->IsTimerPaused();
 }
 
 AIController::Position AIController::PositionOf(const Model::Match& match) {
@@ -139,6 +149,9 @@ bool AIController::PlayThought() {
 
 Engine::Routine AIController::WaitForMove(float time) {
     co_await Engine::WaitForSeconds{time};
+    while (CountdownHeld()) {
+        co_await Engine::NextFrame{};
+    }
     MakeMove();
 }
 

@@ -34,6 +34,8 @@ public:
     void StartMoveLogic() override;
 
     Engine::Routine WaitForMove(float time);
+
+    static bool CountdownHeld();
     void MakeMove();
     bool TrySetPiece(const std::vector<DominoTileWorld*>& openTokensOnBoard, DominoTileWorld* tokenAICheck);
     bool TrySetAnyPossibleMove(const std::vector<DominoTileWorld*>& openTokensOnBoard);

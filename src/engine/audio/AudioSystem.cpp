@@ -6,6 +6,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadSupport.h"
 
 namespace Engine {
 
@@ -44,6 +45,11 @@ void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
 }
 
 void AudioSystem::OpenDeviceInBackground() {
+    // A build without threads (a browser page) opens it here; the page's audio needs no wait.
+    if constexpr (!kCanStartThreads) {
+        OpenDevice();
+        return;
+    }
     UseBackend(
         std::make_unique<DeferredAudioDevice>([](std::string& error) -> std::unique_ptr<IAudioBackend> {
             return SdlAudioBackend::OpenOnWorkerThread(error);

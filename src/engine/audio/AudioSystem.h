@@ -35,7 +35,8 @@ public:
     // silently on the recorder; returns whether sound is now real.
     bool OpenDevice();
     // Switches to the sound device opened on a thread of its own (see DeferredAudioDevice): the game
-    // goes on at once and is heard as soon as the device is there.
+    // goes on at once and is heard as soon as the device is there. A build without threads opens it at
+    // once instead.
     void OpenDeviceInBackground();
 
 private:

@@ -13,20 +13,10 @@ MainLoop::MainLoop(Runtime& runtime, MainLoopOptions options, ManualClock* manua
     : _runtime(runtime), _options(options), _manualClock(manualClock) {}
 
 std::int64_t MainLoop::Run() {
-    std::int64_t frames = 0;
     double due = -1.0;
-    while (!_runtime.QuitRequested() && (_options.maxFrames < 0 || frames < _options.maxFrames)) {
-        if (_manualClock != nullptr) {
-            _manualClock->Advance(_options.manualFrameSeconds);
-        }
-        const double frameStart = _runtime.Clock().Now();
-        if (_manualClock != nullptr && _options.skipIdleFrames) {
-            _runtime.RunFrameUnlessIdle();
-        } else {
-            _runtime.RunFrame();
-        }
-        ++frames;
-        if (_stopWhen && _stopWhen()) {
+    while (!Finished()) {
+        const double frameStart = RunOneFrame();
+        if (_stopped) {
             break;
         }
         if (_manualClock == nullptr && _runtime.Clock().IsRealTime() && Time::TargetFrameRate() > 0) {
@@ -41,7 +31,34 @@ std::int64_t MainLoop::Run() {
             WaitUntil(frameStart, due, interval);
         }
     }
-    return frames;
+    return _frames;
+}
+
+bool MainLoop::Step() {
+    if (Finished()) {
+        return false;
+    }
+    RunOneFrame();
+    return !Finished();
+}
+
+bool MainLoop::Finished() const {
+    return _stopped || _runtime.QuitRequested() || (_options.maxFrames >= 0 && _frames >= _options.maxFrames);
+}
+
+double MainLoop::RunOneFrame() {
+    if (_manualClock != nullptr) {
+        _manualClock->Advance(_options.manualFrameSeconds);
+    }
+    const double frameStart = _runtime.Clock().Now();
+    if (_manualClock != nullptr && _options.skipIdleFrames) {
+        _runtime.RunFrameUnlessIdle();
+    } else {
+        _runtime.RunFrame();
+    }
+    ++_frames;
+    _stopped = _stopWhen && _stopWhen();
+    return frameStart;
 }
 
 void MainLoop::WaitUntil(double frameStart, double due, double interval) {

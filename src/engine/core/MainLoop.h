@@ -29,8 +29,16 @@ public:
 
     MainLoop(Runtime& runtime, MainLoopOptions options, ManualClock* manualClock = nullptr);
 
-    // Returns the number of frames run.
+    // Runs frames until the loop is over; returns the number of frames run.
     std::int64_t Run();
+    // Runs one frame with no wait after it, for a host that calls it when a frame is due (a browser
+    // page); false once the loop is over, before or after that frame.
+    bool Step();
+    // True once a quit was asked for, the frame limit reached or the stop condition met.
+    bool Finished() const;
+    std::int64_t Frames() const { return _frames; }
+    // Whether the frames run on the manual clock (they then need no pacing).
+    bool Manual() const { return _manualClock != nullptr; }
     // Asked after every frame; returning true ends the loop.
     void StopWhen(std::function<bool()> condition) { _stopWhen = std::move(condition); }
     // Replaces the plain sleep between real-time frames (the window waits for its events instead).
@@ -39,6 +47,9 @@ public:
     std::int64_t Waits() const { return _waits; }
 
 private:
+    // One frame: the manual clock moved, the runtime's frame, the stop condition. Returns when the frame
+    // started.
+    double RunOneFrame();
     // Sleeps until `due` or, past half a frame, until input arrives.
     void WaitUntil(double frameStart, double due, double interval);
     void Sleep(double seconds);
@@ -49,6 +60,8 @@ private:
     std::function<bool()> _stopWhen;
     Wait _wait;
     std::int64_t _waits = 0;
+    std::int64_t _frames = 0;
+    bool _stopped = false;
 };
 
 }  // namespace Engine

@@ -1,12 +1,16 @@
 #include "engine/core/Random.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/core/Runtime.h"
 
 namespace Engine {
 
 namespace {
+// Twice the generator's width, for the product below (a compiler extension, hence the keyword).
+__extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using): the keyword needs typedef
+
 std::mt19937_64& State() {
     return Runtime::Current().RandomGenerator();
 }
@@ -16,8 +20,24 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
     }
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(State());
+    // The generator's 64 bits mapped onto the range by multiplying and keeping the high half, drawing
+    // again in the rare case that would favour some values (Lemire's method). Written here rather than
+    // left to std::uniform_int_distribution, whose method differs from one standard library to the
+    // next, so that the desktop and the browser builds deal the same game for the same seed; the
+    // desktop's library uses this very method, so its games are what they were.
+    const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    std::mt19937_64& generator = State();
+    Wide product = static_cast<Wide>(generator()) * range;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < range) {
+        const std::uint64_t threshold = (0 - range) % range;
+        while (low < threshold) {
+            product = static_cast<Wide>(generator()) * range;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            static_cast<std::int64_t>(product >> 64));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

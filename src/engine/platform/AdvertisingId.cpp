@@ -87,6 +87,12 @@ std::string AdvertisingId::NewId() {
     std::array<unsigned char, 16> bytes{};
     // The kernel's random source, as a cryptographic generator would be seeded from; a call may be
     // interrupted or return fewer bytes, so it is asked until all are there.
+#ifdef __EMSCRIPTEN__
+    // A page has no kernel to ask: its random source is the browser's (crypto.getRandomValues).
+    if (getentropy(bytes.data(), bytes.size()) != 0) {
+        return {};
+    }
+#else
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
@@ -98,6 +104,7 @@ std::string AdvertisingId::NewId() {
         }
         filled += static_cast<std::size_t>(got);
     }
+#endif
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4: random
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);  // the standard variant
     std::array<char, kIdLength + 1> text{};

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Machine.h"
-#include "engine/platform/LinuxNetworkReachability.h"
+#include "engine/platform/SystemReachability.h"
 #include "engine/platform/ThrottledReachability.h"
 #include "engine/render/Screen.h"
 
@@ -72,9 +72,10 @@ bool Device::IsNetworkReachable() {
     if (machine != nullptr && machine->reachability) {
         return machine->reachability->IsReachable();
     }
-    // The kernel's routes, read at most once a second of real time whatever the game's clock does.
-    static ThrottledReachability kernel(std::make_unique<LinuxNetworkReachability>(), 1.0);
-    return kernel.IsReachable();
+    // The system's answer (the kernel's routes on Linux), read at most once a second of real time
+    // whatever the game's clock does.
+    static ThrottledReachability system(MakeSystemReachability(), 1.0);
+    return system.IsReachable();
 }
 
 void Device::InstallReachability(std::unique_ptr<INetworkReachability> reachability) {

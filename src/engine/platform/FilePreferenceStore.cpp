@@ -15,6 +15,7 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 #include "engine/platform/PosixFileOperations.h"
 
 namespace Engine {
@@ -124,14 +125,8 @@ bool FilePreferenceStore::KeepAside(const std::string& reason) {
         Log::Error(unreadable);
         return false;
     }
-    const std::string prefix = _file.filename().string() + ".bad-";
-    auto when = std::chrono::system_clock::now();
+    const std::filesystem::path copy = FreeBadCopyPath();
     std::error_code ec;
-    std::filesystem::path copy = _file.parent_path() / (prefix + UtcStamp(when));
-    while (std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found) {
-        when += std::chrono::microseconds(1);
-        copy = _file.parent_path() / (prefix + UtcStamp(when));
-    }
     std::filesystem::rename(_file, copy, ec);
     if (ec) {
         // Saving would destroy the only copy of what the player had.
@@ -141,6 +136,35 @@ bool FilePreferenceStore::KeepAside(const std::string& reason) {
         return false;
     }
     Log::Error(unreadable + ", kept as " + copy.string());
+    PruneBadCopies(copy);
+    return true;
+}
+
+std::filesystem::path FilePreferenceStore::FreeBadCopyPath() const {
+    const std::string prefix = _file.filename().string() + ".bad-";
+    auto when = std::chrono::system_clock::now();
+    std::error_code ec;
+    std::filesystem::path copy = _file.parent_path() / (prefix + UtcStamp(when));
+    while (std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found) {
+        when += std::chrono::microseconds(1);
+        copy = _file.parent_path() / (prefix + UtcStamp(when));
+    }
+    return copy;
+}
+
+bool FilePreferenceStore::KeepCopyAside(const std::string& reason) {
+    if (!_writes) {
+        return false;
+    }
+    const std::filesystem::path copy = FreeBadCopyPath();
+    std::error_code ec;
+    std::filesystem::copy_file(_file, copy, ec);
+    if (ec) {
+        Log::Error("Preferences file " + _file.string() + " " + reason + "; no copy could be kept (" +
+                   ec.message() + ")");
+        return false;
+    }
+    Log::Error("Preferences file " + _file.string() + " " + reason + "; a copy is kept as " + copy.string());
     PruneBadCopies(copy);
     return true;
 }
@@ -291,6 +315,7 @@ bool FilePreferenceStore::Save() {
         _failuresSinceLogged = 0;
     }
     _dirty = false;
+    PersistentStorage::Flush();
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
 
     bool Save() override;
+    // Copies the file to <name>.bad-<UTC time>, among the kept copies.
+    bool KeepCopyAside(const std::string& reason) override;
     const std::filesystem::path& File() const { return _file; }
     // False when this store never writes its file (read-only, or what is there may not be replaced).
     bool Writes() const { return _writes; }
@@ -61,6 +63,8 @@ private:
     void Load();
     // Moves the file aside; false (after logging why) when it could not be moved.
     bool KeepAside(const std::string& reason);
+    // A name for a kept copy that nothing has yet.
+    std::filesystem::path FreeBadCopyPath() const;
     void PruneBadCopies(const std::filesystem::path& justMade) const;
     bool WriteAll(int fd, const std::string& text);
     bool Fail(const std::string& reason);

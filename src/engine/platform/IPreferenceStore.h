@@ -22,6 +22,10 @@ public:
     virtual void DeleteAll() = 0;
     // Writes pending changes out; returns false (after logging) when that failed.
     virtual bool Save() = 0;
+    // Keeps a copy of what is stored now beside the store, for a value found in a form its reader
+    // cannot use (it is about to be replaced); false when there is nothing to copy or it failed. A
+    // store in memory has nothing to keep.
+    virtual bool KeepCopyAside(const std::string& /*reason*/) { return false; }
     // True after a change that no successful Save() has written yet.
     virtual bool HasUnsavedChanges() const = 0;
     // Moves on every change of a value (never back), so that what shows a value every frame can read

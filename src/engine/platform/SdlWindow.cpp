@@ -26,8 +26,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    window->_renderer = RendererChoice::Create(window->_window, options.vsync, options.rendererVariable,
-                                               window->_rendererReason);
+#ifdef __EMSCRIPTEN__
+    // The browser paces the page's frames itself; asking for vsync there would take the pacing away
+    // from the main loop's driver.
+    const bool vsync = false;
+#else
+    const bool vsync = options.vsync;
+#endif
+    window->_renderer =
+        RendererChoice::Create(window->_window, vsync, options.rendererVariable, window->_rendererReason);
     if (window->_renderer == nullptr) {
         error = SDL_GetError();
         return nullptr;

@@ -49,4 +49,8 @@ bool SecureNetworkLibrary::Loaded() {
     return loaded;
 }
 
+bool SecureNetworkLibrary::Available() {
+    return true;
+}
+
 }  // namespace Engine

@@ -14,6 +14,8 @@ public:
     static ISecureNetwork* Get(std::string& error);
     // Whether a load was tried (the game's start-up must not need it).
     static bool Loaded();
+    // Whether this build has the module at all (a browser page has none).
+    static bool Available();
 };
 
 }  // namespace Engine

@@ -18,4 +18,18 @@ std::vector<VibrationPulse> PulsesOf(const std::vector<std::int64_t>& pattern) {
     return pulses;
 }
 
+std::vector<std::int64_t> BrowserVibrationPattern(const std::vector<std::int64_t>& pattern) {
+    std::vector<std::int64_t> browser;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::int64_t duration = std::max<std::int64_t>(pattern[i], 0);
+        if (i > 0) {
+            browser.push_back(duration);
+        } else if (duration > 0) {
+            browser.push_back(0);
+            browser.push_back(duration);
+        }
+    }
+    return browser;
+}
+
 }  // namespace Engine

@@ -16,4 +16,8 @@ struct VibrationPulse {
 // negative durations are treated as 0; zero-length pulses are left out.
 std::vector<VibrationPulse> PulsesOf(const std::vector<std::int64_t>& pattern);
 
+// The same pattern as a browser's `navigator.vibrate` takes it, which starts with a buzz: on, off,
+// on ... durations. A leading pause becomes a buzz of 0 before it; negative durations are 0.
+std::vector<std::int64_t> BrowserVibrationPattern(const std::vector<std::int64_t>& pattern);
+
 }  // namespace Engine

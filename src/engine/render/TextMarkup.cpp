@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/HexDigit.h"
 
 namespace Engine {
@@ -163,8 +163,7 @@ std::vector<TextRun> TextMarkup::Parse(std::string_view markup) {
                 value.remove_suffix(2);
             }
             float size = 0.0f;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
-            if (ec == std::errc() && end == value.data() + value.size() && size > 0.0f) {
+            if (ParseFloat(value, size) && size > 0.0f) {
                 flush();
                 sizes.push_back(size);
             } else {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <mutex>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/ThreadSupport.h"
 
 namespace VornTemplates::Domino::Controller {
 using Engine::AudioClip;
@@ -498,10 +500,13 @@ void ClipSynthesizer::RegisterInto(Engine::AudioClipLibrary& library) {
     }
 }
 
-std::jthread ClipSynthesizer::MakeAhead() {
+std::future<void> ClipSynthesizer::MakeAhead() {
+    if constexpr (!Engine::kCanStartThreads) {
+        return {};
+    }
     MakingAhead().store(true);
     try {
-        return std::jthread([] { GameClips(); });
+        return std::async(std::launch::async, [] { GameClips(); });
     } catch (const std::system_error&) {
         MakingAhead().store(false);
         return {};

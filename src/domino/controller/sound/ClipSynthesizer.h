@@ -1,8 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -43,8 +43,9 @@ public:
     static void RegisterInto(Engine::AudioClipLibrary& library);
     // Makes every clip on a thread of its own, the music last, so that a clip asked for later is
     // usually made already (until it is, the library calls it not ready). Without a spare thread the
-    // returned thread is empty and each clip is made when it is first asked for.
-    static std::jthread MakeAhead();
+    // returned future is empty and each clip is made when it is first asked for. The future waits for
+    // the thread when it goes.
+    static std::future<void> MakeAhead();
 };
 
 }  // namespace VornTemplates::Domino::Controller
