@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "domino/controller/interfaces/IScoreView.h"
-#include "domino/model/Owner.h"
 #include "domino/model/Registration.h"
+#include "domino/model/match/Owner.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
