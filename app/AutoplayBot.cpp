@@ -100,8 +100,9 @@ void AutoplayBot::Update() {
     }
     _cooldown -= Engine::Time::DeltaTime();
     if (Finished()) {
-        // The run ends on the last match's end-of-match window, so a screenshot at exit shows it.
-        _quitWait += Engine::Time::DeltaTime();
+        // The run ends on the last match's end-of-match window, so a screenshot at exit shows it. The
+        // window waits for the last points on real time, so the wait for it runs on real time too.
+        _quitWait += Engine::Time::UnscaledDeltaTime();
         if (OpenPopup() != nullptr || _quitWait > kQuitWait) {
             Engine::Runtime::Current().RequestQuit();
         }

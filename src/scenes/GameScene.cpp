@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include "domino/controller/DominoController.h"
+#include "domino/view/game/GameEndView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,7 @@
 namespace Scenes {
 
 namespace Controller = VornTemplates::Domino::Controller;
+namespace View = VornTemplates::Domino::View;
 
 namespace {
 void Build(const Controller::GameContent& content, GameSceneOptions options) {
@@ -29,6 +32,10 @@ void Build(const Controller::GameContent& content, GameSceneOptions options) {
     parts.canvas->AddComponent<Engine::Canvas>();
     BuildHud(parts);
     BuildHands(parts, content);
+    // A tap on the table while a game's end holds deals the next game at once.
+    if (auto* moment = parts.canvas->FindChild("GameEnd")->GetComponent<View::GameEndView>()) {
+        moment->onTap = [match] { match->SkipGameEndHold(); };
+    }
     BuildMenus(parts, match, options.cheats);
     BuildAds(parts);
     BuildKeyboard(parts);

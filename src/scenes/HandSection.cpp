@@ -15,6 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/ClickCatcher.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -177,6 +178,12 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     // The end of a game: a banner over the table, and the computer's tiles turned face up.
     Engine::Node* endNode = UiFactory::Empty(canvas, "GameEnd", Placement::Fill());
     auto* moment = endNode->AddComponent<View::GameEndView>();
+    // Clear, over the table and the hands: while the end holds a tap anywhere goes on to the next deal.
+    Engine::Image* endCatcher = UiFactory::Panel(endNode, "GameEndCatcher", Placement::Fill(),
+                                                 Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, "white");
+    endCatcher->GetNode()->AddComponent<Engine::ClickCatcher>();
+    endCatcher->GetNode()->SetActive(false);
+    moment->_catcher = endCatcher->GetNode();
     Engine::Image* banner = UiFactory::Panel(endNode, "GameEndBanner",
                                              Placement::At(0.5f, 0.5f, {0.0f, 260.0f}, {900.0f, 170.0f}),
                                              Palette::kPanel.WithAlpha(1.0f));

@@ -119,12 +119,13 @@ void BuildHud(GameSceneParts& parts) {
     counters->AddComponent<BannerClearance>();
     auto* statistics = counters->AddComponent<View::DominoStatisticsView>();
     const Engine::Color dim = Palette::kIvory.WithAlpha(0.75f);
+    // Board and boneyard counts share the left; the longer open-tile count takes the right.
     statistics->textBoard = UiFactory::Label(
-        counters, "Board", Placement::At(0.5f, 0.5f, {-320.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+        counters, "Board", Placement::At(0.5f, 0.5f, {-390.0f, 0.0f}, {220.0f, 50.0f}), "", 32.0f, dim);
     statistics->textBoneyard = UiFactory::Label(
-        counters, "Boneyard", Placement::At(0.5f, 0.5f, {0.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+        counters, "Boneyard", Placement::At(0.5f, 0.5f, {-150.0f, 0.0f}, {250.0f, 50.0f}), "", 32.0f, dim);
     statistics->_openCountTXT = UiFactory::Label(
-        counters, "Opens", Placement::At(0.5f, 0.5f, {320.0f, 0.0f}, {300.0f, 50.0f}), "", 34.0f, dim);
+        counters, "Opens", Placement::At(0.5f, 0.5f, {245.0f, 0.0f}, {500.0f, 50.0f}), "", 32.0f, dim);
 
     // Points fly from the scoring tiles into the mover's total.
     Engine::Node* flights = UiFactory::Empty(parts.canvas, "ScoreView", Placement::Fill());

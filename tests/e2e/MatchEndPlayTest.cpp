@@ -35,7 +35,8 @@ protected:
 TEST_F(MatchEndPlayTest, NothingMovesBehindTheVictoryPopup) {
     Match()->Score().AddPoints(Owner::Player1, 101);
     ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
-    StepSeconds(1.0, kFrame);
+    // The winning tile lands and its points show before the window opens.
+    StepSeconds(2.0, kFrame);
     VornTemplates::Domino::View::PopupView* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_textTitle->GetText(), "Victory!");
@@ -58,7 +59,7 @@ TEST_F(MatchEndPlayTest, ARunOutCountdownStopsAComputerThatWasThinking) {
     const std::size_t hand = ComputerHand();
     // The countdown reaching zero while the computer is still thinking.
     Match()->OnGameTimeEnd();
-    StepSeconds(1.5, kFrame);
+    StepSeconds(2.5, kFrame);
     ASSERT_NE(OpenPopup(), nullptr);
 
     StepSeconds(8.0, kFrame);

@@ -111,7 +111,8 @@ protected:
             VornTemplates::Domino::Controller::DependencyCache::DominoController());
         ASSERT_NE(match, nullptr);
         match->WinMatch(winner);
-        StepSeconds(1.0, kFrame);
+        // The end window opens once the last points show.
+        StepSeconds(2.0, kFrame);
     }
 
     // The end window's "Play again", while one is open.

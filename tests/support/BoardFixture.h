@@ -7,7 +7,7 @@
 #include "domino/controller/tile/TileCollections.h"
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/DominoTileModel.h"
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector3.h"
 #include "support/GameFixture.h"
 

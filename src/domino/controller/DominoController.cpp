@@ -9,6 +9,7 @@
 #include "domino/controller/DifficultySetting.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IGameEndView.h"
+#include "domino/controller/interfaces/IScoreView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,9 @@ struct InterstitialHook final : Engine::RuntimeExtension {
     std::function<void()> request;
 };
 
-constexpr const char* kBlockedGameCall = "BlockedGame";
+constexpr const char* kGameEndCall = "GameEnd";
+// The longest a tile's slide can take (a tile record's bound): the end window never waits longer for it.
+constexpr float kLongestSlide = 10.0f;
 constexpr const char* kPlayAgain = "Play again";
 // What every tile left in the other hand is worth to the player who dominoes.
 constexpr int kDominoPointsPerTile = 5;
@@ -54,6 +57,9 @@ void CloseBoneyard() {
 // The hand view and the camera forget the game that is being put away.
 void ClearTableViews() {
     CloseBoneyard();
+    if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
+        moment->Hide();
+    }
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->ResetTiles();
     }
@@ -315,7 +321,7 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 
 void DominoController::CheckBlockedHuman() {
     if (!_gameRunning || CurrentTurn() != Owner::Player1 || !_match.Boneyard().empty() ||
-        _match.CanPlay(Owner::Player1) || IsInvoking(kBlockedGameCall)) {
+        _match.CanPlay(Owner::Player1) || IsInvoking(kGameEndCall)) {
         return;
     }
     Engine::Log::Info("Not more pieces");
@@ -323,13 +329,26 @@ void DominoController::CheckBlockedHuman() {
 }
 
 void DominoController::EndBlockedGame() {
-    if (!_gameRunning || _endShown || IsInvoking(kBlockedGameCall)) {
+    if (!_gameRunning || _endShown || IsInvoking(kGameEndCall)) {
         return;
     }
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
         moment->ShowBlocked();
     }
-    Invoke(kBlockedGameCall, kBlockedGamePause, [this] { ResetGame(); });
+    DealAfterGameEnd();
+}
+
+void DominoController::DealAfterGameEnd() {
+    if (!_gameRunning || _endShown || IsInvoking(kGameEndCall)) {
+        return;
+    }
+    Invoke(kGameEndCall, kGameEndHold, [this] { ResetGame(); });
+}
+
+void DominoController::SkipGameEndHold() {
+    if (IsInvoking(kGameEndCall)) {
+        ResetGame();
+    }
 }
 
 void DominoController::Domino(Owner owner) {
@@ -362,7 +381,7 @@ void DominoController::ResetGame() {
     if (!_gameRunning || _endShown) {
         return;
     }
-    CancelInvoke(kBlockedGameCall);
+    CancelInvoke(kGameEndCall);
     RequestInterstitial();
     // A game put away blocked ends without points. One put away for another reason (a match ended,
     // the player asked for a new deal) is refused as a block; the deal below replaces it anyway.
@@ -392,7 +411,7 @@ void DominoController::StopDominoEarly() {
     _endShown = false;
     // Nothing of the abandoned match may come back later: no bonus count, no end popup, no deal.
     StopAllRoutines();
-    CancelInvoke(kBlockedGameCall);
+    CancelInvoke(kGameEndCall);
     if (ITimer* timer = DependencyCache::Timer()) {
         timer->StopTimer();
     }
@@ -416,7 +435,7 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
         return;
     }
     _endShown = true;
-    CancelInvoke(kBlockedGameCall);
+    CancelInvoke(kGameEndCall);
     // A bonus still counting stops where it is: its points are in the match already, and it must not
     // count on into the next match's score nor deal a game under the end window.
     _score.StopCounting();
@@ -440,6 +459,20 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
 }
 
 Engine::Routine DominoController::ShowEndPopup(std::string title, std::string description) {
+    // The last tile lands (the computer's is counted as it starts to slide) and its points fly into
+    // the scoreboard; the window opens over the board as it ended.
+    const DominoTileWorld* last =
+        tilesCollections.MovementsDone().empty() ? nullptr : tilesCollections.MovementsDone().back();
+    const std::weak_ptr<int> lastAlive = last != nullptr ? last->AliveToken() : std::weak_ptr<int>{};
+    for (double waited = 0.0; !lastAlive.expired() && last->IsSliding() && waited < kLongestSlide;
+         waited += Engine::Time::DeltaTime()) {
+        co_await Engine::NextFrame{};
+    }
+    const View::IScoreView* scores = DependencyCache::ScoreView();
+    while (scores != nullptr && scores->IsShowingPoints()) {
+        co_await Engine::NextFrame{};
+    }
+    co_await Engine::WaitForSecondsRealtime{kFinalScoreShown};
     View::IPopup* popup = co_await DependencyCache::RequestPopup(K_POPUP_WINLOSE);
     if (popup != nullptr) {
         std::weak_ptr<int> alive = AliveToken();
@@ -455,11 +488,12 @@ Engine::Routine DominoController::ShowEndPopup(std::string title, std::string de
                 kPlayAgain)
             .Open();
     }
-    _score.ResetPoints();
 }
 
 void DominoController::AnswerEndOfMatch() {
     _endShown = false;
+    // The scoreboard showed the match's end behind the window; the next match starts from 0.
+    _score.ResetPoints();
     ResetGame();
 }
 

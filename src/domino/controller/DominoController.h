@@ -45,6 +45,9 @@ public:
     void AddTileFromBoneyard(Model::Owner owner, DominoTileWorld* token) override;
     void ResetGame() override;
     void EndBlockedGame() override;
+    void DealAfterGameEnd() override;
+    // The player tapped the table while a game's end holds: deal now.
+    void SkipGameEndHold();
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
@@ -86,9 +89,12 @@ public:
     // listener (the player's record, the autoplay bot's tally, a test) hears it.
     Engine::Listeners<const MatchSummary&> onMatchEnd;
 
-    // How long a blocked game stays on the board, whichever side found it blocked, before the next
-    // deal.
-    static constexpr float kBlockedGamePause = 1.5f;
+    // How long the end of a game (the banner, the other hand face up) stays before the next deal when
+    // the player does not tap, whichever side found the game blocked.
+    static constexpr float kGameEndHold = 3.0f;
+    // Once the match is won or lost, the last tile lands and its points reach the scoreboard before
+    // the end window opens; then the new total shows for this long.
+    static constexpr float kFinalScoreShown = 0.8f;
 
     DominoSettings _settings;
     // Filled by the scene with the whole tile set before the first game.

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "domino/model/Owner.h"
 #include "domino/model/match/Difficulty.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Controller {
 

@@ -184,7 +184,7 @@ Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {
     if (CheckWin(owner) && onBonusWin) {
         onBonusWin(owner);
     } else if (IDominoController* match = DependencyCache::DominoController()) {
-        match->ResetGame();
+        match->DealAfterGameEnd();
     }
     co_await Engine::WaitForSeconds{kPauseAfterCount};
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "domino/controller/DominoSettings.h"
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 #include "engine/routine/Routine.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 namespace VornTemplates::Domino::Controller {
 
 void TimerController::Awake() {
-    _segsMath = _settings.TimerSecsEndMatch;
+    _gameSeconds = _settings.TimerSecsEndMatch;
     _registration = Model::ServiceLocator::Instance().Register<ITimer>(this);
 }
 
@@ -19,7 +19,7 @@ void TimerController::OnDestroy() {
 }
 
 void TimerController::StartTimer(float timeMatchSeconds) {
-    _segsMath = timeMatchSeconds;
+    _gameSeconds = timeMatchSeconds;
     _counter = timeMatchSeconds;
     _timer.Stop();
     // A new game's countdown starts calm, whatever the last one came to.
@@ -92,7 +92,7 @@ void TimerController::RefreshView() {
     view->SetTimerText(GetStringTime());
     view->ShowTimeRunningOut(_counter > 0.0f && _counter < kWarningSeconds + 0.5f);
     // The bar shows the share of the game's time that is left, in step with the text.
-    view->SetTimerFill(_segsMath > 0.0f ? _counter / _segsMath : 0.0f);
+    view->SetTimerFill(_gameSeconds > 0.0f ? _counter / _gameSeconds : 0.0f);
 }
 
 }  // namespace VornTemplates::Domino::Controller

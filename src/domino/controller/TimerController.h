@@ -37,7 +37,7 @@ private:
     void RefreshView();
 
     bool _isTimerPaused = false;
-    float _segsMath = 300.0f;
+    float _gameSeconds = 300.0f;
     float _counter = 0.0f;
     Engine::RoutineHandle _timer;
     DominoSettings _settings;

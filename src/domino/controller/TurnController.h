@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Controller {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "domino/model/DominoUsesModel.h"
-#include "domino/model/Owner.h"
 #include "domino/model/TilePlace.h"
+#include "domino/model/match/DominoUsesModel.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Model {
 

@@ -221,6 +221,9 @@ protected:
     AIController* opponent = nullptr;
 };
 
+// Long enough for the last tile to land and its points to show before the end window opens.
+constexpr float kEndWindowWait = DominoController::kFinalScoreShown + 0.5f;
+
 TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextStartsAtZero) {
     struct Case {
         const char* name;
@@ -244,6 +247,11 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
         Deal(TilesOf({{0, 5}, {6, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}}), TilesOf({{2, 3}}));
         HumanPlays(Tile(0, 5));
         StepSeconds(c.computerThinks);
+        // The window waits for the last points to show on the scoreboard.
+        if (c.computerThinks == 0.0f) {
+            EXPECT_TRUE(popups.requested.empty()) << "the window opened as the winning tile landed";
+        }
+        StepSeconds(kEndWindowWait);
 
         ASSERT_FALSE(popups.requested.empty())
             << "board " << match->tilesCollections.MovementsDoneCount() << " p1 " << Points(Owner::Player1)
@@ -252,8 +260,8 @@ TEST_F(DominoControllerTest, PassingTheTargetEndsTheMatchWithAPopupAndTheNextSta
         EXPECT_TRUE(popups.popup.isOpen);
         EXPECT_EQ(popups.popup.tittle, c.title);
         EXPECT_EQ(popups.popup.description.rfind(c.scores, 0), 0u) << popups.popup.description;
-        EXPECT_EQ(Points(Owner::Player1), 0);
-        EXPECT_EQ(Points(Owner::Player2), 0);
+        // Behind the window the scoreboard still shows how the match ended.
+        EXPECT_EQ(Points(c.winner), 105);
         ASSERT_EQ(popups.popup.buttons.size(), 1u);
         EXPECT_EQ(popups.popup.buttons[0].text, "Play again");
 
@@ -318,7 +326,7 @@ TEST_F(DominoControllerTest, ABlockedComputerWithAnEmptyBoneyardDealsAgain) {
     EXPECT_EQ(LogCount("ResetGame"), 0) << "the blocked board shows for a moment first";
     EXPECT_EQ(match->tilesCollections.MovementsDoneCount(), 1);
 
-    StepSeconds(DominoController::kBlockedGamePause + 0.1f);
+    StepSeconds(DominoController::kGameEndHold + 0.1f);
     EXPECT_EQ(LogCount("No more pieces"), 1);
     EXPECT_EQ(LogCount("ResetGame"), 1);
     EXPECT_EQ(Points(Owner::Player1), 0);
@@ -330,13 +338,15 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     match->Score().AddPoints(Owner::Player1, 40);
     match->Score().AddPoints(Owner::Player2, 20);
     timer->SumTime(-297.0f);
-    StepSeconds(3.5f);
+    StepSeconds(3.5f + kEndWindowWait);
 
     EXPECT_EQ(popups.popup.tittle, "Lose Game!");
     EXPECT_EQ(popups.popup.description, "Time is up<br>You: 40<br>Computer: 20<br>Time played: 0:03");
+    EXPECT_EQ(Points(Owner::Player1), 40);
+    EXPECT_EQ(Points(Owner::Player2), 20);
+    popups.popup.Click(0);
     EXPECT_EQ(Points(Owner::Player1), 0);
     EXPECT_EQ(Points(Owner::Player2), 0);
-    popups.popup.Click(0);
     ExpectFreshDeal();
 }
 
@@ -353,6 +363,7 @@ TEST_F(DominoControllerTest, EachMatchEndReportsItsScoresDealsAndMoves) {
     EXPECT_GE(ends[0].games, 1);
     EXPECT_FALSE(ends[0].timedOut);
 
+    StepSeconds(kEndWindowWait);
     popups.popup.Click(0);
     timer->SumTime(-299.0f);
     StepSeconds(2.5f);
@@ -398,6 +409,7 @@ TEST_F(DominoControllerTest, TheCountdownStopsWhenTheMatchIsWon) {
     match->Score().AddPoints(Owner::Player1, 100);
     Deal(TilesOf({{0, 5}, {6, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}}), TilesOf({{2, 3}}));
     HumanPlays(Tile(0, 5));
+    StepSeconds(kEndWindowWait);
     ASSERT_EQ(popups.popup.tittle, "Victory!");
     const std::size_t requests = popups.requested.size();
     StepSeconds(310.0f, 0.5);
@@ -449,7 +461,7 @@ TEST_F(DominoControllerTest, AHumanWhoCanNeitherLayNorDrawGetsANewDeal) {
     EXPECT_EQ(LogCount("Not more pieces"), 1);
     EXPECT_EQ(LogCount("ResetGame"), 0);
 
-    StepSeconds(DominoController::kBlockedGamePause + 0.1f);
+    StepSeconds(DominoController::kGameEndHold + 0.1f);
     EXPECT_EQ(LogCount("ResetGame"), 1);
     ExpectFreshDeal();
 }
@@ -465,7 +477,7 @@ TEST_F(DominoControllerTest, DrawingTheLastTileWithoutAPlayAlsoDealsAgain) {
     match->AddTileFromBoneyard(Owner::Player1, Tile(1, 1));
     EXPECT_EQ(Hand(Owner::Player1), 3u);
     EXPECT_EQ(LogCount("Not more pieces"), 1);
-    StepSeconds(DominoController::kBlockedGamePause + 0.1f);
+    StepSeconds(DominoController::kGameEndHold + 0.1f);
     ExpectFreshDeal();
 }
 
@@ -505,7 +517,7 @@ TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {
 
     EXPECT_EQ(popups.popup.tittle, "Victory!");
     EXPECT_EQ(popups.popup.description.rfind("You: 130<br>Computer: 0<br>", 0), 0u);
-    EXPECT_EQ(Points(Owner::Player1), 0);
+    EXPECT_EQ(Points(Owner::Player1), 130) << "still on the scoreboard behind the window";
     EXPECT_EQ(LogCount("ResetGame"), 0);
     popups.popup.Click(0);
     EXPECT_EQ(LogCount("ResetGame"), 1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "domino/controller/MovementValidatorController.h"
-#include "domino/model/DirTileUsed.h"
+#include "domino/model/match/DirTileUsed.h"
 #include "engine/core/Node.h"
 #include "support/BoardFixture.h"
 

@@ -188,11 +188,11 @@ TEST_F(ScoreControllerTest, ADominoCountsTheOtherHandTileByTileBeforeTheNextDeal
         EXPECT_EQ(gain.tilesOriginPos, std::vector<Engine::Node*>{tile});
         EXPECT_EQ(gain.previousScore, 5 * i);
         EXPECT_EQ(gain.newScore, 5 * i + 5);
-        EXPECT_EQ(match->gamesReset, 0);
+        EXPECT_EQ(match->dealsAfterGameEnd, 0);
     }
     stepTo(kPause + 3 * kPerTile + 0.05);
     EXPECT_EQ(score.GetScoreString(Owner::Player2), "15");
-    EXPECT_EQ(match->gamesReset, 1);
+    EXPECT_EQ(match->dealsAfterGameEnd, 1);
     EXPECT_TRUE(sound.played.empty()) << "the match controller plays the domino sound";
 }
 
@@ -207,7 +207,7 @@ TEST_F(ScoreControllerTest, ABonusPastTheTargetWinsAtOnce) {
         SCOPED_TRACE(c.pointsBefore);
         score.ResetPoints();
         score.AddPoints(Owner::Player1, c.pointsBefore);
-        match->gamesReset = 0;
+        match->dealsAfterGameEnd = 0;
         std::vector<Owner> winners;
         score.onBonusWin = [&winners](Owner owner) { winners.push_back(owner); };
         hands.tilesUIPlayer2 = HandTiles(3);
@@ -220,7 +220,7 @@ TEST_F(ScoreControllerTest, ABonusPastTheTargetWinsAtOnce) {
         EXPECT_NEAR(hands.tilesUIPlayer2.back()->LocalPosition().y, startY - 150.0f, 1e-3)
             << "towards Player1's side";
         EXPECT_EQ(winners, c.wins ? std::vector<Owner>{Owner::Player1} : std::vector<Owner>{});
-        EXPECT_EQ(match->gamesReset, c.wins ? 0 : 1);
+        EXPECT_EQ(match->dealsAfterGameEnd, c.wins ? 0 : 1);
     }
 }
 

@@ -168,6 +168,8 @@ TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
         EXPECT_NE(all.find(c.countdownText), std::string::npos) << c.countdownText;
         EXPECT_NE(all.find("multiple of 5"), std::string::npos);
         EXPECT_NE(all.find("spinner counts once for every side still free"), std::string::npos);
+        EXPECT_NE(all.find("Any other double at an end lies across the line and counts once"),
+                  std::string::npos);
     }
 
     const auto page = HowToPlayPages::Pages({}).front();

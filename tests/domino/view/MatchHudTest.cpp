@@ -180,7 +180,7 @@ TEST_F(MatchHudTest, StatisticsCountTheTileLists) {
     StepFrame(kStep);
     EXPECT_EQ(view->textBoard->GetText(), "Board 0");
     EXPECT_EQ(view->textBoneyard->GetText(), "Boneyard 14");
-    EXPECT_EQ(view->_openCountTXT->GetText(), "Opens : 0");
+    EXPECT_EQ(view->_openCountTXT->GetText(), "Tiles with open ends 0");
 }
 
 }  // namespace

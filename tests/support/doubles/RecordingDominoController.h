@@ -23,6 +23,7 @@ public:
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
     void ResetGame() override { ++gamesReset; }
     void EndBlockedGame() override { ++gamesBlocked; }
+    void DealAfterGameEnd() override { ++dealsAfterGameEnd; }
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
@@ -37,6 +38,7 @@ public:
     int tilesFromBoneyard = 0;
     int gamesReset = 0;
     int gamesBlocked = 0;
+    int dealsAfterGameEnd = 0;
     int tilesRemoved = 0;
     int gameTimeEnds = 0;
     int stoppedEarly = 0;

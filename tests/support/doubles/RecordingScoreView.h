@@ -27,8 +27,10 @@ public:
         ++resets;
         Note(journal, "ScoreView.Reset");
     }
+    bool IsShowingPoints() const override { return showing; }
 
     std::vector<Gain> gains;
     int resets = 0;
+    bool showing = false;
     CallJournal* journal = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace Engine {
 class Component;
@@ -39,6 +39,9 @@ public:
     // Nobody can lay a tile and the boneyard is empty: the blocked game shows for a moment, the other
     // hand face up, and then the next deal comes.
     virtual void EndBlockedGame() = 0;
+    // The game is over and shown (the bonus counted, or the blocked hands turned up): the table stays
+    // as it is until the player taps it or the hold passes, then the next game is dealt.
+    virtual void DealAfterGameEnd() = 0;
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace Engine {
 class Node;
@@ -20,6 +20,8 @@ public:
     virtual void SetScore(Model::Owner owner, const std::vector<Engine::Node*>& tilesOriginPos,
                           int previousScore, int newScore) = 0;
     virtual void Reset() = 0;
+    // Points are still on their way to a total, or a total has yet to change.
+    virtual bool IsShowingPoints() const = 0;
 };
 
 }  // namespace VornTemplates::Domino::View

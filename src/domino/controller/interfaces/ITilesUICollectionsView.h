@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace Engine {
 class Node;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector2.h"
 
 namespace VornTemplates::Domino::Controller {

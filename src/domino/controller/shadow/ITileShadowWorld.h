@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
 

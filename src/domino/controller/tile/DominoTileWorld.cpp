@@ -97,6 +97,15 @@ void DominoTileWorld::SetPosition(Engine::Vector3 position) {
                                  static_cast<Engine::Ease>(Model.EaseMovement));
 }
 
+bool DominoTileWorld::IsSliding() const {
+    constexpr float kThere = 1e-3f;
+    if (!MovementValidation.has_value()) {
+        return false;
+    }
+    const Engine::Vector3 d = GetNode()->LocalPosition() - MovementValidation->Position;
+    return d.x * d.x + d.y * d.y > kThere * kThere;
+}
+
 void DominoTileWorld::SetOwner(Model::Owner owner) {
     TileOwner = owner;
     SetValueSprite();

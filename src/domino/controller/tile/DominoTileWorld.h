@@ -6,13 +6,13 @@
 #include "domino/controller/tile/DominoTileRotationHandler.h"
 #include "domino/controller/tile/DominoTileWorldPositionHelper.h"
 #include "domino/controller/tile/TileMovementValidation.h"
-#include "domino/model/DirTileUsed.h"
 #include "domino/model/DominoTileModel.h"
-#include "domino/model/DominoUsesModel.h"
-#include "domino/model/Owner.h"
-#include "domino/model/TileFacing.h"
 #include "domino/model/TilePlace.h"
+#include "domino/model/match/DirTileUsed.h"
+#include "domino/model/match/DominoUsesModel.h"
 #include "domino/model/match/LaidTile.h"
+#include "domino/model/match/Owner.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -56,6 +56,8 @@ public:
     void SetAvailableValue(const DominoTileWorld* compare);
     // Slides to a new board position (the line bending at the board's limits).
     void SetPosition(Engine::Vector3 position);
+    // Still on its way to the place it was laid at.
+    bool IsSliding() const;
     void SetOwner(Model::Owner owner);
     void SetValueSprite();
     void SetBlankSprite();

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "domino/controller/interfaces/ITileCollection.h"
-#include "domino/model/Owner.h"
 #include "domino/model/Registration.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Controller {
 

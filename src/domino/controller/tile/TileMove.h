@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domino/controller/tile/TileMovementValidation.h"
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Controller {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domino/model/DirTileUsed.h"
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/DirTileUsed.h"
+#include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector3.h"
 
 namespace VornTemplates::Domino::Controller {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "domino/model/DirTileUsed.h"
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/DirTileUsed.h"
 #include "domino/model/match/JoinAnchor.h"
+#include "domino/model/match/TileFacing.h"
 
 namespace VornTemplates::Domino::Model {
 

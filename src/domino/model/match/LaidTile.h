@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "domino/model/DominoUsesModel.h"
-#include "domino/model/TileFacing.h"
+#include "domino/model/match/DominoUsesModel.h"
 #include "domino/model/match/LineBend.h"
 #include "domino/model/match/Pips.h"
+#include "domino/model/match/TileFacing.h"
 
 namespace VornTemplates::Domino::Model {
 

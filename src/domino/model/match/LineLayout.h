@@ -1,10 +1,10 @@
 #pragma once
 
-#include "domino/model/TileFacing.h"
 #include "domino/model/match/Join.h"
 #include "domino/model/match/JoinAnchor.h"
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/LineSettings.h"
+#include "domino/model/match/TileFacing.h"
 
 namespace VornTemplates::Domino::Model {
 

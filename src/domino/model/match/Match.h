@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "domino/model/Owner.h"
 #include "domino/model/match/Join.h"
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/LineSettings.h"
 #include "domino/model/match/MatchEvent.h"
+#include "domino/model/match/Owner.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/Placement.h"
 #include "domino/model/match/Refusal.h"

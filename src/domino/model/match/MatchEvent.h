@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Model {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "domino/model/DominoUsesModel.h"
+#include "domino/model/match/DominoUsesModel.h"
 #include "domino/model/match/Join.h"
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Pips.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "domino/model/Owner.h"
 #include "domino/model/match/LaidTile.h"
+#include "domino/model/match/Owner.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/TableView.h"
 

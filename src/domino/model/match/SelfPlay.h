@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "domino/model/Owner.h"
 #include "domino/model/match/Difficulty.h"
 #include "domino/model/match/ExpertSearch.h"
 #include "domino/model/match/Match.h"
+#include "domino/model/match/Owner.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/SeededRandom.h"
 

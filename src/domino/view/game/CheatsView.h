@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "domino/model/Owner.h"
+#include "domino/model/match/Owner.h"
 #include "engine/core/Component.h"
 
 namespace VornTemplates::Domino::View {

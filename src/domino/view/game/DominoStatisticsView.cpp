@@ -22,7 +22,7 @@ void DominoStatisticsView::Update() {
     }
     Write(textBoard, "Board " + std::to_string(tiles->MovementsDoneCount()));
     Write(textBoneyard, "Boneyard " + std::to_string(tiles->BoneyardCount()));
-    Write(_openCountTXT, "Opens : " + std::to_string(tiles->GetOpenTiles().size()));
+    Write(_openCountTXT, std::string(kOpenTilesLabel) + std::to_string(tiles->GetOpenTiles().size()));
 }
 
 }  // namespace VornTemplates::Domino::View

@@ -11,6 +11,9 @@ namespace VornTemplates::Domino::View {
 // Counters of laid, undrawn and open tiles, read from the tile lists every frame.
 class DominoStatisticsView : public Engine::Component {
 public:
+    // Says what it counts, apart from the open-end total shown above ("Open ends 9").
+    static constexpr const char* kOpenTilesLabel = "Tiles with open ends ";
+
     // Scene references.
     Engine::Text* textBoard = nullptr;
     Engine::Text* textBoneyard = nullptr;

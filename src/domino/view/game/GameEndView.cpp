@@ -5,7 +5,7 @@
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/ui/ClickCatcher.h"
 #include "engine/ui/Text.h"
 
 namespace VornTemplates::Domino::View {
@@ -19,24 +19,14 @@ void GameEndView::Awake() {
     _registration = Model::ServiceLocator::Instance().Register<IGameEndView>(this);
 }
 
-void GameEndView::Update() {
-    if (_left <= 0.0f) {
-        return;
-    }
-    _left -= Engine::Time::UnscaledDeltaTime();
-    if (_left <= 0.0f && _banner != nullptr) {
-        _banner->SetActive(false);
-    }
-}
-
-// The banner's count only runs down until it takes the banner away.
-bool GameEndView::CanSkipFrame() const {
-    return _left <= 0.0f || _left - Engine::Time::UnscaledDeltaTime() > 0.0f;
-}
-
-void GameEndView::SkipFrame() {
-    if (_left > 0.0f) {
-        _left -= Engine::Time::UnscaledDeltaTime();
+void GameEndView::Start() {
+    auto* catcher = _catcher != nullptr ? _catcher->GetComponent<Engine::ClickCatcher>() : nullptr;
+    if (catcher != nullptr) {
+        catcher->OnClick([this] {
+            if (onTap) {
+                onTap();
+            }
+        });
     }
 }
 
@@ -65,7 +55,19 @@ void GameEndView::Show(const std::string& text) {
     _banner->LocalScale({kPopFrom, kPopFrom, 1.0f});
     _pop.Cancel();
     _pop = Controller::TweenExtensions::DOScale(_banner, {1.0f, 1.0f, 1.0f}, kPopTime, Engine::Ease::BackOut);
-    _left = kBannerSeconds;
+    if (_catcher != nullptr) {
+        _catcher->SetActive(true);
+    }
+}
+
+void GameEndView::Hide() {
+    _pop.Cancel();
+    if (_banner != nullptr) {
+        _banner->SetActive(false);
+    }
+    if (_catcher != nullptr) {
+        _catcher->SetActive(false);
+    }
 }
 
 void GameEndView::RevealComputerHand() {

@@ -107,11 +107,13 @@ void ScoreView::SetScore(Model::Owner owner, const std::vector<Engine::Node*>& t
             MoveScoreFeedback(target, marker, path, destination, _timeTextMove, kOffsetAmount, delta));
     }
     const float flights = _timeTextMove * static_cast<float>(tilesOriginPos.size());
+    ++_totalsToCome;
     StartRoutine(DelayedCall(flights + kTotalDelayAfterFlights, newScore, target));
 }
 
 void ScoreView::Reset() {
     ++_resets;
+    _totalsToCome = 0;
     for (const ScoreViewData& data : _playersData) {
         if (data.NewScoreTxt != nullptr) {
             data.NewScoreTxt->SetText("");
@@ -172,6 +174,7 @@ Engine::Routine ScoreView::DelayedCall(float time, int newScore, ScoreViewData s
     if (resets != _resets) {
         co_return;
     }
+    --_totalsToCome;
     if (scoreTarget.TotalScoreTxt != nullptr) {
         scoreTarget.TotalScoreTxt->SetText(std::to_string(newScore));
     }

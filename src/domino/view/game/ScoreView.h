@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "domino/controller/interfaces/IScoreView.h"
-#include "domino/model/Owner.h"
 #include "domino/model/Registration.h"
+#include "domino/model/match/Owner.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -50,6 +50,7 @@ public:
     void SetScore(Model::Owner owner, const std::vector<Engine::Node*>& tilesOriginPos, int previousScore,
                   int newScore) override;
     void Reset() override;
+    bool IsShowingPoints() const override { return _totalsToCome > 0; }
 
     // Null when no entry shows this player.
     const ScoreViewData* GetTargetText(Model::Owner owner) const;
@@ -69,6 +70,8 @@ private:
     // Counts the resets: a flight or a delayed total started before the last reset belongs to a match
     // that is over, and must not write its numbers over the fresh zeros.
     int _resets = 0;
+    // Totals that are still to change (one per gain shown).
+    int _totalsToCome = 0;
     // Under its interface in the service registry while this lives.
     Model::Registration _registration;
 };

@@ -24,6 +24,12 @@ void AnimatedButtonView::OnPointerExit(const Engine::PointerEventData& /*eventDa
     ShowState(Engine::SelectionState::Normal);
 }
 
+void AnimatedButtonView::OnDisable() {
+    KillTweens();
+    GetNode()->LocalScale(_dataOnPointerExit.target);
+    ShowState(Engine::SelectionState::Normal);
+}
+
 // The plain button's own click is bypassed on purpose: the listeners run from the delayed press,
 // whether or not the button is interactable at that moment.
 void AnimatedButtonView::OnPointerClick(const Engine::PointerEventData& /*eventData*/) {

@@ -27,6 +27,8 @@ public:
 
     void OnPointerEnter(const Engine::PointerEventData& eventData) override;
     void OnPointerExit(const Engine::PointerEventData& eventData) override;
+    // A button hidden under the pointer hears no exit: it comes back at its resting size.
+    void OnDisable() override;
     void OnPointerClick(const Engine::PointerEventData& eventData) override;
 
     void SetText(const std::string& text);

@@ -53,7 +53,7 @@ std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::Domino
          "multiple of 5 (5, 10, 15 and so on), the player who just moved scores it.<br>"
          "Here the open ends show 3 and 2, and 3 + 2 = 5 scores five points.<br>"
          "A spinner counts once for every side still free, so a 5|5 spinner with one tile against it adds "
-         "15 to the total.",
+         "15 to the total. Any other double at an end lies across the line and counts once: a 4|4 adds 4.",
          {"tile_3_5", "tile_2_5"},
          true,
          {90.0f, -90.0f}},

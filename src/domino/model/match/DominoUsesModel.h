@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domino/model/DirTileUsed.h"
+#include "domino/model/match/DirTileUsed.h"
 
 namespace VornTemplates::Domino::Model {
 

@@ -1,4 +1,4 @@
-#include "domino/model/DominoUsesModel.h"
+#include "domino/model/match/DominoUsesModel.h"
 
 namespace VornTemplates::Domino::Model {
 
