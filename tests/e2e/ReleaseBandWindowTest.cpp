@@ -40,7 +40,10 @@ protected:
         StartMatch();
     }
     static std::string EndsText() {
-        return Engine::Node::Find("PlayFeedback")->FindChild("OpenEnds")->GetComponent<Engine::Text>()->GetText();
+        return Engine::Node::Find("PlayFeedback")
+            ->FindChild("OpenEnds")
+            ->GetComponent<Engine::Text>()
+            ->GetText();
     }
     // The highlight of the board tile a release would join, when it is on the table at all.
     static bool PreviewShown() {
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReleaseBandWindowTest,
                          ::testing::Values(std::pair{540, 960}, std::pair{320, 960}, std::pair{400, 900},
                                            std::pair{320, 480}, std::pair{900, 700}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace
