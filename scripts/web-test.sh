@@ -6,6 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
+export WEB_PAGE_DIR="${WEB_BUILD_DIR:-$root/build-web}/web"
 
 "$root/scripts/web.sh" build
 if ! command -v npm >/dev/null 2>&1; then

@@ -4,7 +4,8 @@
 # packages at the versions Debian 12 ships, builds the game to WebAssembly and serves it.
 #
 #   scripts/web.sh           set up, build, and serve the page on http://127.0.0.1:8000/
-#   scripts/web.sh build     set up and build only (the browser test does this)
+#   scripts/web.sh build     set up and build only (the browser test does this); names of other
+#                            targets may follow (domino_web_floor, the figures' empty page)
 #   scripts/web.sh serve     serve what was built last
 #
 # The libraries are built once per machine into a cache outside the build folder,
@@ -204,7 +205,7 @@ build_game() {
     tail -40 "$build_dir/configure.log" >&2
     exit 1
   }
-  cmake --build "$build_dir" --parallel "$jobs" --target domino_web
+  cmake --build "$build_dir" --parallel "$jobs" --target domino_web "$@"
   log "built $build_dir/web/index.html"
 }
 
@@ -226,13 +227,14 @@ case "$command" in
     serve
     ;;
   build)
+    shift
     setup
     prepare_cache
-    build_game
+    build_game "$@"
     ;;
   serve) serve ;;
   *)
-    echo "usage: scripts/web.sh [build|serve]" >&2
+    echo "usage: scripts/web.sh [build [targets...]|serve]" >&2
     exit 2
     ;;
 esac

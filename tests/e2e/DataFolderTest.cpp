@@ -141,7 +141,8 @@ TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothin
 // The names of the display's windows, as a window manager or a task bar would list them.
 std::string WindowNames() {
     std::string names;
-    FILE* pipe = ::popen("xwininfo -root -tree 2>/dev/null", "r");
+    // Without the sanitizer build's preloaded runtime, which a program built without it cannot carry.
+    FILE* pipe = ::popen("env -u LD_PRELOAD xwininfo -root -tree 2>/dev/null", "r");
     if (pipe == nullptr) {
         return names;
     }

@@ -233,3 +233,47 @@ test("a volume changed in the settings is still there after a reload", async () 
     await close();
   }
 });
+
+// The grey knob of a switch that is off, in a box (fractions): its middle in page pixels, or null.
+function switchKnob(shot, box) {
+  const grey = (c) => Math.abs(c.r - c.g) < 0.04 && Math.abs(c.g - c.b) < 0.04 && c.r > 0.5 && c.r < 0.8;
+  return shareIn(shot, box, grey) > 0.05 ? centreOf(shot, box, grey) : null;
+}
+
+test("turning vibration on in the options buzzes through the browser's vibration, and nothing breaks without it", async () => {
+  for (const hasVibration of [true, false]) {
+    const { browser, close } = await startBrowser();
+    try {
+      const { page, log } = await openTab(browser, { touch: true });
+      // The page's vibration, recorded; or none at all, as in most desktop browsers.
+      await page.evaluateOnNewDocument((has) => {
+        window.vibrations = [];
+        if (has) {
+          navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+        } else {
+          delete Navigator.prototype.vibrate;
+        }
+      }, hasVibration);
+      await page.goto(`${server.url}?skip-boot=1`);
+      const menu = await steady(page, log, mainMenuButtons, "the main menu");
+      const options = centreOf(menu.shot, { left: 0, right: 0.3, top: 0.12, bottom: 0.22 }, Gold);
+      await page.touchscreen.tap(options.x, options.y);
+      const vibrationRow = { left: 0.55, right: 0.9, top: 0.33, bottom: 0.4 };
+      const knob = await steady(page, log, (shot) => switchKnob(shot, vibrationRow), "the options");
+      await page.touchscreen.tap(knob.found.x, knob.found.y);
+      await wait(1000);
+      const vibrations = await page.evaluate(() => window.vibrations);
+      if (hasVibration) {
+        assert.equal(vibrations.length, 1, "one short buzz says the switch works");
+        assert.ok(vibrations[0] > 0 || vibrations[0].length > 0, `a buzz, not ${JSON.stringify(vibrations[0])}`);
+      } else {
+        assert.deepEqual(vibrations, []);
+      }
+      // Either way the switch is on now (its knob no longer grey).
+      assert.equal(switchKnob(await screenshot(page), vibrationRow), null, "the switch turned on");
+      assert.deepEqual(log.errors, []);
+    } finally {
+      await close();
+    }
+  }
+});

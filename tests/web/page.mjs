@@ -17,12 +17,13 @@ const types = {
   ".data": "application/octet-stream",
 };
 
-// Serves the page's files, nothing outside its folder, on a free port of 127.0.0.1.
-export async function servePage() {
+// Serves a page's files (the game's unless another folder is given), nothing outside its folder, on a
+// free port of 127.0.0.1.
+export async function servePage(dir = pageDir) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(pageDir, path === "/" ? "index.html" : path));
-    if (!file.startsWith(pageDir + sep)) {
+    const file = normalize(join(dir, path === "/" ? "index.html" : path));
+    if (!file.startsWith(dir + sep)) {
       response.writeHead(403).end();
       return;
     }

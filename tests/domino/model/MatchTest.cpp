@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "domino/model/match/RuleBook.h"
 #include "support/DoubleSix.h"
 
 namespace {
@@ -289,8 +290,8 @@ TEST_F(MatchTest, RefusesWhatTheRulesForbidAndSaysWhy) {
     }
 }
 
-// The legal joins of a tile are exactly the places Play takes it, and the points asked for a move are
-// the points Play gives: checked on every tile and every place through whole games.
+// The legal joins of a tile are exactly the places Play takes it, and the points and open ends asked for
+// a move are what Play gives and leaves: checked on every tile and every place through whole games.
 TEST_F(MatchTest, LegalJoinsAndPointsForAnswerAsPlayDoes) {
     std::vector<std::int32_t> order(28);
     std::iota(order.begin(), order.end(), 0);
@@ -329,9 +330,14 @@ TEST_F(MatchTest, LegalJoinsAndPointsForAnswerAsPlayDoes) {
             const bool played = chosen >= 0;
             if (played) {
                 const std::int32_t expected = match.PointsFor(mover, chosen, chosenAt);
+                const std::int32_t openAfter = match.OpenEndsAfter(mover, chosen, chosenAt);
+                const bool opening = match.Board().empty();
                 const std::int32_t before = match.Score(mover);
                 ASSERT_TRUE(match.Play(mover, chosen, chosenAt));
                 EXPECT_EQ(match.Score(mover) - before, expected);
+                if (!opening) {
+                    EXPECT_EQ(RuleBook::OpenEndTotal(match.Board()), openAfter) << "the ends the move left";
+                }
                 scoring += expected > 0 ? 1 : 0;
                 ++moves;
             }

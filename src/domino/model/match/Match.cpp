@@ -333,6 +333,18 @@ std::int32_t Match::OutPoints(Owner owner, std::span<const LaidTile> board) cons
     return 0;
 }
 
+std::int32_t Match::OpenEndsAfter(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
+    if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
+        return RuleBook::OpenEndTotal(_board);
+    }
+    if (_board.empty()) {
+        return PipsOf(tile).Total();
+    }
+    std::vector<LaidTile> board = _board;
+    LayOn(board, tile, boardPosition, false);
+    return RuleBook::OpenEndTotal(board);
+}
+
 Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) {
     if (const Refusal refusal = CheckPlay(owner, tile, boardPosition); refusal != Refusal::None) {
         return {refusal};

@@ -92,6 +92,10 @@ public:
     // or what emptying the hand is worth); nothing for a move Play would refuse.
     std::int32_t PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
 
+    // What the open ends would add up to once `tile` is laid at `boardPosition` (the opening tile's
+    // two ends on an empty board); the total as it stands for a move Play would refuse.
+    std::int32_t OpenEndsAfter(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+
     // Why Play, Draw or Block would be refused now; None when it would be taken.
     Refusal CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
     // A draw of any tile when `tile` is -1.
