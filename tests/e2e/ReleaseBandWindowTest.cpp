@@ -45,6 +45,15 @@ protected:
             ->GetComponent<Engine::Text>()
             ->GetText();
     }
+    // The finger moves from `a` to `b` over a few frames, then rests.
+    void Glide(Engine::Vector2 a, Engine::Vector2 b) {
+        for (int i = 1; i <= 4; ++i) {
+            Engine::EventSystem::Current().PointerMove(
+                Engine::Vector2::Lerp(a, b, static_cast<float>(i) / 4.0f));
+            StepFrame(kFrame);
+        }
+        StepSeconds(0.3, kFrame);
+    }
     // The highlight of the board tile a release would join, when it is on the table at all.
     static bool PreviewShown() {
         const Engine::Node* highlight = Engine::Node::Find("PreviewTile");
@@ -66,21 +75,13 @@ TEST_P(ReleaseBandWindowTest, InTheBandNothingIsPreviewedAndItsWordsShowAboveThe
     StepFrame(kFrame);
     // Over the board, on the line: the move is previewed.
     const Engine::Vector2 board = ScreenOf(Match()->tilesCollections.MovementsDone().front()->GetNode());
-    for (int i = 1; i <= 4; ++i) {
-        events.PointerMove(Engine::Vector2::Lerp(from, board, i / 4.0f));
-        StepFrame(kFrame);
-    }
-    StepSeconds(0.3, kFrame);
+    Glide(from, board);
     ASSERT_TRUE(PreviewShown()) << "the drag previews a place on the line";
     ASSERT_NE(EndsText().find(" > "), std::string::npos) << EndsText();
 
     // Down into the band.
     const Engine::Vector2 band{board.x, height * 0.1f};
-    for (int i = 1; i <= 4; ++i) {
-        events.PointerMove(Engine::Vector2::Lerp(board, band, i / 4.0f));
-        StepFrame(kFrame);
-    }
-    StepSeconds(0.3, kFrame);
+    Glide(board, band);
     EXPECT_FALSE(PreviewShown()) << "no place is highlighted in the band";
     EXPECT_EQ(EndsText().find(" > "), std::string::npos) << EndsText();
 
