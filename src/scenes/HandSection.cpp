@@ -74,9 +74,12 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     bandPlace.size = {0.0f, 0.0f};
     Engine::Image* band = UiFactory::Panel(canvas, "ReleaseBand", bandPlace, Palette::kShade, "white");
     band->RaycastTarget(false);
+    // Its words sit just above the hand row and rise with it over an ad banner, never under the tiles.
     UiFactory::Label(band->GetNode(), "Text", Placement::At(0.5f, 1.0f, {0.0f, -40.0f}, {1000.0f, 60.0f}),
                      "release here to keep the tile", 36.0f, Palette::kIvory.WithAlpha(0.8f),
-                     Engine::FontStyle::Italic);
+                     Engine::FontStyle::Italic)
+        ->GetNode()
+        ->AddComponent<BannerClearance>();
     band->GetNode()->SetActive(false);
 
     // What the hand tells the player: the open-end total, a line when a drop is refused, the places a

@@ -106,6 +106,14 @@ void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
     }
     _targetPos = ScreenToWorld(screenPosition);
     _moved = true;
+    // Over the band a release puts the tile back: nothing would be laid, so nothing is previewed.
+    if (screenPosition.y <= static_cast<float>(ReleaseLimit(Engine::Screen::Height()))) {
+        if (_movementValidation.has_value()) {
+            _movementValidation.reset();
+            ClearKeyPreview();
+        }
+        return;
+    }
     Controller::ITileCollection* collections = DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return;
