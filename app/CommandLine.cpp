@@ -36,12 +36,12 @@ std::string FormatSeconds(float seconds) {
 const char* CommandLine::Usage() {
     return "usage: domino [--headless] [--frames N] [--autoplay N] [--seed S] [--time-scale X] "
            "[--fixed-dt D] [--screenshot FILE] [--assets DIR] [--data-dir DIR] [--skip-boot] "
-           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats]\n"
+           "[--print-startup-time] [--ad-fill R] [--ad-latency S|never] [--ad-countdown S] [--cheats] "
+           "[--variant NAME] [--target N]\n"
            "       domino --simulate N [--seed S] [--p1 LEVEL] [--p2 LEVEL] [--variant NAME] [--target N] "
            "[--playouts P]\n"
            "       (LEVEL: easy, normal, hard, expert; NAME: all-fives, draw, block, fives-and-threes; N: 10 "
-           "to "
-           "1000; P: games the expert plays out per move)";
+           "to 1000; P: games the expert plays out per move)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -196,10 +196,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    // Only the rules alone can play another variant so far; the game scene plays All Fives.
+    // A player's own game takes its rules from the main menu.
     if ((line.variant != VornTemplates::Domino::Model::Variant::AllFives || line.target) &&
-        line.simulate == 0) {
-        error = "--variant and --target go with --simulate";
+        line.simulate == 0 && line.autoplay == 0) {
+        error = "--variant and --target go with --simulate or --autoplay";
         return std::nullopt;
     }
     // A bot's match lasts a few hundred seconds of game time; so little game time a frame that it

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "SelfPlayCommand.h"
 #include "domino/controller/ContentLoader.h"
+#include "domino/controller/MatchOptions.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -310,6 +311,12 @@ int main(int argc, char** argv) {
         Engine::Vibrators::Install(Engine::MakeDeviceVibrator());
     }
     Engine::Preferences::Install(std::move(preferences));
+    // A bot plays the rules and target asked for, as if chosen on the main menu.
+    if (line->autoplay > 0 &&
+        (line->variant != VornTemplates::Domino::Model::Variant::AllFives || line->target)) {
+        Controller::MatchOptions::StoreVariant(line->variant);
+        Controller::MatchOptions::StoreTarget(line->target);
+    }
     // Only matches the player plays go into their record: never a headless or a bot run, even one
     // given the player's data folder.
     ManagerStatistics::KeepRecord(!line->headless && line->autoplay == 0);

@@ -39,6 +39,21 @@ int StoredFigure(const std::string& name) {
     return std::max(0, PlayerVar::ParseInt(*var->varValue).value_or(0));
 }
 
+// The variant's part of a saved name: nothing for All Fives, whose names were there first.
+const char* VariantKey(Model::Variant variant) {
+    switch (variant) {
+        case Model::Variant::AllFives:
+            return "";
+        case Model::Variant::Draw:
+            return "Draw";
+        case Model::Variant::Block:
+            return "Block";
+        case Model::Variant::FivesAndThrees:
+            return "FivesAndThrees";
+    }
+    return "";
+}
+
 Model::MatchOutcome OutcomeOf(const VornTemplates::Domino::Controller::MatchSummary& match) {
     if (match.winner == Model::Owner::Player1) {
         return Model::MatchOutcome::Won;
@@ -48,26 +63,26 @@ Model::MatchOutcome OutcomeOf(const VornTemplates::Domino::Controller::MatchSumm
 
 }  // namespace
 
-std::string ManagerStatistics::VarName(Model::Difficulty level, const char* figure) {
-    return std::string(kVarPrefix) + Model::DifficultyName(level) + figure;
+std::string ManagerStatistics::VarName(Model::Difficulty level, const char* figure, Model::Variant variant) {
+    return std::string(kVarPrefix) + VariantKey(variant) + Model::DifficultyName(level) + figure;
 }
 
-Model::PlayerRecord ManagerStatistics::Load() {
+Model::PlayerRecord ManagerStatistics::Load(Model::Variant variant) {
     Model::PlayerRecord record;
     for (const Model::Difficulty level : Model::PlayerRecord::kLevels) {
         Model::LevelRecord& figures = record.At(level);
         for (const Figure& figure : kFigures) {
-            figures.*figure.field = StoredFigure(VarName(level, figure.name));
+            figures.*figure.field = StoredFigure(VarName(level, figure.name, variant));
         }
     }
     return record;
 }
 
-bool ManagerStatistics::Save(const Model::PlayerRecord& record) {
+bool ManagerStatistics::Save(const Model::PlayerRecord& record, Model::Variant variant) {
     for (const Model::Difficulty level : Model::PlayerRecord::kLevels) {
         const Model::LevelRecord& figures = record.At(level);
         for (const Figure& figure : kFigures) {
-            ManagerSave::SetInt(VarName(level, figure.name), figures.*figure.field, false);
+            ManagerSave::SetInt(VarName(level, figure.name, variant), figures.*figure.field, false);
         }
     }
     return ManagerSave::Save();
@@ -86,11 +101,15 @@ void ManagerStatistics::RecordMatch(const VornTemplates::Domino::Controller::Mat
     if (!IsKeepingRecord() || match.cheated) {
         return;
     }
-    Model::PlayerRecord record = Load();
+    Model::PlayerRecord record = Load(match.variant);
     record.Add(match.level, OutcomeOf(match), match.player1Score);
-    Save(record);
+    Save(record, match.variant);
 }
 
 bool ManagerStatistics::Reset() {
-    return Save(Model::PlayerRecord{});
+    bool saved = true;
+    for (const Model::Variant variant : Model::AllVariants()) {
+        saved = Save(Model::PlayerRecord{}, variant) && saved;
+    }
+    return saved;
 }

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "domino/controller/DominoController.h"
+#include "domino/controller/GameContent.h"
 #include "domino/view/game/GameEndView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -30,7 +31,7 @@ void Build(const Controller::GameContent& content, GameSceneOptions options) {
     // tile goes over both), then the menus and the popups over everything.
     parts.canvas = Engine::Node::Create("Canvas");
     parts.canvas->AddComponent<Engine::Canvas>();
-    BuildHud(parts);
+    BuildHud(parts, content.Settings.PointsEndMatch);
     BuildHands(parts, content);
     // A tap on the table while a game's end holds deals the next game at once.
     if (auto* moment = parts.canvas->FindChild("GameEnd")->GetComponent<View::GameEndView>()) {

@@ -37,7 +37,9 @@ void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller:
 
     Node* dots = UiFactory::Empty(node, "Dots", Placement::At(0.5f, 0.0f, {0.0f, 250.0f}, {300.0f, 60.0f}));
     for (std::size_t i = 0; i < pager->_panelsHowToPlay.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * 80.0f;
+        // Centred under the pages however many there are.
+        const float x =
+            (static_cast<float>(i) - 0.5f * static_cast<float>(pager->_panelsHowToPlay.size() - 1)) * 80.0f;
         Engine::Image* dot =
             UiFactory::Panel(dots, "Dot" + std::to_string(i),
                              Placement::At(0.5f, 0.5f, {x, 0.0f}, {44.0f, 44.0f}), Palette::kShade, "dot");

@@ -2,6 +2,7 @@
 
 #include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/game/DominoStatisticsView.h"
+#include "domino/view/game/MatchOptionsLabelView.h"
 #include "domino/view/game/Player2InfoView.h"
 #include "domino/view/game/ScoreView.h"
 #include "domino/view/game/TimerView.h"
@@ -58,7 +59,7 @@ ScoreBox MakeScoreBox(Engine::Node* bar, const char* name, float x, const char* 
 }
 }  // namespace
 
-void BuildHud(GameSceneParts& parts) {
+void BuildHud(GameSceneParts& parts, std::int32_t allFivesTarget) {
     Engine::Image* bar =
         UiFactory::Panel(parts.canvas, "TopBar",
                          Placement::At(0.5f, 1.0f, {0.0f, -140.0f}, {1040.0f, 250.0f}), Palette::kPanel);
@@ -77,9 +78,16 @@ void BuildHud(GameSceneParts& parts) {
     turns->feedbackPlayerTurn = human.turnMark;
     turns->feedbackAITurn = computer.turnMark;
 
-    // The countdown between the scores, with a bar that empties as the game's time runs out.
-    UiFactory::Label(barNode, "TimerTitle", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {300.0f, 50.0f}), "TIME",
-                     34.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // The countdown between the scores, with a bar that empties as the game's time runs out, and over it
+    // the rules and the target of this match ("Draw to 100").
+    Engine::Text* rulesText =
+        UiFactory::Label(barNode, "HudRules", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {360.0f, 50.0f}),
+                         "All Fives to 100", 25.0f, Palette::kGold, Engine::FontStyle::Bold);
+    // One line between the score boxes, the longest name ("Fives-and-Threes to 250") included.
+    rulesText->Wrap(false);
+    auto* rulesLabel = barNode->AddComponent<View::MatchOptionsLabelView>();
+    rulesLabel->text = rulesText;
+    rulesLabel->allFivesTarget = allFivesTarget;
     Engine::Text* timerText =
         UiFactory::Label(barNode, "TimerText", Placement::At(0.5f, 0.5f, {0.0f, 5.0f}, {300.0f, 90.0f}),
                          "5:00", 80.0f, Palette::kIvory, Engine::FontStyle::Bold);

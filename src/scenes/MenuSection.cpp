@@ -1,8 +1,11 @@
 #include "scenes/MenuSection.h"
 
+#include <utility>
+
 #include "domino/controller/DominoController.h"
 #include "domino/view/art/GameArt.h"
 #include "domino/view/game/DifficultyLabelView.h"
+#include "domino/view/game/MatchOptionsLabelView.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
 #include "domino/view/general/popup/PopupsViewHandler.h"
@@ -53,11 +56,17 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
 
     Node* title =
         UiFactory::Empty(menuNode, "Title", Placement::At(0.5f, 1.0f, {0.0f, -420.0f}, {1000.0f, 320.0f}));
-    Engine::Text* titleText = title->AddComponent<Engine::Text>(
-        "<b>Domino</b><br><size=60><color=#F3E3B0>All Fives</color></size>");
+    Engine::Text* titleText = title->AddComponent<Engine::Text>("<b>Domino</b><br> ");
     titleText->FontSize(150.0f);
     titleText->RaycastTarget(false);
     title->AddComponent<Engine::Shadow>()->EffectDistance({5.0f, -5.0f});
+    // Under the name, the rules the next match is played by.
+    Engine::Text* rulesName =
+        UiFactory::Label(title, "RulesName", Placement::At(0.5f, 0.0f, {0.0f, 60.0f}, {1000.0f, 80.0f}),
+                         "All Fives", 46.0f, Engine::Color::FromBytes(243, 227, 176));
+    auto* rulesNameLabel = title->AddComponent<View::MatchOptionsLabelView>();
+    rulesNameLabel->text = rulesName;
+    rulesNameLabel->shows = View::MatchOptionsLabelView::Shows::Name;
 
     // A few tiles laid out as a spinner with two arms, to show what the game looks like.
     struct Showpiece {
@@ -65,12 +74,13 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
         float x, y, angle;
     };
     const Showpiece pieces[] = {
-        {5, 5, 0.0f, 0.0f, 0.0f}, {5, 3, -260.0f, 0.0f, 90.0f}, {5, 1, 260.0f, 0.0f, 270.0f}};
+        {5, 5, 0.0f, 0.0f, 0.0f}, {5, 3, -205.0f, 0.0f, 90.0f}, {5, 1, 205.0f, 0.0f, 270.0f}};
+    // Above the rules and target buttons.
     Node* showcase =
-        UiFactory::Empty(menuNode, "Showcase", Placement::At(0.5f, 0.5f, {0.0f, 230.0f}, {800.0f, 300.0f}));
+        UiFactory::Empty(menuNode, "Showcase", Placement::At(0.5f, 0.5f, {0.0f, 300.0f}, {640.0f, 230.0f}));
     for (const Showpiece& piece : pieces) {
         Engine::Image* tile = UiFactory::Panel(
-            showcase, "Tile", Placement::At(0.5f, 0.5f, {piece.x, piece.y}, {140.0f, 280.0f}),
+            showcase, "Tile", Placement::At(0.5f, 0.5f, {piece.x, piece.y}, {110.0f, 220.0f}),
             Engine::Color::White(), VornTemplates::Domino::View::GameArt::TileFaceName(piece.up, piece.down));
         tile->Type(Engine::ImageType::Simple);
         tile->RaycastTarget(false);
@@ -94,6 +104,25 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
     auto* levelLabel = level->GetNode()->AddComponent<View::DifficultyLabelView>();
     levelLabel->text = level->_text;
     level->OnClick().AddListener([levelLabel] { levelLabel->StepLevel(); });
+    // The rules and the target of the next match, side by side above the level, each stepped round its
+    // choices and kept with the settings.
+    const auto option = [buttons, match](const char* name, float x, float width, const char* text,
+                                         View::MatchOptionsLabelView::Shows shows) {
+        View::AnimatedButtonView* button =
+            UiFactory::Button(buttons, name, Placement::At(0.5f, 0.5f, {x, 520.0f}, {width, 110.0f}), text,
+                              Palette::kIvory, 38.0f);
+        auto* label = button->GetNode()->AddComponent<View::MatchOptionsLabelView>();
+        label->text = button->_text;
+        label->shows = shows;
+        label->allFivesTarget = match->_settings.PointsEndMatch;
+        return std::pair{button, label};
+    };
+    const auto [rules, rulesLabel] =
+        option("Rules", -170.0f, 600.0f, "Rules: All Fives", View::MatchOptionsLabelView::Shows::Variant);
+    rules->OnClick().AddListener([label = rulesLabel] { label->StepVariant(); });
+    const auto [target, targetLabel] =
+        option("Target", 315.0f, 340.0f, "Target: 100", View::MatchOptionsLabelView::Shows::Target);
+    target->OnClick().AddListener([label = targetLabel] { label->StepTarget(); });
     UiFactory::Button(buttons, "HowToPlay", Placement::At(0.5f, 0.5f, {0.0f, 70.0f}, {560.0f, 130.0f}),
                       "How to play", Palette::kGold)
         ->OnClick()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "domino/controller/MatchOptions.h"
 #include "domino/view/game/DifficultyLabelView.h"
 #include "domino/view/general/AnimatedButtonView.h"
 #include "domino/view/general/panel/SettingsPrefabContentView.h"
@@ -74,7 +75,8 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
 }
 
 // The statistics table's measures, in canvas units.
-constexpr float kTableRowHeight = 62.0f;
+// Eight rows (the rules switch, the levels, six figures) in the room the page gives its body.
+constexpr float kTableRowHeight = 54.0f;
 constexpr float kTableNameWidth = 300.0f;
 constexpr float kTableLevelWidth = 150.0f;
 constexpr float kTableWidth =
@@ -105,7 +107,8 @@ Engine::Text* TableCell(Node* row, const std::string& name, std::size_t column, 
 }  // namespace
 
 float StatisticsContentHeight() {
-    return kTableRowHeight * static_cast<float>(View::StatisticsTableView::kRows + 1);
+    // The variant switch, the levels and a row per figure.
+    return kTableRowHeight * static_cast<float>(View::StatisticsTableView::kRows + 2);
 }
 
 Engine::Template StatisticsContentTemplate(View::StatisticsPageView* page) {
@@ -116,9 +119,25 @@ Engine::Template StatisticsContentTemplate(View::StatisticsPageView* page) {
                     UiFactory::Empty(parent, "StatisticsContent",
                                      Placement::At(0.5f, 1.0f, {}, {kTableWidth, StatisticsContentHeight()}));
                 auto* table = content->AddComponent<Table>();
-                table->loadRecord = [] { return ManagerStatistics::Load(); };
+                // The page opens on the record of the rules chosen for the next match; the switch over
+                // the table steps round the others.
+                auto shown = std::make_shared<VornTemplates::Domino::Model::Variant>(
+                    VornTemplates::Domino::Controller::MatchOptions::LoadVariant());
+                table->loadRecord = [shown] { return ManagerStatistics::Load(*shown); };
+                View::AnimatedButtonView* rules =
+                    UiFactory::Button(content, "StatisticsRules",
+                                      Placement::At(0.5f, 1.0f, {0.0f, -kTableRowHeight * 0.5f},
+                                                    {kTableWidth * 0.75f, kTableRowHeight - 6.0f}),
+                                      VornTemplates::Domino::Controller::MatchOptions::VariantLabel(*shown),
+                                      Palette::kIvory, 36.0f);
+                Engine::Text* rulesText = rules->_text;
+                rules->OnClick().AddListener([shown, rulesText, table] {
+                    *shown = VornTemplates::Domino::Controller::MatchOptions::Next(*shown);
+                    rulesText->SetText(VornTemplates::Domino::Controller::MatchOptions::VariantLabel(*shown));
+                    table->Refresh();
+                });
 
-                Node* header = TableRow(content, "Levels", 0);
+                Node* header = TableRow(content, "Levels", 1);
                 for (std::size_t column = 0; column < Table::kColumns; ++column) {
                     TableCell(header, "Level" + std::to_string(column), column,
                               VornTemplates::Domino::Model::DifficultyName(
@@ -126,7 +145,7 @@ Engine::Template StatisticsContentTemplate(View::StatisticsPageView* page) {
                               Palette::kGold, Engine::FontStyle::Bold);
                 }
                 for (std::size_t row = 0; row < Table::kRows; ++row) {
-                    Node* line = TableRow(content, "Row" + std::to_string(row), row + 1);
+                    Node* line = TableRow(content, "Row" + std::to_string(row), row + 2);
                     Engine::Text* name =
                         UiFactory::Label(line, "Figure",
                                          Placement::At(0.0f, 0.5f, {kTableNameWidth * 0.5f + 20.0f, 0.0f},

@@ -1,5 +1,6 @@
-// The computer's level: chosen on the main menu, kept with the settings, shown on the match HUD and
-// played by the computer.
+// The match options: the computer's level, the rules and the target, chosen on the main menu, kept with
+// the settings, shown on the menu and the match HUD and played by the match. Where moves score nothing
+// the line above the hand counts the pips in hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +11,20 @@
 #include "AutoplayBot.h"
 #include "domino/controller/AIController.h"
 #include "domino/controller/DifficultySetting.h"
+#include "domino/controller/DominoController.h"
+#include "domino/controller/MatchOptions.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "support/GameSceneFixture.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
 namespace Controller = VornTemplates::Domino::Controller;
 using VornTemplates::Domino::Model::Difficulty;
+using VornTemplates::Domino::Model::Owner;
+using VornTemplates::Domino::Model::Variant;
 
 class DifficultyLevelTest : public GameSceneFixture {
 protected:
@@ -138,6 +145,93 @@ TEST_F(DifficultyLevelTest, InAWindowTheExpertThinksFrameByFrameThroughAWholeMat
     EXPECT_GT(thoughts, 5) << "the Expert thought about its moves";
     EXPECT_GT(thoughtsOverSeveralFrames, 0) << "a thought is spread over frames, not done in one";
     EXPECT_LE(mostPlayouts, content.Settings.ExpertPlayouts + 32) << "one round over the budget at most";
+}
+
+// The rules and the target are chosen as the level is.
+using MatchOptionsMenuTest = DifficultyLevelTest;
+
+TEST_F(MatchOptionsMenuTest, TheMenuStepsRulesAndTargetAndANewStartOfTheGameKeepsThem) {
+    LoadScene();
+    EXPECT_EQ(TextOf("Rules"), "Rules: All Fives");
+    EXPECT_EQ(TextOf("Target"), "Target: 100");
+    EXPECT_EQ(TextOf("RulesName"), "All Fives");
+    const char* steps[][3] = {
+        {"Rules: Draw", "Target: 100", "Draw"},
+        {"Rules: Block", "Target: 100", "Block"},
+        {"Rules: Fives-and-Threes", "Target: 61", "Fives-and-Threes"},
+    };
+    for (const auto& step : steps) {
+        Tap(Engine::Node::Find("Rules"));
+        EXPECT_EQ(TextOf("Rules"), step[0]);
+        EXPECT_EQ(TextOf("Target"), step[1]);
+        EXPECT_EQ(TextOf("RulesName"), step[2]);
+    }
+    Tap(Engine::Node::Find("Target"));
+    EXPECT_EQ(TextOf("Target"), "Target: 50");
+    Tap(Engine::Node::Find("Target"));
+    EXPECT_EQ(TextOf("Target"), "Target: 100");
+
+    RestartGame();
+    EXPECT_EQ(TextOf("Rules"), "Rules: Fives-and-Threes");
+    EXPECT_EQ(TextOf("Target"), "Target: 100");
+    StartMatch();
+    EXPECT_EQ(TextOf("HudRules"), "Fives-and-Threes to 100");
+    EXPECT_EQ(Match()->MatchModel().GameRules().variant, Variant::FivesAndThrees);
+    EXPECT_EQ(Match()->MatchModel().Target(), 100);
+}
+
+TEST_F(MatchOptionsMenuTest, InAWindowADrawMatchShowsItsRulesAndThePipsInHand) {
+    if (!OpenWindow(540, 960)) {
+        GTEST_SKIP() << "no display";
+    }
+    LoadScene();
+    Tap(Engine::Node::Find("Rules"));
+    EXPECT_EQ(TextOf("Rules"), "Rules: Draw");
+    StartMatch();
+    const Engine::Node* hudRules = Engine::Node::Find("HudRules");
+    ASSERT_NE(hudRules, nullptr);
+    EXPECT_EQ(TextOf("HudRules"), "Draw to 100");
+    EXPECT_TRUE(hudRules->ActiveInHierarchy());
+    EXPECT_TRUE(InsideWindow(BoxOnScreen(hudRules))) << BoxOnScreen(hudRules);
+    // The pips of the hand the player sees, added up here.
+    int pips = 0;
+    for (const Controller::DominoTileWorld* tile : Match()->tilesCollections.GetPlayerDeck(Owner::Player1)) {
+        pips += tile->Model.UpValue + tile->Model.DownValue;
+    }
+    StepSeconds(0.5, kFrame);
+    EXPECT_EQ(TextOf("OpenEnds"), "Pips in hand " + std::to_string(pips));
+    EXPECT_TRUE(Engine::Node::Find("OpenEnds")->ActiveInHierarchy());
+    Shoot("draw_hud");
+}
+
+// The fourth how-to-play page tells the other games; its dot sits with the others, centred under the
+// pages.
+TEST_F(MatchOptionsMenuTest, InAWindowTheLastHowToPlayPageTellsTheOtherGames) {
+    if (!OpenWindow(540, 960)) {
+        GTEST_SKIP() << "no display";
+    }
+    LoadScene();
+    Tap(Engine::Node::Find("HowToPlay"));
+    for (int i = 0; i < 3; ++i) {
+        Tap(Engine::Node::Find("Next"));
+    }
+    StepSeconds(0.5, kFrame);
+    const Engine::Node* pages = Engine::Node::Find("Pages");
+    ASSERT_NE(pages, nullptr);
+    const Engine::Node* shown = nullptr;
+    for (const Engine::Node* page : pages->Children()) {
+        if (page->ActiveInHierarchy()) {
+            shown = page;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->FindChild("Title")->GetComponent<Engine::Text>()->GetText(), "Other rules");
+    EXPECT_TRUE(InsideWindow(BoxOnScreen(shown->FindChild("Title"))));
+    const ScreenBox first = BoxOnScreen(Engine::Node::Find("Dot0"));
+    const ScreenBox last = BoxOnScreen(Engine::Node::Find("Dot3"));
+    const ScreenBox panel = BoxOnScreen(Engine::Node::Find("HowToPlay"));
+    EXPECT_NEAR((first.left + last.right) * 0.5f, (panel.left + panel.right) * 0.5f, 2.0f);
+    Shoot("how_to_play_other_rules");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kMenuButtons[] = {"Level", "Play",          "HowToPlay",       "Settings",
-                                        "Exit",  "OptionsButton", "StatisticsButton"};
+constexpr const char* kMenuButtons[] = {
+    "Rules", "Target", "Level", "Play", "HowToPlay", "Settings", "Exit", "OptionsButton", "StatisticsButton"};
 
 // The main menu as the player sees it in a real window under the virtual display, at every window
 // size: each button whole, in sight and under the finger, its face drawn in one piece.

@@ -185,6 +185,40 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndCancelKeepsTheFigures) {
         << "and the cleared record is on disk";
 }
 
+// The page opens on the record of the rules chosen on the main menu; its switch steps round the others.
+TEST_F(StatisticsWindowTest, TheRulesSwitchShowsEachVariantsOwnRecord) {
+    using VornTemplates::Domino::Model::Variant;
+    PlayerRecord draw;
+    draw.Add(Difficulty::Easy, MatchOutcome::Won, 104);
+    ASSERT_TRUE(ManagerStatistics::Save(draw, Variant::Draw));
+    Tap(Engine::Node::Find("Rules"));  // the main menu's choice: Draw
+    Tap(Engine::Node::Find("StatisticsButton"));
+    View::PopupView* page = OpenPopup("Statistics");
+    ASSERT_NE(page, nullptr);
+    const Engine::Node* rules = Engine::Node::Find("StatisticsRules");
+    ExpectInside(rules, "the rules switch");
+    EXPECT_EQ(rules->GetComponentInChildren<Engine::Text>()->GetText(), "Rules: Draw");
+    EXPECT_EQ(Shown(),
+              "Played 1 0 0 0|Won 1 0 0 0|Lost on time 0 0 0 0|Best score 104 - - -|Streak 1 0 0 0|"
+              "Best streak 1 0 0 0|");
+    Tap(rules);
+    EXPECT_EQ(rules->GetComponentInChildren<Engine::Text>()->GetText(), "Rules: Block");
+    EXPECT_EQ(Shown(),
+              "Played 0 0 0 0|Won 0 0 0 0|Lost on time 0 0 0 0|Best score - - - -|Streak 0 0 0 0|"
+              "Best streak 0 0 0 0|");
+    Tap(rules);
+    Tap(rules);
+    EXPECT_EQ(rules->GetComponentInChildren<Engine::Text>()->GetText(), "Rules: All Fives");
+    EXPECT_EQ(Shown(), kSeeded) << "All Fives keeps the record it always had";
+    // The switch takes a row of the table's room: the last row still clears the buttons under it.
+    const View::StatisticsTableView* table = Table();
+    ASSERT_NE(table, nullptr);
+    const ScreenBox lastRow = BoxOnScreen(table->cells.back().front()->GetNode()->Parent());
+    EXPECT_FALSE(Overlap(lastRow, BoxOnScreen(PopupButton(page, "Reset")))) << lastRow;
+    EXPECT_FALSE(Overlap(BoxOnScreen(rules), BoxOnScreen(table->cells.front().front()->GetNode()->Parent())));
+    Shoot("statistics_rules_switch");
+}
+
 // A match the player plays to its end counts at the level chosen for it; the record reads the same
 // after a new start of the game.
 TEST_F(StatisticsPageTest, AMatchPlayedToItsEndCountsAtItsLevel) {

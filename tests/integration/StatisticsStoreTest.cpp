@@ -143,4 +143,35 @@ TEST_F(StatisticsStoreTest, AResetClearsEveryLevelForGoodAndKeepsTheOtherVariabl
     EXPECT_TRUE(ManagerSave::GetBool("haptics", false));
 }
 
+// Each variant keeps its own record under its own names; All Fives keeps the names it always had, so no
+// saved record is lost. A reset clears them all.
+TEST_F(StatisticsStoreTest, EachVariantKeepsItsOwnRecordAndAResetClearsThemAll) {
+    using VornTemplates::Domino::Model::Variant;
+    auto in = [](Controller::MatchSummary match, Variant variant) {
+        match.variant = variant;
+        return match;
+    };
+    ManagerStatistics::RecordMatch(Won(Difficulty::Hard, 151));
+    ManagerStatistics::RecordMatch(in(Won(Difficulty::Hard, 104), Variant::Draw));
+    ManagerStatistics::RecordMatch(in(Lost(Difficulty::Hard, 30), Variant::Draw));
+    ManagerStatistics::RecordMatch(in(Won(Difficulty::Easy, 63), Variant::FivesAndThrees));
+    Relaunch();
+    EXPECT_EQ(ManagerStatistics::Load().At(Difficulty::Hard), (LevelRecord{1, 1, 0, 151, 1, 1}));
+    EXPECT_EQ(ManagerStatistics::Load(Variant::Draw).At(Difficulty::Hard), (LevelRecord{2, 1, 0, 104, 0, 1}));
+    EXPECT_EQ(ManagerStatistics::Load(Variant::FivesAndThrees).At(Difficulty::Easy),
+              (LevelRecord{1, 1, 0, 63, 1, 1}));
+    EXPECT_EQ(ManagerStatistics::Load(Variant::Block), PlayerRecord{});
+    const std::string stored = StoredSaveString();
+    EXPECT_NE(stored.find("||StatsHardPlayed::1||"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("StatsDrawHardPlayed::2||"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("StatsFivesAndThreesEasyBestScore::63||"), std::string::npos) << stored;
+
+    EXPECT_TRUE(ManagerStatistics::Reset());
+    Relaunch();
+    for (const Variant variant : VornTemplates::Domino::Model::AllVariants()) {
+        EXPECT_EQ(ManagerStatistics::Load(variant), PlayerRecord{})
+            << VornTemplates::Domino::Model::VariantName(variant);
+    }
+}
+
 }  // namespace

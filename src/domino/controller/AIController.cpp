@@ -205,7 +205,12 @@ void AIController::MakeMove() {
             return;
         }
     }
-    if (tiles->BoneyardCount() < 1) {
+    const Model::Rules& rules = match->GameRules();
+    if (!rules.drawFromBoneyard || tiles->BoneyardCount() < 1) {
+        if (rules.stuckPlayerPasses) {
+            match->Pass(Owner::Player2);
+            return;
+        }
         Engine::Log::Info("No more pieces");
         // Shown like the human's blocked game, not dealt over at once.
         match->EndBlockedGame();
@@ -246,6 +251,9 @@ Model::ComputerChoice AIController::ChooseMove(ITileCollection& tiles,
     std::sort(unseen.begin(), unseen.end(),
               [](Model::Pips a, Model::Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
     Model::TableView table;
+    if (const IDominoController* match = DependencyCache::DominoController()) {
+        table.rules = match->GameRules();
+    }
     table.hand = handPips;
     table.open = openTiles;
     table.boardEmpty = tiles.MovementsDoneCount() == 0;

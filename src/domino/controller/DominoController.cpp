@@ -7,6 +7,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DifficultySetting.h"
+#include "domino/controller/MatchOptions.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/interfaces/IGameEndView.h"
 #include "domino/controller/interfaces/IScoreView.h"
@@ -32,8 +33,6 @@ constexpr const char* kGameEndCall = "GameEnd";
 // The longest a tile's slide can take (a tile record's bound): the end window never waits longer for it.
 constexpr float kLongestSlide = 10.0f;
 constexpr const char* kPlayAgain = "Play again";
-// What every tile left in the other hand is worth to the player who dominoes.
-constexpr int kDominoPointsPerTile = 5;
 // Neither side: the turn between the end of a match and the start of the next.
 constexpr auto kNobody = static_cast<Owner>(0);
 
@@ -98,12 +97,16 @@ void DominoController::StartDominoGame() {
         _tiles.Number(tilesCollections.AllDominoWorldTiles());
         const std::int32_t player1 = _match.Score(Owner::Player1);
         const std::int32_t player2 = _match.Score(Owner::Player2);
-        _match = Model::Match(_tiles.TileSet(), _settings.PointsEndMatch);
+        const Model::Variant variant = MatchOptions::LoadVariant();
+        _chosenTarget = MatchOptions::LoadTarget();
+        _match = Model::Match(_tiles.TileSet(), Model::Rules::For(variant),
+                              MatchOptions::TargetFor(variant, _chosenTarget, _settings.PointsEndMatch));
         _match.AwardPoints(Owner::Player1, player1);
         _match.AwardPoints(Owner::Player2, player2);
         _matchLevel = DifficultySetting::Load();
     }
-    _match.SetTarget(_settings.PointsEndMatch);
+    _match.SetTarget(
+        MatchOptions::TargetFor(_match.GameRules().variant, _chosenTarget, _settings.PointsEndMatch));
     ++_gamesInMatch;
     // The line of this game folds to the shape of the room the screen leaves it now.
     if (const DominoTileWorld* piece = _tiles.PieceOf(0)) {
@@ -184,7 +187,13 @@ void DominoController::ShowModelMove(std::int32_t tile) {
             write(board[static_cast<std::size_t>(event.boardPosition)]);
         } else if (event.kind == Model::MatchEventKind::PointsScored) {
             points += event.points;
+        } else if (event.kind == Model::MatchEventKind::Domino) {
+            _outPoints = event.points;
         }
+    }
+    if (_match.GameOver() && (_match.Hand(Owner::Player1).empty() || _match.Hand(Owner::Player2).empty())) {
+        // The last tile's own points (where the rules score it) are part of what going out was worth.
+        _outPoints += points;
     }
     write(board.back());
     _match.ClearEvents();
@@ -216,6 +225,12 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
     _repositionTiles.RepositionTiles(boardToken, move);
     UpdateCameraBounds();
     if (_match.Hand(owner).empty()) {
+        // Where the last tile scores like any other, its points show before the hand is counted.
+        const auto scored = _movePoints.find(_tiles.NumberOf(move));
+        if (scored != _movePoints.end()) {
+            _score.ShowMovePoints(owner, scored->second);
+            _movePoints.erase(scored);
+        }
         Domino(owner);
         return;
     }
@@ -320,12 +335,54 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
 }
 
 void DominoController::CheckBlockedHuman() {
-    if (!_gameRunning || CurrentTurn() != Owner::Player1 || !_match.Boneyard().empty() ||
-        _match.CanPlay(Owner::Player1) || IsInvoking(kGameEndCall)) {
+    const Model::Rules& rules = _match.GameRules();
+    const bool canDraw = rules.drawFromBoneyard && !_match.Boneyard().empty();
+    if (!_gameRunning || CurrentTurn() != Owner::Player1 || canDraw || _match.CanPlay(Owner::Player1) ||
+        IsInvoking(kGameEndCall)) {
+        return;
+    }
+    if (rules.stuckPlayerPasses) {
+        Pass(Owner::Player1);
         return;
     }
     Engine::Log::Info("Not more pieces");
     EndBlockedGame();
+}
+
+void DominoController::Pass(Owner owner) {
+    if (!_gameRunning) {
+        return;
+    }
+    if (const Model::Verdict verdict = _match.Pass(owner); !verdict) {
+        Engine::Log::Info(std::string("The match refused a pass: ") + Model::Describe(verdict.refusal));
+        return;
+    }
+    Engine::Log::Info(owner == Owner::Player1 ? "Player1 passes" : "Player2 passes");
+    if (View::IPlayer2ViewInfo* label = DependencyCache::Player2ViewInfo()) {
+        label->Set(owner == Owner::Player1 ? "You cannot play: you pass" : "Computer passes");
+    }
+    if (_match.GameOver()) {
+        // The second pass in a row: nobody can go on.
+        ShowCountedHands();
+        if (const std::optional<Owner> winner = _match.Winner()) {
+            WinMatch(*winner);
+            return;
+        }
+        EndBlockedGame();
+        return;
+    }
+    _match.ClearEvents();
+    _turnController.ReportMovementDone(owner);
+    CheckBlockedHuman();
+}
+
+void DominoController::ShowCountedHands() {
+    for (const Model::MatchEvent& event : _match.Events()) {
+        if (event.kind == Model::MatchEventKind::HandsCounted) {
+            _score.ShowMovePoints(event.who, event.points);
+        }
+    }
+    _match.ClearEvents();
 }
 
 void DominoController::EndBlockedGame() {
@@ -356,9 +413,7 @@ void DominoController::Domino(Owner owner) {
     // The moment is shown before the count: the other hand turns face up and a banner says what it is
     // worth.
     if (View::IGameEndView* moment = Model::ServiceLocator::Instance().Find<View::IGameEndView>()) {
-        const Owner other = owner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
-        moment->ShowDomino(
-            owner, kDominoPointsPerTile * static_cast<int>(tilesCollections.GetPlayerDeck(other).size()));
+        moment->ShowDomino(owner, _outPoints);
     }
     // Scoring counts the other hand into the winner's points and then deals again itself.
     _score.GetDominoPoints(owner);
@@ -447,7 +502,8 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     // not its turn any more, and the human's tiles stay put.
     _turnController.SetTurn(kNobody);
     onMatchEnd.Notify({winner, _score.Points(Owner::Player1), _score.Points(Owner::Player2), _gamesInMatch,
-                       _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed});
+                       _movesInMatch, !winner.has_value(), _matchLevel, _cheatsUsed,
+                       _match.GameRules().variant});
     _cheatsUsed = false;
     // The match is over: its countdown must not run out under the end popup and turn a win into a
     // loss. The next deal starts a fresh countdown.
@@ -497,15 +553,22 @@ void DominoController::AnswerEndOfMatch() {
     ResetGame();
 }
 
-// In the HUD's words: the two sides as "You" and "Computer", how long the match lasted and, for a
-// match lost on time, why.
+// In the HUD's words: the two sides as "You" and "Computer", how long the match lasted, for a match
+// lost on time why, and the rules and target it was played to.
 std::string DominoController::GetEndString(bool timedOut) const {
     const auto played = static_cast<long long>(std::max(0.0, Engine::Time::GameTime() - _matchStartedAt));
     const long long seconds = played % 60;
     const std::string time =
         std::to_string(played / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    // The rules the match was played by and, where pips in hand decide a game, what each hand holds.
+    std::string rules = std::string("<br>") + Model::VariantTitle(_match.GameRules().variant) + " to " +
+                        std::to_string(_match.Target());
+    if (!_match.GameRules().ScoresMoves()) {
+        rules += "<br>Pips in hand: you " + std::to_string(_match.PipsInHand(Owner::Player1)) +
+                 ", computer " + std::to_string(_match.PipsInHand(Owner::Player2));
+    }
     return std::string(timedOut ? "Time is up<br>" : "") + "You: " + _score.GetScoreString(Owner::Player1) +
-           "<br>Computer: " + _score.GetScoreString(Owner::Player2) + "<br>Time played: " + time;
+           "<br>Computer: " + _score.GetScoreString(Owner::Player2) + "<br>Time played: " + time + rules;
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -48,6 +48,8 @@ public:
     void DealAfterGameEnd() override;
     // The player tapped the table while a game's end holds: deal now.
     void SkipGameEndHold();
+    void Pass(Model::Owner owner) override;
+    const Model::Rules& GameRules() const override { return _match.GameRules(); }
     void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) override;
     void OnGameTimeEnd() override;
     void StopDominoEarly() override;
@@ -109,6 +111,8 @@ private:
     void ShowModelHands();
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
+    // Shows the points a blocked game gave the lighter hand.
+    void ShowCountedHands();
     // Moves a drawn tile from the boneyard into `owner`'s hand and onto the screen.
     void TakeFromBoneyard(Model::Owner owner, DominoTileWorld* token);
     // Ends the match once: the end window opens and, until it is answered, nothing is moved, drawn,
@@ -124,6 +128,10 @@ private:
     MatchTiles _tiles;
     // What each move scored, by tile number, until its arrival shows it.
     std::map<std::int32_t, std::int32_t> _movePoints;
+    // What the last emptied hand was worth to its player, its own last move included.
+    std::int32_t _outPoints = 0;
+    // The target the player chose for this match; nothing for the variant's own.
+    std::optional<std::int32_t> _chosenTarget;
     TurnController _turnController;
     ScoreController _score;
     RepositionTilesWithWeight _repositionTiles;

@@ -4,6 +4,7 @@
 
 #include "domino/model/match/Difficulty.h"
 #include "domino/model/match/Owner.h"
+#include "domino/model/match/Variant.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -20,6 +21,8 @@ struct MatchSummary {
     Model::Difficulty level = Model::Difficulty::Normal;
     // The developers' cheats panel was used during the match (or before its first deal).
     bool cheated = false;
+    // The rules the match was played by.
+    Model::Variant variant = Model::Variant::AllFives;
 };
 
 }  // namespace VornTemplates::Domino::Controller

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "domino/controller/DependencyCache.h"
+#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/ITileCollection.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMovementValidation.h"
@@ -62,7 +64,8 @@ int OpenEnds::TotalAfter(ITileCollection& collections, const TileMovementValidat
 }
 
 int OpenEnds::Points(int total) {
-    return Model::RuleBook::MovePoints(total);
+    const IDominoController* match = DependencyCache::DominoController();
+    return match != nullptr ? match->GameRules().PointsFor(total) : Model::RuleBook::MovePoints(total);
 }
 
 }  // namespace VornTemplates::Domino::Controller

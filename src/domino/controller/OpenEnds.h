@@ -13,7 +13,7 @@ public:
     static int Total(ITileCollection& collections);
     // The open ends once `join` is laid; nothing on the board changes.
     static int TotalAfter(ITileCollection& collections, const TileMovementValidation& join);
-    // What a move leaving `total` open scores.
+    // What a move leaving `total` open scores by the rules the match is played by.
     static int Points(int total);
 };
 

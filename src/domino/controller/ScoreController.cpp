@@ -2,6 +2,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/TweenExtensions.h"
+#include "domino/controller/interfaces/IDominoTileView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
@@ -156,6 +157,15 @@ void ScoreController::Cheats_AddPoints(Model::Owner owner, int amountAdd) {
     }
 }
 
+int ScoreController::TileWorth(Engine::Node* tile) const {
+    if (_match == nullptr || _match->GameRules().outScoring != Model::OutScoring::PipsLeft) {
+        return kPointsPerDominoTile;
+    }
+    const auto* view = tile != nullptr ? tile->GetComponent<View::IDominoTileView>() : nullptr;
+    const DominoTileWorld* piece = view != nullptr ? view->WorldTile() : nullptr;
+    return piece != nullptr ? piece->Model.UpValue + piece->Model.DownValue : 0;
+}
+
 void ScoreController::GetDominoPoints(Model::Owner owner) {
     IDominoController* match = DependencyCache::DominoController();
     Engine::Component* host = match != nullptr ? match->Behaviour() : nullptr;
@@ -178,9 +188,14 @@ Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {
         opponentTiles =
             Opponent(owner) == Model::Owner::Player2 ? hands->TilesUIPlayer2() : hands->TilesUIPlayer1();
     }
-    // Started on its own handle so that the count, too, stops with this controller.
-    _countRoutine = _host->StartRoutine(CountProcess(owner, opponentTiles));
-    co_await _countRoutine;
+    if (_match != nullptr && _match->GameRules().outScoring == Model::OutScoring::LastTile) {
+        // Going out is worth a point of its own; the other hand is not counted.
+        Show(owner, _match->GameRules().lastTilePoints, {});
+    } else {
+        // Started on its own handle so that the count, too, stops with this controller.
+        _countRoutine = _host->StartRoutine(CountProcess(owner, opponentTiles));
+        co_await _countRoutine;
+    }
     if (CheckWin(owner) && onBonusWin) {
         onBonusWin(owner);
     } else if (IDominoController* match = DependencyCache::DominoController()) {
@@ -211,7 +226,7 @@ Engine::Routine ScoreController::CountProcess(Model::Owner owner, std::vector<En
         co_await Engine::WaitForSeconds{timeMove};
 
         // The model counted the bonus when the hand was emptied; the HUD counts it up tile by tile.
-        Show(owner, kPointsPerDominoTile, {tile});
+        Show(owner, TileWorth(tile), {tile});
         co_await Engine::WaitForSeconds{kPauseBetweenTiles};
     }
 }

@@ -70,6 +70,8 @@ private:
     // Tells the HUD of `amount` more for `owner`, the markers flying from `origins`.
     void Show(Model::Owner owner, int amount, const std::vector<Engine::Node*>& origins);
     static std::vector<Engine::Node*> OpenEndNodes();
+    // What one tile of the other hand adds to the bonus: 5, or its pips where the rules count pips.
+    int TileWorth(Engine::Node* tile) const;
 
     int _pointsMatchEnds = 100;
     // The points as the HUD shows them (with no match attached, the points themselves).

@@ -1,10 +1,24 @@
 #include "domino/controller/TurnController.h"
 
 #include "domino/controller/DependencyCache.h"
+#include "domino/controller/interfaces/IDominoController.h"
 
 namespace VornTemplates::Domino::Controller {
 
 using Model::Owner;
+
+namespace {
+// Where the rules let nobody draw, or the human will pass with the boneyard empty, there is nothing to
+// take from the panel and it stays shut.
+bool MayDraw(const ITileCollection& tiles) {
+    const IDominoController* match = DependencyCache::DominoController();
+    if (match == nullptr) {
+        return true;
+    }
+    const Model::Rules& rules = match->GameRules();
+    return rules.drawFromBoneyard && (!rules.stuckPlayerPasses || tiles.BoneyardCount() > 0);
+}
+}  // namespace
 
 void TurnController::SetInitTurn(Owner turnOwner) {
     if (turnOwner == Owner::Player2) {
@@ -35,12 +49,13 @@ void TurnController::SetTurn(Owner owner) {
     if (View::ITurnControllerView* view = DependencyCache::TurnView()) {
         view->SetTurn(owner);
     }
-    // A blocked human must draw, so the panel opens even when the boneyard is already empty: the
-    // panel is where the human sees that there is nothing left to take.
+    // A blocked human must draw, so the panel opens even when the boneyard is already empty (in All
+    // Fives): the panel is where the human sees that there is nothing left to take.
     if (owner == Owner::Player1) {
         ITileCollection* tiles = DependencyCache::TilesCollections();
         View::IBoneyardView* boneyard = DependencyCache::BoneyardView();
-        if (tiles != nullptr && boneyard != nullptr && !tiles->HaveTileToMakePlay(Owner::Player1)) {
+        if (tiles != nullptr && boneyard != nullptr && !tiles->HaveTileToMakePlay(Owner::Player1) &&
+            MayDraw(*tiles)) {
             boneyard->Open();
         }
     }

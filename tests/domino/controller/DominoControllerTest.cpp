@@ -341,7 +341,8 @@ TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     StepSeconds(3.5f + kEndWindowWait);
 
     EXPECT_EQ(popups.popup.tittle, "Lose Game!");
-    EXPECT_EQ(popups.popup.description, "Time is up<br>You: 40<br>Computer: 20<br>Time played: 0:03");
+    EXPECT_EQ(popups.popup.description,
+              "Time is up<br>You: 40<br>Computer: 20<br>Time played: 0:03<br>All Fives to 100");
     EXPECT_EQ(Points(Owner::Player1), 40);
     EXPECT_EQ(Points(Owner::Player2), 20);
     popups.popup.Click(0);

@@ -155,7 +155,7 @@ TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
         settings.PointsEndMatch = c.target;
         settings.TimerSecsEndMatch = c.countdown;
         const auto pages = HowToPlayPages::Pages(settings);
-        ASSERT_EQ(pages.size(), 3u);
+        ASSERT_EQ(pages.size(), 4u);
         std::string all;
         for (const auto& page : pages) {
             all += page.text;
@@ -170,6 +170,11 @@ TEST_F(HowToPlayTest, ThePagesTellThisGamesRules) {
         EXPECT_NE(all.find("spinner counts once for every side still free"), std::string::npos);
         EXPECT_NE(all.find("Any other double at an end lies across the line and counts once"),
                   std::string::npos);
+        // The other games, each by the rule that sets it apart.
+        EXPECT_NE(all.find("<b>Draw</b> has no move points"), std::string::npos);
+        EXPECT_NE(all.find("<b>Block</b> is Draw with no boneyard"), std::string::npos);
+        EXPECT_NE(all.find("15 scores 8"), std::string::npos);
+        EXPECT_NE(all.find("played to 61"), std::string::npos);
     }
 
     const auto page = HowToPlayPages::Pages({}).front();

@@ -8,6 +8,7 @@
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "support/doubles/RecordingDominoController.h"
 
 namespace {
 namespace View = VornTemplates::Domino::View;
@@ -69,6 +70,43 @@ TEST_F(MovementAssistantViewTest, TheEarliestLaidTileThatTakesAHandTileDecides) 
     hint->HelperPredictionMovement();
     EXPECT_TRUE(hint->HelpIsActive());
     EXPECT_EQ(hint->TargetTile(), ViewOf(hand[1])->GetNode());
+}
+
+// The same board (1|4, then 4|6 on its 4: the ends show 1 and 6) under the other rules: the hint points
+// at the move the rules value most, worked out here by hand.
+TEST_F(MovementAssistantViewTest, InTheOtherVariantsTheHintSpeaksTheirScoring) {
+    namespace Model = VornTemplates::Domino::Model;
+    DominoTileWorld* first = MakeTile(1, 4);
+    LayFirst(first);
+    ASSERT_TRUE(Lay(MakeTile(4, 6), first).IsValidated);
+    struct Case {
+        Model::Variant variant;
+        int up0, down0, up1, down1;
+        int hinted;  // which of the two hand tiles
+    };
+    const Case cases[] = {
+        // 6|5 on the 6 leaves 1 + 5 = 6, two threes; 1|2 on the 1 leaves 2 + 6 = 8, nothing.
+        {Model::Variant::FivesAndThrees, 6, 5, 1, 2, 0},
+        // 1|0 on the 1 leaves 0 + 6 = 6, two threes; the heavier 6|4 on the 6 leaves 1 + 4 = 5, one five.
+        {Model::Variant::FivesAndThrees, 1, 0, 6, 4, 0},
+        // All Fives keeps its hint: the earliest laid tile, 1|4, takes 1|2.
+        {Model::Variant::AllFives, 6, 5, 1, 2, 1},
+        // Where hands are counted the heaviest tile that fits goes: 6|5 (11 pips) before 1|0.
+        {Model::Variant::Draw, 1, 0, 6, 5, 1},
+        {Model::Variant::Block, 1, 0, 6, 5, 1},
+    };
+    int index = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Model::VariantTitle(c.variant));
+        match->rules = Model::Rules::For(c.variant);
+        const Tiles hand =
+            DealToHuman({MakeModel(c.up0, c.down0, index), MakeModel(c.up1, c.down1, index + 1)});
+        index += 2;
+        hint->HelperPredictionMovement();
+        EXPECT_TRUE(hint->HelpIsActive());
+        EXPECT_EQ(hint->TargetTile(), ViewOf(hand[static_cast<std::size_t>(c.hinted)])->GetNode());
+        collections.GetPlayerDeck(VornTemplates::Domino::Model::Owner::Player1).clear();
+    }
 }
 
 TEST_F(MovementAssistantViewTest, NothingIsHintedBeforeTheFirstTileIsLaid) {

@@ -24,6 +24,8 @@ public:
     void ResetGame() override { ++gamesReset; }
     void EndBlockedGame() override { ++gamesBlocked; }
     void DealAfterGameEnd() override { ++dealsAfterGameEnd; }
+    void Pass(Owner) override { ++passes; }
+    const VornTemplates::Domino::Model::Rules& GameRules() const override { return rules; }
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
@@ -39,6 +41,8 @@ public:
     int gamesReset = 0;
     int gamesBlocked = 0;
     int dealsAfterGameEnd = 0;
+    int passes = 0;
+    VornTemplates::Domino::Model::Rules rules;
     int tilesRemoved = 0;
     int gameTimeEnds = 0;
     int stoppedEarly = 0;

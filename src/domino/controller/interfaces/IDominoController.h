@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "domino/model/match/Owner.h"
+#include "domino/model/match/Rules.h"
 
 namespace Engine {
 class Component;
@@ -42,6 +43,11 @@ public:
     // The game is over and shown (the bonus counted, or the blocked hands turned up): the table stays
     // as it is until the player taps it or the hold passes, then the next game is dealt.
     virtual void DealAfterGameEnd() = 0;
+    // `owner` can lay nothing and, by the rules in force, draw nothing: the turn goes to the other
+    // player, and a second pass in a row blocks the game.
+    virtual void Pass(Model::Owner owner) = 0;
+    // The rules the match is played by.
+    virtual const Model::Rules& GameRules() const = 0;
     virtual void RemoveTile(Model::Owner owner, DominoTileWorld* tileWorld) = 0;
     virtual void OnGameTimeEnd() = 0;
     virtual void StopDominoEarly() = 0;

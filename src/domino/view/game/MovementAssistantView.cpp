@@ -4,6 +4,8 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/OpenEnds.h"
+#include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -67,14 +69,47 @@ Engine::Routine MovementAssistantView::TimeHelper() {
     StartAssistantTimer();
 }
 
+Controller::DominoTileWorld* MovementAssistantView::BestByTheRules(Controller::ITileCollection& collections,
+                                                                   const Model::Rules& rules) {
+    Controller::DominoTileWorld* best = nullptr;
+    int bestWorth = -1;
+    for (Controller::DominoTileWorld* tile : collections.GetPlayerDeck(Model::Owner::Player1)) {
+        for (Controller::DominoTileWorld* laid : collections.GetOpenTiles()) {
+            const Controller::TileMovementValidation join =
+                Controller::MovementValidatorController::GetValidatedPosition(tile, laid);
+            if (!join.IsValidated) {
+                continue;
+            }
+            // Where moves score, the points the move makes; where hands are counted, the pips it sheds.
+            const int worth =
+                rules.ScoresMoves()
+                    ? Controller::OpenEnds::Points(Controller::OpenEnds::TotalAfter(collections, join))
+                    : tile->Model.UpValue + tile->Model.DownValue;
+            if (worth > bestWorth) {
+                best = tile;
+                bestWorth = worth;
+            }
+        }
+    }
+    return best;
+}
+
 void MovementAssistantView::HelperPredictionMovement() {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
     if (collections == nullptr) {
         return;
     }
-    // The earliest laid tile that takes anything decides; then the first such tile of the hand.
-    Controller::DominoTileWorld* playable = Controller::MovementValidatorController::FirstPlayableTile(
-        collections->GetPlayerDeck(Model::Owner::Player1), collections->MovementsDone());
+    // The earliest laid tile that takes anything decides; then the first such tile of the hand. In the
+    // other variants the hint speaks their scoring instead.
+    const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
+    Controller::DominoTileWorld* playable =
+        match != nullptr && match->GameRules().variant != Model::Variant::AllFives
+            ? BestByTheRules(*collections, match->GameRules())
+            : nullptr;
+    if (playable == nullptr) {
+        playable = Controller::MovementValidatorController::FirstPlayableTile(
+            collections->GetPlayerDeck(Model::Owner::Player1), collections->MovementsDone());
+    }
     if (playable == nullptr) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "domino/controller/DominoSettings.h"
 #include "domino/controller/interfaces/IMovementAssistant.h"
 #include "domino/model/Registration.h"
+#include "domino/model/match/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -11,6 +12,11 @@ namespace Engine {
 class Node;
 class RectTransform;
 }  // namespace Engine
+
+namespace VornTemplates::Domino::Controller {
+class DominoTileWorld;
+class ITileCollection;
+}  // namespace VornTemplates::Domino::Controller
 
 namespace VornTemplates::Domino::View {
 
@@ -35,6 +41,10 @@ public:
     void StartAssistantTimer() override;
     void StopTimer();
     void HelperPredictionMovement();
+    // Where the rules are not All Fives: the hand tile whose best move scores most, or, where the hands
+    // are counted, the heaviest tile that fits. Nothing when no tile fits a laid one.
+    static Controller::DominoTileWorld* BestByTheRules(Controller::ITileCollection& collections,
+                                                       const Model::Rules& rules);
 
     bool HelpIsActive() const { return _helpIsActive; }
     Engine::Node* TargetTile() const { return _targetTile; }

@@ -35,6 +35,25 @@ constexpr float kFingerSlack = 0.1f;
 bool Sideways(const Controller::TileMovementValidation& join) {
     return join.Direction == Model::TileFacing::Right || join.Direction == Model::TileFacing::Left;
 }
+
+int PipsOf(const Controller::DominoTileWorld* tile) {
+    return tile != nullptr ? tile->Model.UpValue + tile->Model.DownValue : 0;
+}
+
+// Where moves score nothing the hand is what counts: the player sees the pips they still hold and what
+// the tile under the finger would leave.
+std::string PipsText(Controller::ITileCollection& collections,
+                     const Controller::TileMovementValidation* join) {
+    int pips = 0;
+    for (const Controller::DominoTileWorld* tile : collections.GetPlayerDeck(Model::Owner::Player1)) {
+        pips += PipsOf(tile);
+    }
+    std::string text = "Pips in hand " + std::to_string(pips);
+    if (join != nullptr) {
+        text += " > " + std::to_string(pips - PipsOf(join->TileInteraction));
+    }
+    return text;
+}
 }  // namespace
 
 void PlayFeedbackView::Awake() {
@@ -78,6 +97,10 @@ bool PlayFeedbackView::ChoicesStillOpen() const {
 
 std::string PlayFeedbackView::EndsText() const {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
+    const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
+    if (collections != nullptr && match != nullptr && !match->GameRules().ScoresMoves()) {
+        return PipsText(*collections, _hasPendingJoin ? &_pendingJoin : nullptr);
+    }
     if (collections == nullptr || collections->MovementsDone().empty()) {
         return _hasPendingJoin ? "Opening move" : "";
     }

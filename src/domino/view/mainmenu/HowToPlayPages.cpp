@@ -66,6 +66,15 @@ std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::Domino
          {"tile_0_0", "tile_4_4", "tile_5_5"},
          false,
          {}},
+        {"Other rules",
+         "<b>Draw</b> has no move points. Go out to score the pips left in the other hand; in a blocked "
+         "game the lighter hand scores the other's pips.<br>"
+         "<b>Block</b> is Draw with no boneyard. Stuck? You pass.<br>"
+         "<b>Fives-and-Threes</b> scores a point for each 5 and each 3 in the open ends (15 scores 8), one "
+         "more for going out, and is played to 61.",
+         {"tile_5_5", "tile_0_5"},
+         false,
+         {}},
     };
 }
 

@@ -11,8 +11,9 @@ class Node;
 
 namespace VornTemplates::Domino::View {
 
-// What the how-to-play panel says: the rules of this game on three pages, each with a few tiles as
-// pictures. The numbers come from the match settings so the pages never disagree with the match.
+// What the how-to-play panel says: the rules of this game on three pages and the other games on a fourth,
+// each with a few tiles as pictures. The numbers come from the match settings so the pages never disagree
+// with the match.
 class HowToPlayPages {
 public:
     struct Page {
