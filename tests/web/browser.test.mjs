@@ -6,7 +6,7 @@ import { existsSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { servePage, startBrowser, openTab, waitForLine } from "./page.mjs";
-import { decodePng, shareIn, Gold, Ivory } from "./pixels.mjs";
+import { decodePng, shareIn, FocusBlue, Gold, Ivory } from "./pixels.mjs";
 import { centreOf, mainMenuButtons, showsConsent, showsMainMenu } from "./screens.mjs";
 
 const here = new URL(".", import.meta.url).pathname;
@@ -275,5 +275,28 @@ test("turning vibration on in the options buzzes through the browser's vibration
     } finally {
       await close();
     }
+  }
+});
+
+test("the keyboard plays a tile as on the desktop: the arrows focus a hand tile, Enter lays it", async () => {
+  const { browser, close } = await startBrowser();
+  try {
+    const { page, log } = await openTab(browser);
+    await page.goto(`${server.url}?skip-boot=1`);
+    const menu = await steady(page, log, mainMenuButtons, "the main menu");
+    const play = middleOf(menu.shot, menu.found.play);
+    await page.mouse.click(play.x, play.y);
+    const board = { left: 0.1, right: 0.9, top: 0.25, bottom: 0.65 };
+    const hand = { left: 0.05, right: 0.95, top: 0.77, bottom: 0.87 };
+    await waitForScreen(page, log, (shot) => shareIn(shot, hand, Ivory) > 0.45, "the dealt hand");
+    await page.keyboard.press("ArrowRight");
+    // The focus outline shows round a tile of the hand.
+    const handAndRim = { left: 0.02, right: 0.98, top: 0.74, bottom: 0.9 };
+    await waitForScreen(page, log, (shot) => shareIn(shot, handAndRim, FocusBlue) > 0.002, "the focus outline");
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, log, (shot) => shareIn(shot, board, Ivory) > 0.01, "a tile on the board", 10_000);
+    assert.deepEqual(log.errors, []);
+  } finally {
+    await close();
   }
 });

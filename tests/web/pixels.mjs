@@ -83,3 +83,4 @@ export const Felt = (c) => c.g > c.r + 0.1 && c.g > c.b + 0.05;
 export const Gold = (c) => c.r > 0.85 && c.g > 0.65 && c.b < 0.5;
 export const Orange = (c) => c.r > 0.8 && c.g > 0.5 && c.g < 0.75 && c.b < 0.4;
 export const Ivory = (c) => c.r > 0.85 && c.g > 0.82 && c.b > 0.7;
+export const FocusBlue = (c) => c.b > 0.85 && c.g > 0.55 && c.g < 0.8 && c.r < 0.5;

@@ -162,6 +162,24 @@ TEST_F(ExpertDealTest, DealsTheOtherHandOnlyWhatItsDrawsAllow) {
     EXPECT_GE(search.Playouts(), search.Rounds());
 }
 
+TEST_F(ExpertDealTest, ATilePassedOverIsDealtToTheOtherHandSeldom) {
+    const std::vector<Pips> passed = {{2, 3}};
+    table.opponentPassedOver = passed;
+    ExpertSearch search(table, 11);
+    int passedDealt = 0;
+    int othersDealt = 0;
+    for (int round = 0; round < 400 && !search.Settled(); ++round) {
+        search.RunRound();
+        for (const Pips pips : search.LastOtherHand()) {
+            (pips == Pips{2, 3} ? passedDealt : othersDealt) += 1;
+        }
+    }
+    ASSERT_GT(othersDealt, 300);
+    // Ten other unseen tiles share the rest: each comes about othersDealt / 10 times.
+    EXPECT_LT(passedDealt * 10, othersDealt / 2) << passedDealt << " against " << othersDealt;
+    EXPECT_GT(passedDealt, 0) << "seldom, not never: a player may miss the points";
+}
+
 TEST_F(ExpertDealTest, AReadingThatNoDealMeetsIsSetAside) {
     // Missing 6 and 5: only three tiles (0|1, 2|3, 1|4) are left for a hand of four.
     table.opponentHandSize = 4;

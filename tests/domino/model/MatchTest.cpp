@@ -699,4 +699,39 @@ TEST_F(DrawReadingTest, AResumedGamePlaysOnAsTheOriginalAndRefusesATileTwice) {
                                  {}, Owner::Player1, 0, 0));
 }
 
+// Player1 opens 4|1 (open: 4 and 1); Player2 lays 1|3 on the 1 for nothing (open: 4 and 3), though
+// 1|6 there would have made 10.
+TEST_F(MatchTest, AMoveForFewerPointsThanATileWouldHaveMadeSuggestsThatTileIsNotHeld) {
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(4, 1), T(6, 6), T(2, 2)},
+                                std::vector<std::int32_t>{T(1, 3), T(5, 5), T(0, 0)},
+                                std::vector<std::int32_t>{T(2, 3), T(0, 6)}));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(4, 1), 0));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(1, 3), 0));
+    ASSERT_EQ(match.Score(Owner::Player2), 0);
+    const std::vector<std::int32_t> passed = match.PassedOver(Owner::Player2);
+    const auto has = [&passed](int tile) {
+        return std::find(passed.begin(), passed.end(), tile) != passed.end();
+    };
+    EXPECT_TRUE(has(T(1, 6))) << "10 on the 1";
+    EXPECT_FALSE(has(T(1, 2))) << "fits, but for nothing either (4 + 2)";
+    EXPECT_FALSE(has(T(2, 3))) << "fits neither end";
+    EXPECT_FALSE(has(T(6, 6))) << "fits neither end";
+    EXPECT_FALSE(has(T(1, 3))) << "laid";
+    EXPECT_TRUE(match.PassedOver(Owner::Player1).empty()) << "an opening tile is not read";
+
+    // A draw may bring in a tile passed over before: the earlier moves tell nothing any more.
+    ASSERT_TRUE(match.Draw(Owner::Player1, T(2, 3)));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(2, 3), match.BoardPositionOf(T(1, 3))));
+    ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 6)));
+    EXPECT_TRUE(match.PassedOver(Owner::Player2).empty());
+
+    Match quiet{set};
+    quiet.KeepReadings(false);
+    ASSERT_TRUE(quiet.DealHands(std::vector<std::int32_t>{T(4, 1), T(6, 6)},
+                                std::vector<std::int32_t>{T(1, 3), T(5, 5)}, std::vector<std::int32_t>{}));
+    ASSERT_TRUE(quiet.Play(Owner::Player1, T(4, 1), 0));
+    ASSERT_TRUE(quiet.Play(Owner::Player2, T(1, 3), 0));
+    EXPECT_TRUE(quiet.PassedOver(Owner::Player2).empty()) << "a match told to keep nothing keeps nothing";
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ bool Has(const Match& match, MatchEventKind kind) {
 // After every turn of matches between every pair of levels: each tile is in exactly one place, and each
 // point scored is one the variant's rules give, worked out here from the hands and the events.
 TEST(SelfPlayTest, EveryVariantKeepsEachTileInOnePlaceAndScoresByItsRules) {
-    const Difficulty levels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+    const Difficulty levels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Expert};
     for (const Variant variant : AllVariants()) {
         for (const Difficulty p1 : levels) {
             for (const Difficulty p2 : levels) {
@@ -83,6 +83,8 @@ TEST(SelfPlayTest, EveryVariantKeepsEachTileInOnePlaceAndScoresByItsRules) {
                 settings.player1 = p1;
                 settings.player2 = p2;
                 settings.rules = Rules::For(variant);
+                // Few games played out a move: the rules are the point here, not the Expert's strength.
+                settings.expertPlayouts = 40;
                 SelfPlay play(DoubleSix(), settings);
                 std::int32_t before[2] = {0, 0};
                 bool newMatch = true;
@@ -168,6 +170,8 @@ TEST(SelfPlayTest, TheSameSeedPlaysTheSameMatchesInEveryVariant) {
         settings.matches = 20;
         settings.seed = 5;
         settings.player1 = Difficulty::Hard;
+        settings.player2 = Difficulty::Expert;
+        settings.expertPlayouts = 30;
         settings.rules = Rules::For(variant);
         const SelfPlayTotals a = SelfPlay(DoubleSix(), settings).Run();
         const SelfPlayTotals b = SelfPlay(DoubleSix(), settings).Run();

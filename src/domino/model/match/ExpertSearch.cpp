@@ -19,6 +19,8 @@ constexpr Owner kOther = Owner::Player2;
 Owner Other(Owner owner) {
     return owner == kSelf ? kOther : kSelf;
 }
+// How likely a tile the other side passed over is to be in its hand, against any other unseen tile.
+constexpr double kPassedOverWeight = 0.2;
 // A game played out longer than this is cut short and judged where it stands.
 constexpr int kMaxTurnsPerPlayout = 200;
 // The guess behind MatchOdds: what a side scores in a game, and how far a game's margin strays.
@@ -95,6 +97,8 @@ ExpertSearch::ExpertSearch(const TableView& table, std::uint64_t seed)
       _rules(table.rules),
       _deal(TileSetOf(table), table.rules, table.target > 0 ? table.target : kNoTarget),
       _game(_deal) {
+    _deal.KeepReadings(false);
+    _game.KeepReadings(false);
     const auto handCount = static_cast<std::int32_t>(table.hand.size());
     const auto openCount = static_cast<std::int32_t>(table.open.size());
     for (std::int32_t i = 0; i < handCount; ++i) {
@@ -106,7 +110,11 @@ ExpertSearch::ExpertSearch(const TableView& table, std::uint64_t seed)
         _board.push_back(laid);
     }
     for (std::size_t i = 0; i < table.unseen.size(); ++i) {
-        _unseen.push_back(handCount + openCount + static_cast<std::int32_t>(i));
+        const std::int32_t tile = handCount + openCount + static_cast<std::int32_t>(i);
+        _unseen.push_back(tile);
+        const bool passedOver = std::find(table.opponentPassedOver.begin(), table.opponentPassedOver.end(),
+                                          table.unseen[i]) != table.opponentPassedOver.end();
+        _weightOf.push_back(passedOver ? kPassedOverWeight : 1.0);
     }
 }
 
@@ -153,6 +161,10 @@ ComputerChoice ExpertSearch::Best() const {
     return _candidates[best];
 }
 
+double ExpertSearch::WeightOf(std::int32_t tile) const {
+    return _weightOf[static_cast<std::size_t>(tile - _unseen.front())];
+}
+
 std::vector<Pips> ExpertSearch::LastOtherHand() const {
     std::vector<Pips> hand;
     for (const std::int32_t tile : _otherHand) {
@@ -173,11 +185,20 @@ void ExpertSearch::DealHidden() {
     if (static_cast<int>(_allowed.size()) < _otherHandSize) {
         _allowed = _unseen;
     }
+    // Drawn one by one, each tile as likely as its weight: a tile passed over comes less often.
     std::vector<std::int32_t>& pool = _allowed;
     for (int k = 0; k < _otherHandSize; ++k) {
-        const auto left = static_cast<std::int32_t>(pool.size()) - k;
         const auto place = static_cast<std::size_t>(k);
-        const std::size_t pick = place + static_cast<std::size_t>(_random.Below(left));
+        double total = 0.0;
+        for (std::size_t i = place; i < pool.size(); ++i) {
+            total += WeightOf(pool[i]);
+        }
+        double at = total * static_cast<double>(_random.Next() >> 11U) * 0x1.0p-53;
+        std::size_t pick = place;
+        while (pick + 1 < pool.size() && at >= WeightOf(pool[pick])) {
+            at -= WeightOf(pool[pick]);
+            ++pick;
+        }
         std::swap(pool[place], pool[pick]);
     }
     _otherHand.assign(pool.begin(), pool.begin() + _otherHandSize);

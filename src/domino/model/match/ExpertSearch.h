@@ -13,18 +13,20 @@
 namespace VornTemplates::Domino::Model {
 
 // The Expert's look ahead for one move. A round deals the tiles it has not seen once more, into a hand
-// of the other player's size that carries none of the numbers the other player is known to miss and a
-// boneyard of the rest, then plays the game out from every move it could make, both sides playing
-// quickly (the most points now, the heaviest tile among equals). A game that ends the match counts 1
-// for a win and 0 for a loss; any other counts the chance of winning from the scores it leaves. The
-// move with the best average wins.
+// of the other player's size that carries none of the numbers the other player is known to miss (and
+// seldom a tile it passed over for fewer points) and a boneyard of the rest, then plays the game out from
+// every move it could make, both sides playing quickly: the most points now less the best answer the other
+// hand of that deal has, then the move that keeps most of the mover's tiles playable, then the heaviest tile.
+// A game that ends the match counts 1 for a win and 0 for a loss; any other counts the chance of winning from
+// the scores it leaves. The move with the best average wins.
 //
 // It sees only the table view, so it cannot know where a hidden tile really is. Its rounds come from its
 // own seeded generator: the same view and seed make the same rounds, however they are spread over
 // frames.
 class ExpertSearch {
 public:
-    // Games played out per move in self-play (the window thinks for a time budget instead).
+    // Games played out per move in self-play, and the window's budget in games (it also stops at a time
+    // budget, whichever comes first).
     static constexpr int kDefaultPlayouts = 2000;
 
     ExpertSearch(const TableView& table, std::uint64_t seed);
@@ -61,6 +63,7 @@ public:
 
 private:
     void DealHidden();
+    double WeightOf(std::int32_t tile) const;
     void DropTheClearlyWorse();
     double PlayOut(Match& game, SeededRandom& random);
     // The quick players' move for whoever is to move: lays the best tile, or draws, or ends the game.
@@ -87,6 +90,8 @@ private:
     std::vector<LaidTile> _board;
     std::vector<std::int32_t> _ownHand;
     std::vector<std::int32_t> _unseen;
+    // How likely each unseen tile (in _unseen's order) is dealt to the other hand.
+    std::vector<double> _weightOf;
     std::vector<std::int32_t> _allowed;
     std::vector<std::int32_t> _otherHand;
     std::vector<std::int32_t> _boneyard;

@@ -83,6 +83,8 @@ void Match::BeginGame() {
     _gameOver = false;
     _readings[0] = {};
     _readings[1] = {};
+    _moveReadings[0].clear();
+    _moveReadings[1].clear();
     Emit(MatchEventKind::GameDealt, Owner::Player1);
 }
 
@@ -209,6 +211,11 @@ SeenTable Match::SeenBy(Owner side) const {
               [](Pips a, Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
     table.opponentHandSize = static_cast<int>(Hand(Other(side)).size());
     table.opponentMissing = KnownMissing(Other(side));
+    for (const std::int32_t tile : PassedOver(Other(side))) {
+        if (!seen[static_cast<std::size_t>(tile)]) {
+            table.opponentPassedOver.push_back(_tileSet[static_cast<std::size_t>(tile)]);
+        }
+    }
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
     table.opponentScore = Score(Other(side));
@@ -354,6 +361,17 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         boardPosition = 0;
     }
     std::vector<std::int32_t>& hand = HandOf(owner);
+    // What the move is made on, kept for PassedOver; the points follow once they are known.
+    const bool readMove = _keepReadings && !_board.empty() && hand.size() > 1;
+    if (readMove) {
+        MoveReading reading;
+        for (const LaidTile& laid : _board) {
+            if (RuleBook::IsOpen(laid)) {
+                reading.openBefore.push_back(laid);
+            }
+        }
+        MovesOf(owner).push_back(std::move(reading));
+    }
     LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
@@ -366,6 +384,9 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         return {};
     }
     const std::int32_t points = _rules.MovePoints(_board);
+    if (readMove) {
+        MovesOf(owner).back().points = points;
+    }
     if (points > 0) {
         AddPoints(owner, points);
         Emit(MatchEventKind::PointsScored, owner, tile, boardPosition, points);
@@ -468,14 +489,16 @@ Verdict Match::Pass(Owner owner) {
     }
     // A pass shows what a draw shows, and no tile comes in: tiles drawn before it in this turn are known
     // only to miss this turn's numbers, as after any turn of several draws.
-    DrawReading& reading = ReadingOf(owner);
-    if (reading.drawsThisTurn > 0) {
-        reading.missing = reading.thisTurn;
-    } else {
-        reading.missing |= NumbersThatFit();
+    if (_keepReadings) {
+        DrawReading& reading = ReadingOf(owner);
+        if (reading.drawsThisTurn > 0) {
+            reading.missing = reading.thisTurn;
+        } else {
+            reading.missing |= NumbersThatFit();
+        }
+        reading.drawsThisTurn = 0;
+        reading.thisTurn = 0;
     }
-    reading.drawsThisTurn = 0;
-    reading.thisTurn = 0;
     Emit(MatchEventKind::Passed, owner);
     if (++_passesInRow >= 2) {
         return Block();
@@ -495,6 +518,46 @@ std::uint32_t Match::KnownMissing(Owner owner) const {
 
 Match::DrawReading& Match::ReadingOf(Owner owner) {
     return _readings[owner == Owner::Player1 ? 0 : 1];
+}
+
+std::vector<std::int32_t> Match::PassedOver(Owner owner) const {
+    std::vector<std::int32_t> tiles;
+    const std::vector<MoveReading>& moves = _moveReadings[owner == Owner::Player1 ? 0 : 1];
+    if (moves.empty()) {
+        return tiles;
+    }
+    std::vector<bool> laid(_tileSet.size(), false);
+    for (const LaidTile& tile : _board) {
+        laid[static_cast<std::size_t>(tile.tile)] = true;
+    }
+    std::vector<LaidTile> after;
+    for (std::size_t tile = 0; tile < _tileSet.size(); ++tile) {
+        if (laid[tile]) {
+            continue;
+        }
+        const Pips pips = _tileSet[tile];
+        const bool scoresMore = std::any_of(moves.begin(), moves.end(), [&](const MoveReading& move) {
+            for (std::size_t o = 0; o < move.openBefore.size(); ++o) {
+                const Join join = RuleBook::Find(pips, move.openBefore[o]);
+                if (!join.allowed) {
+                    continue;
+                }
+                after.assign(move.openBefore.begin(), move.openBefore.end());
+                LaidTile played;
+                played.pips = pips;
+                RuleBook::Apply(join, played, after[o]);
+                after.push_back(played);
+                if (_rules.MovePoints(after) > move.points) {
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (scoresMore) {
+            tiles.push_back(static_cast<std::int32_t>(tile));
+        }
+    }
+    return tiles;
 }
 
 std::uint32_t Match::NumbersThatFit() const {
@@ -532,8 +595,13 @@ std::uint32_t Match::NumbersThatFit() const {
     return numbers & ~notFitting;
 }
 
-// Before the tile comes in: nothing in the hand fitted the board as it is.
+// Before the tile comes in: nothing in the hand fitted the board as it is. The drawn tile may be one
+// that earlier moves passed over, so those moves tell nothing any more.
 void Match::NoteDraw(Owner owner) {
+    MovesOf(owner).clear();
+    if (!_keepReadings) {
+        return;
+    }
     DrawReading& reading = ReadingOf(owner);
     if (reading.drawsThisTurn == 0) {
         reading.thisTurn = NumbersThatFit();
@@ -589,6 +657,8 @@ bool Match::ResumeGame(std::span<const LaidTile> board, std::span<const std::int
     _passesInRow = 0;
     _readings[0] = {};
     _readings[1] = {};
+    _moveReadings[0].clear();
+    _moveReadings[1].clear();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -128,6 +129,14 @@ public:
     // any tile would fit is missing from the hand; tiles drawn and kept since may carry numbers learnt
     // before.
     std::uint32_t KnownMissing(Owner owner) const;
+    // What `owner`'s moves since its last draw suggest it does not hold: every tile, not laid since,
+    // that would have scored more than the move it made then. A player who sees the points takes them,
+    // so such a tile is probably not in that hand (not certainly: a player may miss them, or keep them).
+    // The observer's own tiles are among them too; leaving those out is the observer's business.
+    std::vector<std::int32_t> PassedOver(Owner owner) const;
+    // Whether the match keeps what the players' draws, passes and moves showed (on unless told): a
+    // match played out only to look ahead does without, for speed.
+    void KeepReadings(bool on) { _keepReadings = on; }
 
     // A game already under way, as a player pictures it to think ahead: this line of play (laid tiles
     // with their sides taken), these hands and boneyard, these scores, `toMove` to move. Every tile at
@@ -173,6 +182,12 @@ private:
         int drawsThisTurn = 0;
     };
     DrawReading& ReadingOf(Owner owner);
+    // One move kept for PassedOver: the open tiles it was made on and what it scored.
+    struct MoveReading {
+        std::vector<LaidTile> openBefore;
+        std::int32_t points = 0;
+    };
+    std::vector<MoveReading>& MovesOf(Owner owner) { return _moveReadings[owner == Owner::Player1 ? 0 : 1]; }
 
     std::vector<Pips> _tileSet;
     Rules _rules;
@@ -192,7 +207,9 @@ private:
     int _games = 0;
     int _moves = 0;
     std::vector<MatchEvent> _events;
-    DrawReading _readings[2];
+    std::array<DrawReading, 2> _readings{};
+    std::array<std::vector<MoveReading>, 2> _moveReadings;
+    bool _keepReadings = true;
 };
 
 }  // namespace VornTemplates::Domino::Model

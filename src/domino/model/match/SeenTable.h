@@ -27,6 +27,8 @@ struct SeenTable {
     int opponentHandSize = 0;
     // Numbers the other side is known to hold none of, from its draws and passes (Match::KnownMissing).
     std::uint32_t opponentMissing = 0;
+    // Unseen tiles the other side would probably have laid had it held them (Match::PassedOver).
+    std::vector<Pips> opponentPassedOver;
     int boneyardCount = 0;
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
@@ -43,6 +45,7 @@ struct SeenTable {
         view.unseen = unseen;
         view.opponentHandSize = opponentHandSize;
         view.opponentMissing = opponentMissing;
+        view.opponentPassedOver = opponentPassedOver;
         view.ownScore = ownScore;
         view.opponentScore = opponentScore;
         view.target = target;

@@ -15,6 +15,8 @@ SelfPlay::SelfPlay(std::vector<Pips> tileSet, SelfPlaySettings settings)
       _match(std::move(tileSet), settings.rules, settings.pointsEndMatch) {
     _order.resize(_match.TileSet().size());
     _seen.resize(_match.TileSet().size());
+    // What the players' moves showed is read by the Expert alone.
+    _match.KeepReadings(settings.player1 == Difficulty::Expert || settings.player2 == Difficulty::Expert);
 }
 
 SelfPlayTotals SelfPlay::Run() {
@@ -73,10 +75,20 @@ void SelfPlay::PlayTurn() {
     const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
     table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
     table.opponentMissing = _match.KnownMissing(other);
+    const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
+    _passedOver.clear();
+    // Only the Expert reads it, and it takes a little while to work out.
+    if (level == Difficulty::Expert) {
+        for (const std::int32_t tile : _match.PassedOver(other)) {
+            if (!_seen[static_cast<std::size_t>(tile)]) {
+                _passedOver.push_back(_match.PipsOf(tile));
+            }
+        }
+    }
+    table.opponentPassedOver = _passedOver;
     table.ownScore = _match.Score(mover);
     table.opponentScore = _match.Score(other);
     table.target = _match.Target();
-    const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
     const ComputerChoice choice = ComputerPlayer::Choose(level, table, _random, _settings.expertPlayouts);
     if (choice.Plays()) {
         const std::int32_t tile = _match.Hand(mover)[static_cast<std::size_t>(choice.handIndex)];

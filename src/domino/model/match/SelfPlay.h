@@ -72,6 +72,7 @@ private:
     std::vector<std::int32_t> _openPositions;
     std::vector<Pips> _unseen;
     std::vector<bool> _seen;
+    std::vector<Pips> _passedOver;
     std::function<void(const Match&)> _afterTurn;
 };
 

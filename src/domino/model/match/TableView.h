@@ -22,6 +22,9 @@ struct TableView {
     int opponentHandSize = 0;
     // Numbers the other player is known to hold none of (bit n for n pips), from its draws this game.
     std::uint32_t opponentMissing = 0;
+    // Unseen tiles the other player would probably have laid, had it held them, for more points than its
+    // moves since its last draw made (Match::PassedOver).
+    std::span<const Pips> opponentPassedOver;
     // The match so far: both scores, and the score to pass to win it (0 when no match is at stake).
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
