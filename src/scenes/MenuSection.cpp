@@ -94,8 +94,8 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
 
     // The column rests above the room an ad banner takes at the bottom, from the first frame: it does
     // not jump when the banner arrives, and no banner covers the Exit button.
-    Node* buttons = UiFactory::Empty(
-        menuNode, "MainButtons", Placement::At(0.5f, 0.0f, {0.0f, 560.0f + kBannerRoom}, {600.0f, 700.0f}));
+    Node* buttons = UiFactory::Empty(menuNode, "MainButtons",
+                                     Placement::At(0.5f, 0.0f, {0.0f, 560.0f + kBannerRoom}, {600.0f, 700.0f}));
     menu->mainButtonsPanel = buttons;
     UiFactory::Button(buttons, "Play", Placement::At(0.5f, 0.5f, {0.0f, 240.0f}, {560.0f, 150.0f}), "Play",
                       Palette::kOrange, 72.0f)

@@ -12,8 +12,7 @@
 
 namespace {
 
-class MenuColumnWindowTest : public GameSceneFixture,
-                             public ::testing::WithParamInterface<std::pair<int, int>> {};
+class MenuColumnWindowTest : public GameSceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MenuColumnWindowTest, TheButtonsStayPutWhenTheBannerArrivesAndStayAboveIt) {
     if (!OpenWindow(GetParam().first, GetParam().second)) {
@@ -21,8 +20,7 @@ TEST_P(MenuColumnWindowTest, TheButtonsStayPutWhenTheBannerArrivesAndStayAboveIt
     }
     UseHouseAds();
     LoadScene();
-    ASSERT_EQ(Engine::HouseAdNetwork::Current().VisibleBannerHeight(), 0.0f)
-        << "no banner on the first frame";
+    ASSERT_EQ(Engine::HouseAdNetwork::Current().VisibleBannerHeight(), 0.0f) << "no banner on the first frame";
     const ScreenBox before = BoxOnScreen(Engine::Node::Find("Play"));
     StepSeconds(3.0, kFrame);
     ASSERT_GT(Engine::HouseAdNetwork::Current().VisibleBannerHeight(), 0.0f) << "the banner came";
@@ -45,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MenuColumnWindowTest,
                          ::testing::Values(std::pair{540, 960}, std::pair{320, 960}, std::pair{400, 900},
                                            std::pair{320, 480}, std::pair{900, 700}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
 }  // namespace
