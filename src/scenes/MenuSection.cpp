@@ -16,6 +16,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "integration/ManagerStatistics.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/CheatsSection.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HowToPlaySection.h"
@@ -24,11 +25,6 @@
 #include "scenes/UiFactory.h"
 
 namespace Scenes {
-
-namespace {
-// The house banner's height in canvas units, kept free under the menu column.
-constexpr float kBannerRoom = 150.0f;
-}  // namespace
 
 namespace Controller = VornTemplates::Domino::Controller;
 namespace View = VornTemplates::Domino::View;
@@ -92,11 +88,11 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
         tile->GetNode()->LocalEulerAngles({0.0f, 0.0f, piece.angle});
     }
 
-    // The column rests above the room an ad banner takes at the bottom, from the first frame: it does
-    // not jump when the banner arrives, and no banner covers the Exit button.
     Node* buttons = UiFactory::Empty(menuNode, "MainButtons",
-                                     Placement::At(0.5f, 0.0f, {0.0f, 560.0f + kBannerRoom}, {600.0f, 700.0f}));
+                                     Placement::At(0.5f, 0.0f, {0.0f, 560.0f}, {600.0f, 700.0f}));
     menu->mainButtonsPanel = buttons;
+    // The column rests just above the bottom; a banner band there would cover the Exit button.
+    buttons->AddComponent<BannerClearance>();
     UiFactory::Button(buttons, "Play", Placement::At(0.5f, 0.5f, {0.0f, 240.0f}, {560.0f, 150.0f}), "Play",
                       Palette::kOrange, 72.0f)
         ->OnClick()
