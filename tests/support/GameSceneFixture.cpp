@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include <SDL.h>
+
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/DominoController.h"
@@ -42,6 +44,8 @@ namespace View = VornTemplates::Domino::View;
 using VornTemplates::Domino::Model::Owner;
 
 constexpr int kDragSteps = 4;
+// Beyond any display: the window system keeps a warped pointer at its last pixel.
+constexpr int kFarCorner = 1 << 15;
 }  // namespace
 
 GameSceneFixture::GameSceneFixture() = default;
@@ -76,6 +80,10 @@ bool GameSceneFixture::OpenWindow(int width, int height) {
     }
     window = &desktop->Window();
     runtime->Extension<Engine::Platform>().Use(std::move(desktop));
+    // The tests move the pointer themselves. The display's real pointer goes to its far corner, where
+    // no test window reaches: ctest runs many windows side by side on one display, and a real pointer
+    // inside them would hover, leave and take the focus from test to test as windows come and go.
+    SDL_WarpMouseGlobal(kFarCorner, kFarCorner);
     return true;
 }
 

@@ -260,6 +260,8 @@ test("turning vibration on in the options buzzes through the browser's vibration
       await page.touchscreen.tap(options.x, options.y);
       const vibrationRow = { left: 0.55, right: 0.9, top: 0.33, bottom: 0.4 };
       const knob = await steady(page, log, (shot) => switchKnob(shot, vibrationRow), "the options");
+      // One tap of a finger: were the mouse events SDL makes up from it handled as well, the switch
+      // would turn on and off again.
       await page.touchscreen.tap(knob.found.x, knob.found.y);
       await wait(1000);
       const vibrations = await page.evaluate(() => window.vibrations);

@@ -22,6 +22,12 @@ int Pixel(float position) {
     return static_cast<int>(std::lround(position));
 }
 
+// A tint as RGBA bytes, for the kept pictures' keys.
+std::uint32_t Packed(Color color) {
+    return static_cast<std::uint32_t>(Byte(color.r)) << 24 | static_cast<std::uint32_t>(Byte(color.g)) << 16 |
+           static_cast<std::uint32_t>(Byte(color.b)) << 8 | Byte(color.a);
+}
+
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -269,9 +275,7 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
                 key.columns[i] = dstX[i + 1] - dstX[i];
                 key.rows[i] = dstY[i + 1] - dstY[i];
             }
-            key.tint = static_cast<std::uint32_t>(Byte(command.color.r)) << 24 |
-                       static_cast<std::uint32_t>(Byte(command.color.g)) << 16 |
-                       static_cast<std::uint32_t>(Byte(command.color.b)) << 8 | Byte(command.color.a);
+            key.tint = Packed(command.color);
             key.opaque = sprite.IsOpaque() && Byte(command.color.a) == 255;
             // The pieces go into the picture tinted but not blended; the picture is then blended as a
             // whole, the way each piece would have been.
@@ -296,6 +300,10 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
         return;
     }
 
+    if (upright && flip == SDL_FLIP_NONE && fill >= 1.0f && command.sprite != nullptr &&
+        DrawKeptScaled(*command.sprite, texture, command.color, {left, top, width, height})) {
+        return;
+    }
     int textureWidth = 1;
     int textureHeight = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -307,6 +315,36 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
     const SDL_FPoint centre{width * 0.5f, height * 0.5f};
     SDL_RenderCopyExF(_renderer, texture, &from, &to, -static_cast<double>(command.angle), &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture, Color color,
+                                      const SDL_FRect& place) {
+    // Placed as the renderer places a copy to a rectangle of fractions: cut towards zero.
+    const int x0 = static_cast<int>(place.x);
+    const int y0 = static_cast<int>(place.y);
+    const int width = static_cast<int>(place.w);
+    const int height = static_cast<int>(place.h);
+    // A picture drawn untinted at its own size is copied as it is already.
+    if (width == sprite.Width() && height == sprite.Height() && Packed(color) == 0xFFFFFFFFu) {
+        return false;
+    }
+    const SlicedPictureCache::Key key{.spriteId = sprite.Id(),
+                                      .columns = {0, width, 0},
+                                      .rows = {0, height, 0},
+                                      .tint = Packed(color),
+                                      .opaque = sprite.IsOpaque() && Byte(color.a) == 255};
+    SDL_Texture* picture = _sliced->Find(key, [&] {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopy(_renderer, texture, nullptr, &whole);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    });
+    if (picture == nullptr) {
+        return false;
+    }
+    const SDL_Rect to{x0, y0, width, height};
+    SDL_RenderCopy(_renderer, picture, nullptr, &to);
+    return true;
 }
 
 void SdlRenderBackend::DrawText(const DrawCommand& command, int screenHeight) {

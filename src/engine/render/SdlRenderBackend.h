@@ -7,6 +7,7 @@
 
 #include "engine/render/IRenderBackend.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -43,6 +44,9 @@ private:
     bool CoveredFirst(const DrawList& frame) const;
     void DrawSprite(const DrawCommand& command, int screenHeight);
     void DrawText(const DrawCommand& command, int screenHeight);
+    // Draws an upright picture from one kept at its on-screen size and tint; false when there is none
+    // (yet), and the caller draws it scaled.
+    bool DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture, Color color, const SDL_FRect& place);
     SDL_Texture* TextureFor(const Sprite* sprite);
     void DrawBackground(const DrawList& frame);
     SDL_Texture* ScaledBackground(const DrawList& frame, SDL_Texture* picture);

@@ -56,7 +56,7 @@ Sprite PanelSprite() {
     return Sprite("panel", std::move(pixels), 100.0f, SpriteBorder{8.0f, 8.0f, 8.0f, 8.0f});
 }
 
-TEST_F(SlicedPictureTest, AStillPanelDrawnFromItsKeptPictureLooksAsItsPiecesDid) {
+TEST_F(SlicedPictureTest, StillPicturesDrawnFromTheirKeptCopiesLookAsTheyDidScaledEachFrame) {
     const Sprite panel = PanelSprite();
     DrawList frame;
     frame.width = kWidth;
@@ -70,6 +70,12 @@ TEST_F(SlicedPictureTest, AStillPanelDrawnFromItsKeptPictureLooksAsItsPiecesDid)
     command.size = {151.7f, 91.2f};
     command.color = Color{0.9f, 0.6f, 0.4f, 0.7f};
     frame.commands.push_back(command);
+    // And the same picture whole, scaled and tinted, as a tile is drawn.
+    DrawCommand scaled = command;
+    scaled.sliced = false;
+    scaled.center = {60.0f, 110.0f};
+    scaled.size = {57.0f, 33.0f};
+    frame.commands.push_back(scaled);
 
     SdlRenderBackend backend(renderer, false);
     backend.Submit(frame);
@@ -83,9 +89,9 @@ TEST_F(SlicedPictureTest, AStillPanelDrawnFromItsKeptPictureLooksAsItsPiecesDid)
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         largest = std::max(largest, std::abs(static_cast<int>(pieces[i]) - static_cast<int>(kept[i])));
     }
-    // The tint is rounded once into the picture and again as it is blended, which each piece does in
-    // one step: a level or two of a channel.
-    EXPECT_LE(largest, 2) << "the same pixels, give or take the rounding of the tint";
+    // The tint is rounded once into the picture and again as it is blended, which a scaled copy does
+    // in one step: a few levels of a channel where the picture is see-through.
+    EXPECT_LE(largest, 4) << "the same pixels, give or take the rounding of the tint";
 }
 
 TEST_F(SlicedPictureTest, APictureIsMadeOnceASizeHoldsForTwoFramesAndGoesWhenAFrameLeavesItOut) {

@@ -129,6 +129,23 @@ int FittingCount(std::span<const Pips> tiles, std::span<const LaidTile> board) {
     return fitting;
 }
 
+// Calls `visit(handIndex, choice, leave)` for every move the hand has: each hand tile against each open
+// tile it joins (the opening place on an empty board), with the open tiles that move would leave.
+template <typename Visit>
+void ForEachMove(const TableView& table, Visit&& visit) {
+    Leave leave;
+    const std::span<const LaidTile> open = table.boardEmpty ? std::span<const LaidTile>{} : table.open;
+    const int openings = table.boardEmpty ? 1 : static_cast<int>(table.open.size());
+    for (std::size_t h = 0; h < table.hand.size(); ++h) {
+        for (int o = 0; o < openings; ++o) {
+            const int openIndex = table.boardEmpty ? -1 : o;
+            if (LeaveAfter(open, table.hand[h], openIndex, leave)) {
+                visit(h, ComputerChoice{static_cast<int>(h), openIndex}, leave.View());
+            }
+        }
+    }
+}
+
 // Compares what was already known; the reply and the playable count are worked out only for ties.
 bool Better(const Candidate& a, const Candidate& b) {
     if (a.reply != b.reply) {
@@ -248,37 +265,25 @@ ComputerChoice ComputerPlayer::ChooseNormal(const TableView& table) {
 }
 
 ComputerChoice ComputerPlayer::ChooseHard(const TableView& table) {
-    if (table.hand.empty()) {
-        return {};
-    }
     const bool lastTile = table.hand.size() == 1;
     Candidate best;
     bool found = false;
-    Leave leave;
-    const int openings = table.boardEmpty ? 1 : static_cast<int>(table.open.size());
-    for (std::size_t h = 0; h < table.hand.size(); ++h) {
-        for (int o = 0; o < openings; ++o) {
-            const int openIndex = table.boardEmpty ? -1 : o;
-            if (!LeaveAfter(table.boardEmpty ? std::span<const LaidTile>{} : table.open, table.hand[h],
-                            openIndex, leave)) {
-                continue;
-            }
-            Candidate candidate;
-            candidate.choice = {static_cast<int>(h), openIndex};
-            candidate.points = MovePoints(table, lastTile, leave.View());
-            candidate.isDouble = table.hand[h].IsDouble();
-            candidate.weight = table.hand[h].Total();
-            if (found && candidate.points < best.points) {
-                continue;
-            }
-            candidate.reply = BestReply(table.rules, leave.View(), table.unseen);
-            candidate.playable = PlayableAfter(table.hand, h, leave.View());
-            if (!found || candidate.points > best.points || Better(candidate, best)) {
-                best = candidate;
-                found = true;
-            }
+    ForEachMove(table, [&](std::size_t h, ComputerChoice choice, std::span<const LaidTile> leave) {
+        Candidate candidate;
+        candidate.choice = choice;
+        candidate.points = MovePoints(table, lastTile, leave);
+        candidate.isDouble = table.hand[h].IsDouble();
+        candidate.weight = table.hand[h].Total();
+        if (found && candidate.points < best.points) {
+            return;
         }
-    }
+        candidate.reply = BestReply(table.rules, leave, table.unseen);
+        candidate.playable = PlayableAfter(table.hand, h, leave);
+        if (!found || candidate.points > best.points || Better(candidate, best)) {
+            best = candidate;
+            found = true;
+        }
+    });
     return found ? best.choice : ComputerChoice{};
 }
 
@@ -311,30 +316,23 @@ ComputerChoice ComputerPlayer::ChooseNormalOnPips(const TableView& table) {
 ComputerChoice ComputerPlayer::ChooseHardOnPips(const TableView& table) {
     ComputerChoice best;
     std::int32_t bestValue = 0;
-    Leave leave;
-    const int openings = table.boardEmpty ? 1 : static_cast<int>(table.open.size());
-    for (std::size_t h = 0; h < table.hand.size(); ++h) {
-        for (int o = 0; o < openings; ++o) {
-            const int openIndex = table.boardEmpty ? -1 : o;
-            if (!LeaveAfter(table.boardEmpty ? std::span<const LaidTile>{} : table.open, table.hand[h],
-                            openIndex, leave)) {
-                continue;
+    ForEachMove(table, [&](std::size_t h, ComputerChoice choice, std::span<const LaidTile> leave) {
+        // Going out wins the game: nothing else comes close.
+        if (table.hand.size() == 1) {
+            if (!best.Plays()) {
+                best = choice;
             }
-            // Going out wins the game: nothing else comes close.
-            if (table.hand.size() == 1) {
-                return {static_cast<int>(h), openIndex};
-            }
-            const Pips tile = table.hand[h];
-            const std::int32_t value = kShedWeight * tile.Total() +
-                                       kKeepWeight * PlayableAfter(table.hand, h, leave.View()) -
-                                       kAnswerWeight * FittingCount(table.unseen, leave.View()) +
-                                       (tile.IsDouble() ? kDoubleWeight : 0);
-            if (!best.Plays() || value > bestValue) {
-                best = {static_cast<int>(h), openIndex};
-                bestValue = value;
-            }
+            return;
         }
-    }
+        const Pips tile = table.hand[h];
+        const std::int32_t value =
+            kShedWeight * tile.Total() + kKeepWeight * PlayableAfter(table.hand, h, leave) -
+            kAnswerWeight * FittingCount(table.unseen, leave) + (tile.IsDouble() ? kDoubleWeight : 0);
+        if (!best.Plays() || value > bestValue) {
+            best = choice;
+            bestValue = value;
+        }
+    });
     return best;
 }
 
