@@ -23,9 +23,12 @@ TEST_F(ButtonHoverWindowTest, AButtonHiddenUnderThePointerComesBackAtItsRestingS
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
     LoadScene();
+    // The menu settles first (its column may still be placed or animated in the first frames).
+    StepSeconds(2.0, kFrame);
     const float resting = Width("Play");
     const ScreenBox restingBox = BoxOnScreen(Engine::Node::Find("Play"));
     Hover(Engine::Node::Find("Play"));
+    StepSeconds(0.5, kFrame);
     ASSERT_GT(Width("Play"), resting + 2.0f) << "the pointer over it enlarges it";
 
     // Play starts the match: the menu goes with the pointer still where Play was.
