@@ -18,8 +18,12 @@ run_in_display() {
   fi
 }
 
+# Without a session bus, the D-Bus library that SDL loads starts one by forking the game and
+# allocating in the child; under the address sanitizer that child can wait forever on an allocator
+# lock another thread held. The tests need no bus, so a session without one says so.
 run_ctest() {
-  run_in_display ctest --output-on-failure --parallel "${DOMINO_JOBS:-$(nproc)}" "$@"
+  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" \
+    run_in_display ctest --output-on-failure --parallel "${DOMINO_JOBS:-$(nproc)}" "$@"
 }
 
 "$root/scripts/setup.sh"
@@ -37,7 +41,7 @@ trap 'rm -rf "$TEST_TMPDIR"' EXIT
 # earlier one left behind fails.
 echo "test: each test binary in one process, shuffled"
 for binary in engine_tests domino_tests integration_tests e2e_tests; do
-  run_in_display "$build_dir/tests/$binary" --gtest_shuffle --gtest_random_seed=7919 --gtest_brief=1 \
+  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" run_in_display "$build_dir/tests/$binary" --gtest_shuffle --gtest_random_seed=7919 --gtest_brief=1 \
     >"$TEST_TMPDIR/$binary-shuffled.log" 2>&1 || {
     grep -E -A10 'Failure|Abort|FAILED' "$TEST_TMPDIR/$binary-shuffled.log" | tail -60 || true
     echo "test: $binary failed in a shuffled order (--gtest_shuffle --gtest_random_seed=7919)" >&2

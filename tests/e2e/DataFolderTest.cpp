@@ -53,16 +53,6 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return files;
 }
 
-// A windowed game of the address-sanitizer build sometimes never gets past its start when a test
-// leaves it running beside another (seen in CI, not yet understood): the normal build runs these.
-bool WindowedGamesHangHere() {
-#ifdef __SANITIZE_ADDRESS__
-    return true;
-#else
-    return false;
-#endif
-}
-
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -139,9 +129,6 @@ TEST_F(DataFolderTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndChangesNothin
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
-    if (WindowedGamesHangHere()) {
-        GTEST_SKIP() << "left to the normal build";
-    }
     StartFirstGame();
     ASSERT_TRUE(FirstGameIsUp()) << Read(home / "first.log");
     std::this_thread::sleep_for(std::chrono::seconds(1));  // its first writes are all out
@@ -204,9 +191,6 @@ bool TitleShowsDuring(const std::string& title, const std::string& arguments, co
 TEST_F(DataFolderTest, AGameThatCannotSaveSaysSoInItsWindowsTitle) {
     if (std::getenv("DISPLAY") == nullptr || WindowNames().empty()) {
         GTEST_SKIP() << "needs a display and xwininfo (x11-utils)";
-    }
-    if (WindowedGamesHangHere()) {
-        GTEST_SKIP() << "left to the normal build";
     }
     const std::string xdg = "XDG_DATA_HOME=" + home.string();
     StartFirstGame();
