@@ -41,22 +41,6 @@ constexpr Pips kSpare{9, 9};
 constexpr Owner P1 = Owner::Player1;
 constexpr Owner P2 = Owner::Player2;
 
-bool SideTaken(const DominoUsesModel& uses, DirTileUsed side) {
-    switch (side) {
-        case DirTileUsed::upUsed:
-            return uses.UpUsed();
-        case DirTileUsed::downUsed:
-            return uses.DownUsed();
-        case DirTileUsed::rightUsed:
-            return uses.RightUsed();
-        case DirTileUsed::leftUsed:
-            return uses.LeftUsed();
-        case DirTileUsed::none:
-            break;
-    }
-    return false;
-}
-
 // A laid tile at kLaidAt with these sides already taken; `spinner` for the double that opened the game.
 LaidTile Laid(Pips pips, TileFacing facing, const std::vector<DirTileUsed>& taken = {},
               bool spinner = false) {
@@ -472,10 +456,10 @@ TEST_P(MatchJoinRowTest, JoinsAtTheAnchorWithTheFacingAndSidesOfTheRow) {
     EXPECT_FLOAT_EQ(laid.y, kLaidAt.y + row.anchor.y);
     EXPECT_EQ(laid.bend, LineBend::None);
     EXPECT_EQ(laid.facing, row.facing);
-    EXPECT_TRUE(SideTaken(laid.uses, row.interactUsed)) << "the played tile's side";
-    EXPECT_TRUE(SideTaken(joined.uses, row.boardUsed)) << "the laid tile's side";
+    EXPECT_TRUE(laid.uses.Used(row.interactUsed)) << "the played tile's side";
+    EXPECT_TRUE(joined.uses.Used(row.boardUsed)) << "the laid tile's side";
     for (const DirTileUsed before : row.alreadyUsed) {
-        EXPECT_TRUE(SideTaken(joined.uses, before)) << "sides taken before stay taken";
+        EXPECT_TRUE(joined.uses.Used(before)) << "sides taken before stay taken";
     }
     EXPECT_FALSE(laid.spinner);
 }

@@ -16,22 +16,6 @@ namespace {
 
 using namespace VornTemplates::Domino::Model;
 
-bool SideTaken(const DominoUsesModel& uses, DirTileUsed side) {
-    switch (side) {
-        case DirTileUsed::upUsed:
-            return uses.UpUsed();
-        case DirTileUsed::downUsed:
-            return uses.DownUsed();
-        case DirTileUsed::rightUsed:
-            return uses.RightUsed();
-        case DirTileUsed::leftUsed:
-            return uses.LeftUsed();
-        case DirTileUsed::none:
-            break;
-    }
-    return false;
-}
-
 // What every laid tile shows, whatever was played: a plain tile with one end covered leaves the other
 // end open, a double leaves its pips open once joined, and only an opening double is the spinner.
 void ExpectSoundLine(const std::vector<LaidTile>& board) {
@@ -115,8 +99,8 @@ TEST(MatchLaysTest, EveryTileIsLaidAsItsJoinSaid) {
                 }
                 const LaidTile& joined = board[static_cast<std::size_t>(place.boardPosition)];
                 const Join& join = place.join;
-                EXPECT_TRUE(SideTaken(laid.uses, join.interactUsed));
-                EXPECT_TRUE(SideTaken(joined.uses, join.boardUsed));
+                EXPECT_TRUE(laid.uses.Used(join.interactUsed));
+                EXPECT_TRUE(joined.uses.Used(join.boardUsed));
                 EXPECT_EQ(RuleBook::OpenEndTotal(board), openAfter) << "the ends the move left";
                 if (laid.bend != LineBend::None) {
                     ++turned;
