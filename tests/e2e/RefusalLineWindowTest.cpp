@@ -22,6 +22,7 @@
 #include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -136,12 +137,6 @@ TEST_P(RefusalLineWindowTest, ADropATapAndAKeyOnATileThatFitsNowhereShowTheMatch
     EXPECT_FALSE(LineShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RefusalLineWindowTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{320, 960}, std::pair{400, 900},
-                                           std::pair{320, 480}, std::pair{900, 700}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, RefusalLineWindowTest, SupportedWindowSizes(), WindowSizeName);
 
 }  // namespace
