@@ -173,7 +173,8 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     }
     Engine::Node* dragLayer = UiFactory::Empty(canvas, "RootDragTile", Placement::Fill());
     // Over the hand row: the tile whose places are marked, outlined in the marks' colour.
-    feedback->_liftedOutline = UiFactory::Outline(dragLayer, "LiftedTileOutline", Palette::kGold, kLiftedOutline);
+    feedback->_liftedOutline =
+        UiFactory::Outline(dragLayer, "LiftedTileOutline", Palette::kGold, kLiftedOutline);
     feedback->_liftedOutline->SetActive(false);
 
     auto* hands = poolNode->AddComponent<View::TilesCollectionsView>();

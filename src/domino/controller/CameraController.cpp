@@ -62,7 +62,8 @@ float CameraController::CentreWithin(const Model::Bounds& bounds, float size, fl
     return bounds.center.y - (bottom + top - 1.0f) * size;
 }
 
-Model::Bounds CameraController::WithPlaces(const Model::Bounds& bounds, std::span<const Engine::Vector3> places) {
+Model::Bounds CameraController::WithPlaces(const Model::Bounds& bounds,
+                                           std::span<const Engine::Vector3> places) {
     Engine::Vector3 low = bounds.center - bounds.extents;
     Engine::Vector3 high = bounds.center + bounds.extents;
     // A tile lying either way at the place.

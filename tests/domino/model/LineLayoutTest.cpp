@@ -294,7 +294,8 @@ TEST(LineLayoutTest, AnArmNeverRunsOverItself) {
             std::vector<std::int32_t> order(28);
             std::iota(order.begin(), order.end(), 0);
             for (std::int32_t i = 27; i > 0; --i) {
-                std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Below(i + 1))]);
+                std::swap(order[static_cast<std::size_t>(i)],
+                          order[static_cast<std::size_t>(random.Below(i + 1))]);
             }
             ASSERT_TRUE(match.Deal(order));
             std::vector<std::size_t> arms;
@@ -318,7 +319,8 @@ TEST(LineLayoutTest, AnArmNeverRunsOverItself) {
                     }
                     continue;
                 }
-                const auto pick = static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(places.size())));
+                const auto pick =
+                    static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(places.size())));
                 const std::int32_t joined = places[pick].boardPosition;
                 ASSERT_TRUE(match.Play(mover, tiles[pick], joined));
                 arms.push_back(joined <= 0 ? arms.size() : arms[static_cast<std::size_t>(joined)]);

@@ -90,7 +90,8 @@ void PlayFeedbackView::Update() {
 // The message's count only runs down until it hides the message; the ends and the marks follow the
 // board, which an idle frame leaves as it was. A lifted tile's outline follows its rise.
 bool PlayFeedbackView::CanSkipFrame() const {
-    return _lifted == nullptr && (_messageLeft <= 0.0f || _messageLeft - Engine::Time::UnscaledDeltaTime() > 0.0f);
+    return _lifted == nullptr &&
+           (_messageLeft <= 0.0f || _messageLeft - Engine::Time::UnscaledDeltaTime() > 0.0f);
 }
 
 void PlayFeedbackView::SkipFrame() {
@@ -177,8 +178,8 @@ void PlayFeedbackView::Lift(Controller::DominoTileWorld* tile) {
     }
     _lifted = node;
     _liftedRest = node->LocalPosition();
-    _liftTween = Controller::TweenExtensions::DOLocalMove(node, _liftedRest + Engine::Vector3{0.0f, kLift, 0.0f},
-                                                         kLiftSeconds, Engine::Ease::QuadOut);
+    _liftTween = Controller::TweenExtensions::DOLocalMove(
+        node, _liftedRest + Engine::Vector3{0.0f, kLift, 0.0f}, kLiftSeconds, Engine::Ease::QuadOut);
 }
 
 void PlayFeedbackView::PutBackLifted() {
