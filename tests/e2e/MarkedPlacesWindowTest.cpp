@@ -28,6 +28,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "engine/ui/EventSystem.h"
+#include "support/BoardBandOnScreen.h"
 #include "support/KeyboardSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
@@ -70,24 +71,7 @@ protected:
     }
 
     // The band the board keeps to, from the rows as the screen shows them now.
-    static ScreenBox Band() {
-        ScreenBox band{0.0f, 0.0f, static_cast<float>(Engine::Screen::Width()),
-                       static_cast<float>(Engine::Screen::Height())};
-        const auto shows = [](const Engine::Node* node) {
-            return node != nullptr && node->ActiveInHierarchy() && !OutsideWindow(BoxOnScreen(node));
-        };
-        for (const char* above : {"TopBar", "MenuButton", "RootAI"}) {
-            if (const Engine::Node* node = Engine::Node::Find(above); shows(node)) {
-                band.top = std::min(band.top, BoxOnScreen(node).bottom);
-            }
-        }
-        for (const char* below : {"RootPlayer", "OpenEnds", "Statistics", "BoneyardPanel", "HouseAdBanner"}) {
-            if (const Engine::Node* node = Engine::Node::Find(below); shows(node)) {
-                band.bottom = std::max(band.bottom, BoxOnScreen(node).top);
-            }
-        }
-        return band;
-    }
+    static ScreenBox Band() { return BoardBandOnScreen(); }
     static ScreenBox Inner(const ScreenBox& box) {
         return {box.left + kTolerance, box.bottom + kTolerance, box.right - kTolerance, box.top - kTolerance};
     }
