@@ -53,9 +53,10 @@ constexpr float kBoardSpaceBelowTop = 380.0f;
 constexpr int kChoiceMarks = 4;
 
 // An outline over a board place, among the board pieces; hidden until used.
-Engine::Node* BoardMark(Engine::Node* board, const char* name, Engine::Color color, int order) {
+Engine::Node* BoardMark(Engine::Node* board, const char* name, Engine::Color color, int order,
+                        const char* sprite = "tile_highlight") {
     Engine::Node* mark = Engine::Node::Create(name, board);
-    auto* outline = mark->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"));
+    auto* outline = mark->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get(sprite));
     outline->SetColor(color);
     outline->SortingOrder(order);
     mark->SetActive(false);
@@ -209,10 +210,13 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     highlight->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"))->SortingOrder(5);
     highlight->AddComponent<View::PreviewTileView>()->Hide();
 
-    // The last tile each side laid, outlined in that side's colour.
+    // The last tile each side laid, ringed in that side's own colour: the ring is white before its tint
+    // (the highlight's gold would turn the player's blue into a grey green on the felt).
     auto* lastMoves = parts.board->AddComponent<View::LastMoveView>();
-    lastMoves->_playerMark = BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4);
-    lastMoves->_computerMark = BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4);
+    lastMoves->_playerMark =
+        BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4, "tile_outline");
+    lastMoves->_computerMark =
+        BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4, "tile_outline");
 
     for (int i = 0; i < kChoiceMarks; ++i) {
         feedback->_choiceMarks.push_back(BoardMark(parts.board, "PlaceChoice", Palette::kGold, 5));
