@@ -54,13 +54,6 @@ bool Carries(Pips pips, std::uint32_t numbers) {
     return ((bit(pips.up) | bit(pips.down)) & numbers) != 0;
 }
 
-// A tile joins a laid one only by a number the laid tile shows: most pairs are told apart here, well
-// before the rule book walks its cases.
-bool MayJoin(Pips pips, const LaidTile& laid) {
-    return pips.up == laid.pips.up || pips.up == laid.pips.down || pips.down == laid.pips.up ||
-           pips.down == laid.pips.down;
-}
-
 // Every move the view allows, the Hard player's choice first so that it is kept when nothing beats it.
 std::vector<ComputerChoice> CandidatesOf(const TableView& table) {
     std::vector<ComputerChoice> moves;
@@ -371,7 +364,7 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
     for (const std::int32_t tile : hand) {
         const Pips pips = game.PipsOf(tile);
         for (std::size_t o = 0; o < _openNow.size(); ++o) {
-            if (!MayJoin(pips, _openNow[o])) {
+            if (!RuleBook::SharesANumber(pips, _openNow[o])) {
                 continue;
             }
             const Join join = RuleBook::Find(pips, _openNow[o]);
@@ -383,7 +376,10 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
                 game.Play(mover, tile, _openAt[o]);
                 return;
             }
-            const std::int32_t points = PointsAfter(pips, o, join) - BestReply(game.Hand(Other(mover)), game);
+            // Where moves score nothing there is no answer to weigh either.
+            const std::int32_t made = PointsAfter(pips, o, join);
+            const std::int32_t points =
+                _rules.ScoresMoves() ? made - BestReply(game.Hand(Other(mover)), game) : made;
             if (points < bestPoints) {
                 continue;
             }
@@ -407,7 +403,7 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
     for (const std::int32_t tile : hand) {
         const Pips pips = game.PipsOf(tile);
         for (std::size_t i = 0; i < board.size(); ++i) {
-            if (MayJoin(pips, board[i]) && RuleBook::Find(pips, board[i]).allowed) {
+            if (RuleBook::SharesANumber(pips, board[i]) && RuleBook::Find(pips, board[i]).allowed) {
                 game.Play(mover, tile, static_cast<std::int32_t>(i));
                 return;
             }
@@ -431,7 +427,7 @@ std::int32_t ExpertSearch::BestReply(const std::vector<std::int32_t>& otherHand,
     for (const std::int32_t tile : otherHand) {
         const Pips pips = game.PipsOf(tile);
         for (std::size_t o = 0; o < _leave.size(); ++o) {
-            if (!MayJoin(pips, _leave[o]) || !RuleBook::IsOpen(_leave[o])) {
+            if (!_leaveOpen[o] || !RuleBook::SharesANumber(pips, _leave[o])) {
                 continue;
             }
             const Join join = RuleBook::Find(pips, _leave[o]);
@@ -458,9 +454,13 @@ std::int32_t ExpertSearch::PlayableAfter(const std::vector<std::int32_t>& hand, 
             continue;
         }
         const Pips pips = game.PipsOf(tile);
-        playable += std::any_of(_leave.begin(), _leave.end(), [pips](const LaidTile& open) {
-            return MayJoin(pips, open) && RuleBook::IsOpen(open) && RuleBook::Find(pips, open).allowed;
-        });
+        for (std::size_t o = 0; o < _leave.size(); ++o) {
+            if (_leaveOpen[o] && RuleBook::SharesANumber(pips, _leave[o]) &&
+                RuleBook::Find(pips, _leave[o]).allowed) {
+                ++playable;
+                break;
+            }
+        }
     }
     return playable;
 }
@@ -471,6 +471,10 @@ std::int32_t ExpertSearch::PointsAfter(Pips pips, std::size_t openIndex, const J
     laid.pips = pips;
     RuleBook::Apply(join, laid, _leave[openIndex]);
     _leave.push_back(laid);
+    // The open tiles this turn began with are open still, but for the one the tile joins.
+    _leaveOpen.assign(_leave.size(), true);
+    _leaveOpen[openIndex] = RuleBook::IsOpen(_leave[openIndex]);
+    _leaveOpen.back() = RuleBook::IsOpen(laid);
     return _rules.MovePoints(_leave);
 }
 

@@ -115,6 +115,8 @@ private:
     std::vector<LaidTile> _openNow;
     std::vector<std::int32_t> _openAt;
     std::vector<LaidTile> _leave;
+    // Which of _leave still take a neighbour.
+    std::vector<bool> _leaveOpen;
     std::vector<LaidTile> _reply;
 };
 
