@@ -323,7 +323,7 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         RuleBook::Apply(join, played, joined);
         LineLayout::Place(join, joined, played, _line);
         if (follow) {
-            LineLayout::RepositionTiles(joined, played, _line);
+            LineLayout::Fold(joined, played, _line, board);
         }
     }
     board.push_back(played);
