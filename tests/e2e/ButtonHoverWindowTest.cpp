@@ -10,10 +10,9 @@
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 
 namespace {
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 class ButtonHoverWindowTest : public GameSceneFixture {
 protected:
@@ -28,7 +27,7 @@ TEST_F(ButtonHoverWindowTest, AButtonHiddenUnderThePointerComesBackAtItsRestingS
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
     LoadScene();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Resize(width, height);
         // The menu settles first (its column may still be placed or animated in the first frames).

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 #include "support/WindowedMatchFixture.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 bool CounterInk(Engine::Color c) {
     return c.r > 0.5f && c.g > 0.5f && c.b > 0.45f;
 }
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 class CountersWindowTest : public WindowedMatchFixture {
 protected:
@@ -36,7 +35,7 @@ protected:
 };
 
 TEST_F(CountersWindowTest, WhileTheOpeningTileSlidesTheCountersNeverDisagree) {
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         Resize(width, height);
@@ -90,7 +89,7 @@ TEST_F(CountersWindowTest, WhileTheOpeningTileSlidesTheCountersNeverDisagree) {
 }
 
 TEST_F(CountersWindowTest, EachCounterIsWholeAndApartAtEverySize) {
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         Resize(width, height);

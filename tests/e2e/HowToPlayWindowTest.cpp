@@ -13,12 +13,12 @@
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
 using Engine::Node;
 
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 constexpr int kPages = 4;
 // The smallest letters, in pixels of font size, that read without effort on a phone.
 constexpr float kReadableFontPixels = 10.0f;
@@ -45,7 +45,7 @@ TEST_F(HowToPlayWindowTest, EveryPageReadsWholeInsideItsBoxAtEverySize) {
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
     LoadScene();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         Resize(width, height);
         Tap(Node::Find("MainButtons")->FindChild("HowToPlay"));

@@ -14,13 +14,12 @@
 #include "engine/ui/Toggle.h"
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
 namespace View = VornTemplates::Domino::View;
 using Engine::Node;
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 // One switch as drawn: its track, its knob, and the colours down the middle of the track.
 struct SwitchSeen {
@@ -78,7 +77,7 @@ TEST_F(SwitchesWindowTest, TheOptionsAndTheSettingsShowOneSwitchDrawnWholeAtEver
         GTEST_SKIP() << "needs a display (scripts/test.sh runs the tests under xvfb-run)";
     }
     LoadScene();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         Resize(width, height);
