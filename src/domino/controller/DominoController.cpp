@@ -71,6 +71,7 @@ void ClearTableViews() {
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
     _repositionTiles.Attach(&_match, &_tiles);
+    tilesCollections.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -82,7 +83,7 @@ void DominoController::Awake() {
 }
 
 void DominoController::Start() {
-    MovementValidatorController::Init(false, this, &tilesCollections);
+    MovementValidatorController::Init(false, this);
 }
 
 void DominoController::StartDominoGame() {
@@ -172,20 +173,9 @@ Model::Verdict DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld*
 }
 
 void DominoController::ShowModelMove(std::int32_t tile) {
-    const std::vector<Model::LaidTile>& board = _match.Board();
-    const auto write = [this](const Model::LaidTile& laid) {
-        if (DominoTileWorld* piece = _tiles.PieceOf(laid.tile)) {
-            piece->usesModel = laid.uses;
-            piece->Model.LastFreeValue = laid.openValue;
-            piece->doubleSpinnerAvailable = laid.spinner;
-        }
-    };
     std::int32_t points = 0;
     for (const Model::MatchEvent& event : _match.Events()) {
-        if (event.kind == Model::MatchEventKind::TilePlayed && event.boardPosition >= 0 &&
-            static_cast<std::size_t>(event.boardPosition) < board.size()) {
-            write(board[static_cast<std::size_t>(event.boardPosition)]);
-        } else if (event.kind == Model::MatchEventKind::PointsScored) {
+        if (event.kind == Model::MatchEventKind::PointsScored) {
             points += event.points;
         } else if (event.kind == Model::MatchEventKind::Domino) {
             _outPoints = event.points;
@@ -195,7 +185,6 @@ void DominoController::ShowModelMove(std::int32_t tile) {
         // The last tile's own points (where the rules score it) are part of what going out was worth.
         _outPoints += points;
     }
-    write(board.back());
     _match.ClearEvents();
     _movePoints[tile] = points;
 }
