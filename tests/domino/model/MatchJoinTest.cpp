@@ -573,4 +573,35 @@ TEST(MatchJoinTest, ADoubleJoinedToAVerticalTileLiesCrosswiseMarkedOnTheSideItTo
     }
 }
 
+// What the line above the hand says when a tile is turned away: the reason for the whole line at once.
+TEST(MatchJoinTest, ATileThatFitsNowhereIsRefusedWithTheReasonForTheWholeLine) {
+    // 0: 1|4 opens, 1: 4|2 joins its 4; 2: 2|5 then fits only the far end.
+    Match match({{1, 4}, {4, 2}, {2, 5}, {6, 6}, kSpare, kSpare});
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{0, 2, 4}, std::vector<std::int32_t>{1, 3, 5},
+                                std::vector<std::int32_t>{}));
+    struct Case {
+        const char* label;
+        Owner who;
+        std::int32_t tile;
+        Refusal expected;
+    };
+    const auto expect = [&match](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(match.CheckPlayAnywhere(c.who, c.tile), c.expected) << c.label;
+        }
+    };
+    expect({{"any tile opens the empty board", P1, 2, Refusal::None},
+            {"out of turn", P2, 1, Refusal::NotYourTurn},
+            {"a tile of the other hand", P1, 1, Refusal::NotInHand},
+            {"a number outside the set", P1, 99, Refusal::NotInHand}});
+    ASSERT_TRUE(match.Play(P1, 0, 0));
+    ASSERT_TRUE(match.Play(P2, 1, 0));
+    expect({{"2|5 takes the 2 at the far end", P1, 2, Refusal::None}});
+    EXPECT_EQ(match.CheckPlay(P1, 2, 0), Refusal::NoMatchingEnd) << "not against the opening tile";
+    ASSERT_TRUE(match.Play(P1, 2, 1));
+    expect({{"6|6 shows neither a 1 nor a 5", P2, 3, Refusal::NoMatchingEnd}});
+    match.EndOnTime();
+    expect({{"after the time ran out", P2, 3, Refusal::MatchOver}});
+}
+
 }  // namespace

@@ -50,6 +50,8 @@ void GameArt::Register(int screenHeightPixels) {
     Sprites::Register(
         "tile_highlight", [tileHeight] { return ProceduralArt::TileHighlight(tileHeight); }, ppu);
     Sprites::Register(
+        "tile_outline", [tileHeight] { return ProceduralArt::TileOutline(tileHeight); }, ppu);
+    Sprites::Register(
         "tile_shadow", [tileHeight] { return ProceduralArt::TileShadow(tileHeight); }, ppu);
 
     constexpr float kUiPixelsPerUnit = 100.0f;

@@ -6,10 +6,13 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/IPlayFeedbackView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMove.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
+#include "domino/model/match/Refusal.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -28,8 +31,8 @@ using Controller::TileMovementValidation;
 constexpr float kSamePositionSqr = 1e-10f;
 
 // A laid tile with both ends taken offers nothing more, unless it is a double (the spinner's sides).
-bool IsClosed(const DominoTileWorld* tile) {
-    return !tile->Model.IsEqualValue() && tile->usesModel.UpUsed() && tile->usesModel.DownUsed();
+bool IsClosed(const Model::LaidTile& tile) {
+    return !tile.pips.IsDouble() && tile.uses.UpUsed() && tile.uses.DownUsed();
 }
 
 // The hand's aids are optional: a scene without them plays the same.
@@ -70,13 +73,14 @@ void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     if (!CanInteract()) {
         return;
     }
+    // First, so that a tile lifted for its marked places is back in its slot before the slot is read.
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetDragging(true);
+    }
     _initDragPosition = _transform->LocalPosition();
     _targetPos = ScreenToWorld(screenPosition);
     _isDragging = true;
     _moved = false;
-    if (IPlayFeedbackView* feedback = Feedback()) {
-        feedback->SetDragging(true);
-    }
     if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->SetTileDrag(_transform);
     }
@@ -119,10 +123,15 @@ void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
         return;
     }
     const std::vector<DominoTileWorld*>& laid = collections->MovementsDone();
-    // The first tiles of a line are usually shut in on both sides; they can take nothing.
-    auto firstOpen =
-        std::find_if(laid.begin(), laid.end(), [](const DominoTileWorld* t) { return !IsClosed(t); });
-    std::vector<DominoTileWorld*> candidates(firstOpen, laid.end());
+    const std::vector<Model::LaidTile> line = collections->ShownLine();
+    // The first tiles of a line are usually shut in on both ends (the match says which); they can take
+    // nothing.
+    std::size_t firstOpen = 0;
+    while (firstOpen < laid.size() && firstOpen < line.size() && IsClosed(line[firstOpen])) {
+        ++firstOpen;
+    }
+    std::vector<DominoTileWorld*> candidates(laid.begin() + static_cast<std::ptrdiff_t>(firstOpen),
+                                             laid.end());
     if (candidates.empty()) {
         return;
     }
@@ -243,9 +252,7 @@ void DominoTileUIDragging::OnEndDrag() {
             SetTokenMovementPlayOnBoard(*_movementValidation);
         } else {
             SetInitPosition();
-            if (IPlayFeedbackView* feedback = Feedback()) {
-                feedback->ShowMessage(WhyRefused());
-            }
+            ShowWhyRefused();
         }
         return;
     }
@@ -266,12 +273,10 @@ void DominoTileUIDragging::PlayTapped() {
         return;
     }
     SetInitPosition();
-    if (IPlayFeedbackView* feedback = Feedback()) {
-        if (places.empty()) {
-            feedback->ShowMessage(WhyRefused());
-        } else {
-            feedback->ShowChoices(places);
-        }
+    if (places.empty()) {
+        ShowWhyRefused();
+    } else if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->ShowChoices(places);
     }
 }
 
@@ -313,14 +318,17 @@ std::vector<TileMovementValidation> DominoTileUIDragging::PlacesToJoin() const {
     return places;
 }
 
-// A short line for a refused drop: the pips an open end would have to show.
-std::string DominoTileUIDragging::WhyRefused() const {
-    const Model::DominoTileModel& model = Tile()->Model;
-    if (model.IsEqualValue()) {
-        return "No open end shows a " + std::to_string(model.UpValue);
+void DominoTileUIDragging::ShowWhyRefused() const {
+    IPlayFeedbackView* feedback = Feedback();
+    const Controller::IDominoController* dc = DependencyCache::DominoController();
+    const Model::Match* match = dc != nullptr ? dc->CurrentMatch() : nullptr;
+    if (feedback == nullptr || match == nullptr) {
+        return;
     }
-    return "No open end shows a " + std::to_string(model.UpValue) + " or a " +
-           std::to_string(model.DownValue);
+    const Model::Refusal refusal = match->CheckPlayAnywhere(Model::Owner::Player1, dc->NumberOf(Tile()));
+    if (refusal != Model::Refusal::None) {
+        feedback->ShowMessage(Model::Describe(refusal));
+    }
 }
 
 void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {
