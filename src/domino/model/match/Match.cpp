@@ -21,6 +21,7 @@ Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
 Match::Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch)
     : _tileSet(std::move(tileSet)), _rules(rules), _target(pointsEndMatch.value_or(rules.defaultTarget)) {
     _board.reserve(_tileSet.size());
+    _joinedAt.reserve(_tileSet.size());
     _events.reserve(16);
 }
 
@@ -79,6 +80,7 @@ void Match::BeginGame() {
     ++_games;
     _passesInRow = 0;
     _board.clear();
+    _joinedAt.clear();
     _turn = Owner::Player1;
     _gameOver = false;
     _readings[0] = {};
@@ -170,6 +172,23 @@ bool Match::CanPlay(Owner owner) const {
         }
     }
     return false;
+}
+
+std::vector<LaidTile> Match::LineAsOf(std::size_t count) const {
+    count = std::min(count, _board.size());
+    const auto shown = _board.begin() + static_cast<std::ptrdiff_t>(count);
+    // A later tile changed only the tile it joined (its sides and open end), so a line played here is
+    // laid again from its start; a given line is kept as it was given.
+    const auto end = _joinedAt.begin() + static_cast<std::ptrdiff_t>(count);
+    if (count == _board.size() || std::find(_joinedAt.begin(), end, kGivenTile) != end) {
+        return {_board.begin(), shown};
+    }
+    std::vector<LaidTile> line;
+    line.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        LayOn(line, _board[i].tile, _joinedAt[i], true);
+    }
+    return line;
 }
 
 std::vector<LaidTile> Match::OpenTiles() const {
@@ -324,7 +343,7 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         RuleBook::Apply(join, played, joined);
         LineLayout::Place(join, joined, played, _line);
         if (follow) {
-            LineLayout::RepositionTiles(joined, played, _line);
+            LineLayout::Fold(joined, played, _line, board);
         }
     }
     board.push_back(played);
@@ -390,6 +409,7 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
         }
         MovesOf(owner).push_back(std::move(reading));
     }
+    _joinedAt.push_back(_board.empty() ? -1 : boardPosition);
     LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
@@ -685,6 +705,7 @@ bool Match::ResumeGame(std::span<const LaidTile> board, std::span<const std::int
         }
     }
     _board.assign(board.begin(), board.end());
+    _joinedAt.assign(_board.size(), kGivenTile);
     _player1Hand.assign(player1.begin(), player1.end());
     _player2Hand.assign(player2.begin(), player2.end());
     _boneyard.assign(boneyard.begin(), boneyard.end());

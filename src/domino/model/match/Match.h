@@ -88,6 +88,11 @@ public:
     bool CanDraw(Owner owner) const { return CheckDraw(owner) == Refusal::None; }
     // The laid tiles that still have a free end, in board order.
     std::vector<LaidTile> OpenTiles() const;
+    // The line of play as it stood when it held only its first `count` tiles (all of it for a larger
+    // count): the screen shows a tile on the line only once it has arrived there, and what it shows of
+    // the line (its open ends, its open tiles) must be the line it shows. A line given to ResumeGame
+    // cannot be laid again: as far back as it reaches, its tiles are as they stand now.
+    std::vector<LaidTile> LineAsOf(std::size_t count) const;
     // The table as `side` may see it.
     SeenTable SeenBy(Owner side) const;
     // The points Play would give `owner` for this move as the rules count them (the open ends it leaves,
@@ -210,6 +215,10 @@ private:
     std::vector<std::int32_t> _player2Hand;
     std::vector<std::int32_t> _boneyard;
     std::vector<LaidTile> _board;
+    // Where each tile of the line joined it (a board position; -1 for the opening tile, kGivenTile for
+    // a tile of a line given to ResumeGame): what LineAsOf lays again.
+    static constexpr std::int32_t kGivenTile = -2;
+    std::vector<std::int32_t> _joinedAt;
     std::int32_t _player1Score = 0;
     std::int32_t _player2Score = 0;
     Owner _turn = Owner::Player1;
