@@ -1,5 +1,7 @@
 #include "scenes/BannerClearance.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/HouseAdNetwork.h"
@@ -11,6 +13,8 @@ void BannerClearance::Awake() {
     _rect = GetNode()->GetComponent<Engine::RectTransform>();
     if (_rect != nullptr) {
         _restingPosition = _rect->AnchoredPosition();
+        _rect->AnchoredPosition({_restingPosition.x, _restingPosition.y + _keptRoom});
+        _raisedBy = _keptRoom;
     }
 }
 
@@ -21,11 +25,12 @@ void BannerClearance::LateUpdate() {
     // Only read: a scene without ads has no network and nothing to clear.
     const auto* network = Engine::Runtime::Current().FindExtension<Engine::HouseAdNetwork>();
     const float height = network != nullptr ? network->VisibleBannerHeight() : 0.0f;
-    if (height == _raisedBy) {
+    const float raise = std::max(height, _keptRoom);
+    if (raise == _raisedBy) {
         return;
     }
-    _raisedBy = height;
-    _rect->AnchoredPosition({_restingPosition.x, _restingPosition.y + height});
+    _raisedBy = raise;
+    _rect->AnchoredPosition({_restingPosition.x, _restingPosition.y + raise});
 }
 
 }  // namespace Scenes

@@ -12,6 +12,7 @@
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "domino/view/mainmenu/StatisticsPageView.h"
 #include "engine/core/Node.h"
+#include "engine/sdk/HouseAdParameters.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -91,8 +92,9 @@ void BuildMenus(GameSceneParts& parts, Controller::DominoController* match, bool
     Node* buttons = UiFactory::Empty(menuNode, "MainButtons",
                                      Placement::At(0.5f, 0.0f, {0.0f, 560.0f}, {600.0f, 700.0f}));
     menu->mainButtonsPanel = buttons;
-    // The column rests just above the bottom; a banner band there would cover the Exit button.
-    buttons->AddComponent<BannerClearance>();
+    // The column rests just above the bottom, where a banner band would cover the Exit button. It keeps
+    // the banner's room from the first frame, so it does not jump when the banner arrives.
+    buttons->AddComponent<BannerClearance>(Engine::HouseAdParameters{}.bannerHeight);
     UiFactory::Button(buttons, "Play", Placement::At(0.5f, 0.5f, {0.0f, 240.0f}, {560.0f, 150.0f}), "Play",
                       Palette::kOrange, 72.0f)
         ->OnClick()

@@ -10,6 +10,7 @@
 #include "domino/controller/DominoController.h"
 #include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/match/Refusal.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/MovementAssistantView.h"
 #include "domino/view/game/PlayFeedbackView.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace View = VornTemplates::Domino::View;
 namespace Controller = VornTemplates::Domino::Controller;
+namespace Model = VornTemplates::Domino::Model;
 using VornTemplates::Domino::Model::Owner;
 
 // The human's hand in play: what it shows, and how it helps a player who hesitates.
@@ -227,7 +229,7 @@ TEST_F(HandPlayTest, ARefusedDropSaysWhy) {
     const Engine::Node* line = Engine::Node::Find("PlayMessage");
     ASSERT_NE(line, nullptr) << "a short line says why";
     const std::string text = line->FindChild("Text")->GetComponent<Engine::Text>()->GetText();
-    EXPECT_EQ(text.rfind("No open end shows a " + std::to_string(tile->Model.UpValue), 0), 0u) << text;
+    EXPECT_EQ(text, Model::Describe(Model::Refusal::NoMatchingEnd)) << "the match's reason";
 }
 
 TEST_F(HandPlayTest, TheLastTileOfEachSideIsMarked) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "integration/AppSettings.h"
 #include "integration/ConsentDialog.h"
 #include "integration/ManagerReview.h"
@@ -40,6 +43,28 @@ const AskingWindow kWindows[] = {
      []() -> const Node* { return ConsentDialog::Instance()->panel->FindChild("Window"); }},
 };
 
+// The boxes of everything the window draws on its background (buttons, switches, words), a few
+// pixels wider for the shadows under the buttons.
+void OwnParts(const Node* node, std::vector<ScreenBox>& parts) {
+    for (const Node* child : node->Children()) {
+        if (!child->ActiveInHierarchy()) {
+            continue;
+        }
+        if (child->GetComponent<Engine::Image>() != nullptr ||
+            child->GetComponent<Engine::Text>() != nullptr) {
+            constexpr float kShadow = 8.0f;
+            const ScreenBox box = BoxOnScreen(child);
+            parts.push_back(
+                {box.left - kShadow, box.bottom - kShadow, box.right + kShadow, box.top + kShadow});
+        }
+        OwnParts(child, parts);
+    }
+}
+
+bool Holds(const ScreenBox& box, Engine::Vector2 at) {
+    return at.x >= box.left && at.x <= box.right && at.y >= box.bottom && at.y <= box.top;
+}
+
 // The window's own colour, the one of the game's popups.
 bool WindowColour(Engine::Color c) {
     return std::abs(c.r * 255.0f - 20.0f) < 4.0f && std::abs(c.g * 255.0f - 52.0f) < 4.0f &&
@@ -61,19 +86,33 @@ TEST_P(OpaqueWindowsTest, NothingOfTheMenuShowsThroughTheWindow) {
     window.open(*this);
     StepSeconds(1.0, kFrame);
     const Engine::PixelBuffer shot = Shoot(std::string("opaque-") + window.name);
-    const double width = shot.Width();
-    const double height = shot.Height();
     // Where the window lies over the menu's Play button (a few pixels in from the window's rounded
-    // edge), the window's own colour is what shows: nothing of the orange button under it.
-    const ScreenBox over = BoxOnScreen(window.window());
+    // edge) and none of the window's own controls and words is drawn, the window's own colour is what
+    // shows: nothing of the orange button under it. (The window's buttons may be orange themselves.)
+    const Node* front = window.window();
+    const ScreenBox over = BoxOnScreen(front);
     constexpr float kInset = 12.0f;
     const ScreenBox probe{std::max(box.left, over.left + kInset), std::max(box.bottom, over.bottom + kInset),
                           std::min(box.right, over.right - kInset), std::min(box.top, over.top - kInset)};
     ASSERT_LT(probe.left, probe.right);
     ASSERT_LT(probe.bottom, probe.top) << "the window covers part of Play";
-    const double share = ShareOf(shot, probe.left / width, (height - probe.top) / height, probe.right / width,
-                                 (height - probe.bottom) / height, WindowColour);
-    EXPECT_GT(share, 0.25) << window.name << " (its own buttons may cover part of it)";
+    std::vector<ScreenBox> own;
+    OwnParts(front, own);
+    int background = 0;
+    int looked = 0;
+    for (int y = static_cast<int>(probe.bottom); y < static_cast<int>(probe.top); ++y) {
+        for (int x = static_cast<int>(probe.left); x < static_cast<int>(probe.right); ++x) {
+            const Engine::Vector2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            if (std::any_of(own.begin(), own.end(),
+                            [at](const ScreenBox& part) { return Holds(part, at); })) {
+                continue;
+            }
+            ++looked;
+            background += WindowColour(shot.Get(x, shot.Height() - 1 - y)) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(looked, 200) << window.name << ": too little of the window's own background over Play";
+    EXPECT_GT(static_cast<double>(background) / looked, 0.95) << window.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OpaqueWindowsTest, ::testing::Values(0, 1, 2),

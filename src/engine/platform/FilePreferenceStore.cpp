@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentStorage.h"
 #include "engine/platform/PosixFileOperations.h"
+#include "engine/platform/WriteFully.h"
 
 namespace Engine {
 
@@ -240,21 +241,6 @@ std::string FilePreferenceStore::Text() const {
     return text;
 }
 
-bool FilePreferenceStore::WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = _operations.Write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool FilePreferenceStore::Save() {
     if (!_writes) {
         // Said once at the start: this run's changes stay in memory.
@@ -274,7 +260,9 @@ bool FilePreferenceStore::Save() {
     if (fd < 0) {
         return Fail("cannot create a temporary file: " + ErrnoText());
     }
-    bool written = WriteAll(fd, text);
+    bool written = WriteFully(fd, text, [this](int file, const void* data, std::size_t size) {
+        return _operations.Write(file, data, size);
+    });
     std::string problem = written ? "" : "cannot write: " + ErrnoText();
     if (written && _operations.Fsync(fd) != 0) {
         written = false;

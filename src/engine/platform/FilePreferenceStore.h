@@ -66,7 +66,6 @@ private:
     // A name for a kept copy that nothing has yet.
     std::filesystem::path FreeBadCopyPath() const;
     void PruneBadCopies(const std::filesystem::path& justMade) const;
-    bool WriteAll(int fd, const std::string& text);
     bool Fail(const std::string& reason);
     // The file's text: indented for a person to read, or compact when only that fits the size bound.
     std::string Text() const;

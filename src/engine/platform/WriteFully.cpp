@@ -7,9 +7,14 @@
 namespace Engine {
 
 bool WriteFully(int fd, std::string_view text) {
+    return WriteFully(fd, text,
+                      [](int file, const void* data, std::size_t size) { return ::write(file, data, size); });
+}
+
+bool WriteFully(int fd, std::string_view text, const WriteCall& write) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) {
             continue;
         }

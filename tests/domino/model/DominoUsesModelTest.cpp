@@ -51,6 +51,20 @@ TEST(DominoUsesModelTest, OneSideSetFourTimesIsNotAllUsed) {
     EXPECT_FALSE(uses.UpUsed() || uses.DownUsed() || uses.LeftUsed() || uses.AllUsed());
 }
 
+TEST(DominoUsesModelTest, UsedAnswersForTheOneSideNamed) {
+    const DirTileUsed sides[] = {DirTileUsed::upUsed, DirTileUsed::downUsed, DirTileUsed::rightUsed,
+                                 DirTileUsed::leftUsed};
+    for (const DirTileUsed set : sides) {
+        DominoUsesModel uses;
+        uses.SetUse(set);
+        for (const DirTileUsed asked : sides) {
+            EXPECT_EQ(uses.Used(asked), asked == set)
+                << static_cast<int>(set) << " set, " << static_cast<int>(asked) << " asked";
+        }
+        EXPECT_FALSE(uses.Used(DirTileUsed::none));
+    }
+}
+
 TEST(DominoUsesModelTest, ResetUsesClearsEverythingAndAllUsedNeedsFourSidesAgain) {
     DominoUsesModel uses;
     for (auto side :

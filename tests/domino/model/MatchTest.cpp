@@ -310,6 +310,7 @@ TEST_F(MatchTest, LegalJoinsAndPointsForAnswerAsPlayDoes) {
             std::int32_t chosenAt = -1;
             for (const std::int32_t tile : match.Hand(mover)) {
                 const std::vector<Placement> joins = match.LegalJoins(tile);
+                EXPECT_EQ(match.CheckPlayAnywhere(mover, tile) == Refusal::None, !joins.empty());
                 if (match.Board().empty()) {
                     ASSERT_EQ(joins.size(), 1u);
                     EXPECT_TRUE(joins[0].Opens());

@@ -121,6 +121,48 @@ TEST(RuleBookTest, FindsTheJoinOfTheFirstFreeSideThatMatches) {
     }
 }
 
+// Find turns away a tile that shares no number with the board tile before walking the sides: every
+// pair of a double-six set, on every facing, spinner or not, with no side or one side covered, must get
+// the answer of the whole walk.
+TEST(RuleBookTest, FindAnswersEveryPairOfTilesAsTheWholeWalkOfTheSides) {
+    std::vector<Pips> set;
+    for (int a = 0; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+            set.push_back({a, b});
+        }
+    }
+    const TileFacing facings[] = {TileFacing::Up, TileFacing::Down, TileFacing::Left, TileFacing::Right};
+    const DirTileUsed covers[] = {DirTileUsed::none, DirTileUsed::upUsed, DirTileUsed::downUsed,
+                                  DirTileUsed::rightUsed, DirTileUsed::leftUsed};
+    int joins = 0;
+    for (const Pips boardPips : set) {
+        for (const TileFacing facing : facings) {
+            for (const bool spinner : {false, true}) {
+                for (const DirTileUsed cover : covers) {
+                    LaidTile board = Laid(boardPips.up, boardPips.down, facing, {}, -1, spinner);
+                    if (cover != DirTileUsed::none) {
+                        board.uses.SetUse(cover);
+                    }
+                    for (const Pips interact : set) {
+                        const Join quick = RuleBook::Find(interact, board);
+                        const Join whole = spinner && boardPips.IsDouble()
+                                               ? RuleBook::FindOnSpinner(interact, board)
+                                               : RuleBook::FindByFacing(interact, board);
+                        ASSERT_EQ(quick.allowed, whole.allowed)
+                            << interact.up << "|" << interact.down << " on " << boardPips.up << "|"
+                            << boardPips.down;
+                        EXPECT_EQ(std::string(quick.label), std::string(whole.label));
+                        EXPECT_EQ(quick.matchedValue, whole.matchedValue);
+                        joins += quick.allowed ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    // Not a table of refusals: most of the pairs that share a number join.
+    EXPECT_GT(joins, 1000);
+}
+
 TEST(RuleBookTest, TheSpinnerTakesFourTilesRightLeftAboveBelowAndNoFifth) {
     LaidTile spinner = Laid(5, 5, TileFacing::Up, {}, 5, true);
     const JoinAnchor expected[] = {JoinAnchor::RightFlip, JoinAnchor::LeftFlip, JoinAnchor::Up,

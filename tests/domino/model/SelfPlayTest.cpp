@@ -185,4 +185,45 @@ TEST(SelfPlayTest, TheSameSeedPlaysTheSameMatchesInEveryVariant) {
     }
 }
 
+// What each level plays from a seed, as `--simulate 30 --seed 11 --p1 L --p2 L --variant V` prints it.
+// Self-play is measured and its tables are quoted: work saved in building a player's view or in asking
+// the rules must not change a single move. Easy and Normal never read the unseen tiles, Hard does.
+TEST(SelfPlayTest, EachLevelPlaysFromASeedTheMatchesItAlwaysPlayed) {
+    struct Case {
+        Variant variant;
+        Difficulty level;
+        int player1Wins;
+        std::int64_t games;
+        std::int64_t moves;
+    };
+    const Case cases[] = {
+        {Variant::AllFives, Difficulty::Easy, 19, 193, 3186},
+        {Variant::AllFives, Difficulty::Normal, 21, 143, 2327},
+        {Variant::AllFives, Difficulty::Hard, 22, 111, 1694},
+        {Variant::Draw, Difficulty::Easy, 23, 281, 5064},
+        {Variant::Draw, Difficulty::Normal, 28, 565, 8414},
+        {Variant::Draw, Difficulty::Hard, 24, 224, 3767},
+        {Variant::Block, Difficulty::Easy, 22, 355, 3739},
+        {Variant::Block, Difficulty::Normal, 29, 621, 7293},
+        {Variant::Block, Difficulty::Hard, 29, 381, 4196},
+        {Variant::FivesAndThrees, Difficulty::Easy, 13, 230, 3865},
+        {Variant::FivesAndThrees, Difficulty::Normal, 23, 169, 2883},
+        {Variant::FivesAndThrees, Difficulty::Hard, 17, 112, 1739},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(VariantTitle(c.variant)) + " " + std::to_string(static_cast<int>(c.level)));
+        SelfPlaySettings settings;
+        settings.matches = 30;
+        settings.seed = 11;
+        settings.player1 = c.level;
+        settings.player2 = c.level;
+        settings.rules = Rules::For(c.variant);
+        const SelfPlayTotals totals = SelfPlay(DoubleSix(), settings).Run();
+        EXPECT_EQ(totals.player1Wins, c.player1Wins);
+        EXPECT_EQ(totals.player2Wins, 30 - c.player1Wins);
+        EXPECT_EQ(totals.games, c.games);
+        EXPECT_EQ(totals.moves, c.moves);
+    }
+}
+
 }  // namespace

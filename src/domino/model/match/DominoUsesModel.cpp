@@ -26,6 +26,22 @@ void DominoUsesModel::SetUse(DirTileUsed value) {
     }
 }
 
+bool DominoUsesModel::Used(DirTileUsed side) const {
+    switch (side) {
+        case DirTileUsed::upUsed:
+            return _upUsed;
+        case DirTileUsed::downUsed:
+            return _downUsed;
+        case DirTileUsed::rightUsed:
+            return _rightUsed;
+        case DirTileUsed::leftUsed:
+            return _leftUsed;
+        case DirTileUsed::none:
+            break;
+    }
+    return false;
+}
+
 void DominoUsesModel::ResetUses() {
     _upUsed = false;
     _downUsed = false;

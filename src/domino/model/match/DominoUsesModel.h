@@ -13,6 +13,8 @@ public:
     bool RightUsed() const { return _rightUsed; }
     bool LeftUsed() const { return _leftUsed; }
     bool AllUsed() const { return _allUsed; }
+    // Whether `side` has a neighbour; `none` names no side and never has one.
+    bool Used(DirTileUsed side) const;
 
     void SetUse(DirTileUsed value);
     void ResetUses();

@@ -250,6 +250,16 @@ Refusal Match::CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosit
     return Refusal::None;
 }
 
+Refusal Match::CheckPlayAnywhere(Owner owner, std::int32_t tile) const {
+    if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
+        return mover;
+    }
+    if (!InHand(owner, tile)) {
+        return Refusal::NotInHand;
+    }
+    return LegalJoins(tile).empty() ? Refusal::NoMatchingEnd : Refusal::None;
+}
+
 Refusal Match::CheckDraw(Owner owner, std::int32_t tile) const {
     if (const Refusal mover = CheckMover(owner); mover != Refusal::None) {
         return mover;

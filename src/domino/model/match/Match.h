@@ -99,6 +99,9 @@ public:
 
     // Why Play, Draw or Block would be refused now; None when it would be taken.
     Refusal CheckPlay(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+    // Why `tile` could be laid nowhere now, as CheckPlay would say it for every place at once: None when
+    // some place takes it (any tile opens an empty board).
+    Refusal CheckPlayAnywhere(Owner owner, std::int32_t tile) const;
     // A draw of any tile when `tile` is -1.
     Refusal CheckDraw(Owner owner, std::int32_t tile = -1) const;
     Refusal CheckBlock() const;

@@ -11,7 +11,7 @@ const char* Describe(Refusal refusal) {
         case Refusal::NotInHand:
             return "That tile is not in your hand";
         case Refusal::NoMatchingEnd:
-            return "That tile fits no open end there";
+            return "That tile fits no open end";
         case Refusal::TileFits:
             return "A tile in your hand fits";
         case Refusal::BoneyardNotEmpty:

@@ -164,22 +164,6 @@ bool Holds(Need need, bool value) {
     return need == Need::Any || (need == Need::Yes) == value;
 }
 
-bool SideUsed(const DominoUsesModel& uses, DirTileUsed side) {
-    switch (side) {
-        case DirTileUsed::upUsed:
-            return uses.UpUsed();
-        case DirTileUsed::downUsed:
-            return uses.DownUsed();
-        case DirTileUsed::rightUsed:
-            return uses.RightUsed();
-        case DirTileUsed::leftUsed:
-            return uses.LeftUsed();
-        case DirTileUsed::none:
-            break;
-    }
-    return true;
-}
-
 bool Holds(Crosswise crosswise, const DominoUsesModel& uses) {
     switch (crosswise) {
         case Crosswise::None:
@@ -201,7 +185,7 @@ Join Walk(std::span<const Side> sides, Pips interact, const LaidTile& board) {
     const bool interactDouble = interact.IsDouble();
     const bool boardDouble = board.pips.IsDouble();
     for (const Side& side : sides) {
-        if (SideUsed(board.uses, side.side)) {
+        if (board.uses.Used(side.side)) {
             continue;
         }
         const std::int32_t v = side.side == DirTileUsed::downUsed ? board.pips.down : board.pips.up;
@@ -220,6 +204,13 @@ Join Walk(std::span<const Side> sides, Pips interact, const LaidTile& board) {
 }  // namespace
 
 Join RuleBook::Find(Pips interact, const LaidTile& board) {
+    // Every join puts an end of the laid tile against the same number on the board tile: without a
+    // shared number there is nothing to walk through (most questions a hand asks end here).
+    const Pips& laid = board.pips;
+    if (interact.up != laid.up && interact.up != laid.down && interact.down != laid.up &&
+        interact.down != laid.down) {
+        return {};
+    }
     return board.spinner && board.pips.IsDouble() ? FindOnSpinner(interact, board)
                                                   : FindByFacing(interact, board);
 }

@@ -65,7 +65,8 @@ void SelfPlay::DealGame() {
 
 void SelfPlay::PlayTurn() {
     const Owner mover = _match.Turn();
-    BuildView(mover);
+    const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
+    BuildView(mover, ReadsUnseen(level));
     TableView table;
     table.rules = _match.GameRules();
     table.hand = _hand;
@@ -75,7 +76,6 @@ void SelfPlay::PlayTurn() {
     const Owner other = mover == Owner::Player1 ? Owner::Player2 : Owner::Player1;
     table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
     table.opponentMissing = _match.KnownMissing(other);
-    const Difficulty level = mover == Owner::Player1 ? _settings.player1 : _settings.player2;
     _passedOver.clear();
     // Only the Expert reads it, and it takes a little while to work out.
     if (level == Difficulty::Expert) {
@@ -99,10 +99,13 @@ void SelfPlay::PlayTurn() {
         }
     }
     // The match takes no draw and no block while a tile fits: a choice that missed one plays the first.
-    for (const std::int32_t tile : _match.Hand(mover)) {
-        const std::vector<Placement> joins = _match.LegalJoins(tile);
-        if (!joins.empty() && _match.Play(mover, tile, joins.front().boardPosition)) {
-            return;
+    // Most turns that get here have nothing that fits, which CanPlay tells without listing the joins.
+    if (_match.CanPlay(mover)) {
+        for (const std::int32_t tile : _match.Hand(mover)) {
+            const std::vector<Placement> joins = _match.LegalJoins(tile);
+            if (!joins.empty() && _match.Play(mover, tile, joins.front().boardPosition)) {
+                return;
+            }
         }
     }
     const std::vector<std::int32_t>& boneyard = _match.Boneyard();
@@ -116,23 +119,35 @@ void SelfPlay::PlayTurn() {
     _match.Draw(mover, boneyard[pick]);
 }
 
-void SelfPlay::BuildView(Owner mover) {
+bool SelfPlay::ReadsUnseen(Difficulty level) {
+    return level == Difficulty::Hard || level == Difficulty::Expert;
+}
+
+void SelfPlay::BuildView(Owner mover, bool withUnseen) {
     _hand.clear();
     _open.clear();
     _openPositions.clear();
     _unseen.clear();
-    std::fill(_seen.begin(), _seen.end(), false);
     for (const std::int32_t tile : _match.Hand(mover)) {
         _hand.push_back(_match.PipsOf(tile));
-        _seen[static_cast<std::size_t>(tile)] = true;
     }
     const std::vector<LaidTile>& board = _match.Board();
     for (std::size_t i = 0; i < board.size(); ++i) {
-        _seen[static_cast<std::size_t>(board[i].tile)] = true;
         if (RuleBook::IsOpen(board[i])) {
             _open.push_back(board[i]);
             _openPositions.push_back(static_cast<std::int32_t>(i));
         }
+    }
+    if (!withUnseen) {
+        return;
+    }
+    // Everything neither in the mover's hand nor on the board, the other hand and the boneyard alike.
+    std::fill(_seen.begin(), _seen.end(), false);
+    for (const std::int32_t tile : _match.Hand(mover)) {
+        _seen[static_cast<std::size_t>(tile)] = true;
+    }
+    for (const LaidTile& laid : board) {
+        _seen[static_cast<std::size_t>(laid.tile)] = true;
     }
     for (std::size_t tile = 0; tile < _seen.size(); ++tile) {
         if (!_seen[tile]) {

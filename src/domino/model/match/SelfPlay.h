@@ -60,7 +60,10 @@ private:
     void DealGame();
     // One turn of the player to move: lay a tile, draw one, or end the game.
     void PlayTurn();
-    void BuildView(Owner mover);
+    // The mover's hand and the open tiles; with `withUnseen`, also the tiles it has not seen (and
+    // which it has), which only the levels that think about the other hand read.
+    void BuildView(Owner mover, bool withUnseen);
+    static bool ReadsUnseen(Difficulty level);
 
     SelfPlaySettings _settings;
     SeededRandom _random;

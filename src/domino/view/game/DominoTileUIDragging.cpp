@@ -6,10 +6,13 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/MovementValidatorController.h"
+#include "domino/controller/interfaces/IDominoController.h"
 #include "domino/controller/interfaces/IPlayFeedbackView.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/controller/tile/TileMove.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
+#include "domino/model/match/Refusal.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -243,9 +246,7 @@ void DominoTileUIDragging::OnEndDrag() {
             SetTokenMovementPlayOnBoard(*_movementValidation);
         } else {
             SetInitPosition();
-            if (IPlayFeedbackView* feedback = Feedback()) {
-                feedback->ShowMessage(WhyRefused());
-            }
+            ShowWhyRefused();
         }
         return;
     }
@@ -266,12 +267,10 @@ void DominoTileUIDragging::PlayTapped() {
         return;
     }
     SetInitPosition();
-    if (IPlayFeedbackView* feedback = Feedback()) {
-        if (places.empty()) {
-            feedback->ShowMessage(WhyRefused());
-        } else {
-            feedback->ShowChoices(places);
-        }
+    if (places.empty()) {
+        ShowWhyRefused();
+    } else if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->ShowChoices(places);
     }
 }
 
@@ -313,14 +312,17 @@ std::vector<TileMovementValidation> DominoTileUIDragging::PlacesToJoin() const {
     return places;
 }
 
-// A short line for a refused drop: the pips an open end would have to show.
-std::string DominoTileUIDragging::WhyRefused() const {
-    const Model::DominoTileModel& model = Tile()->Model;
-    if (model.IsEqualValue()) {
-        return "No open end shows a " + std::to_string(model.UpValue);
+void DominoTileUIDragging::ShowWhyRefused() const {
+    IPlayFeedbackView* feedback = Feedback();
+    const Controller::IDominoController* dc = DependencyCache::DominoController();
+    const Model::Match* match = dc != nullptr ? dc->CurrentMatch() : nullptr;
+    if (feedback == nullptr || match == nullptr) {
+        return;
     }
-    return "No open end shows a " + std::to_string(model.UpValue) + " or a " +
-           std::to_string(model.DownValue);
+    const Model::Refusal refusal = match->CheckPlayAnywhere(Model::Owner::Player1, dc->NumberOf(Tile()));
+    if (refusal != Model::Refusal::None) {
+        feedback->ShowMessage(Model::Describe(refusal));
+    }
 }
 
 void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {

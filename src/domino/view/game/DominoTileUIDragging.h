@@ -76,7 +76,9 @@ private:
     void SetInitPosition();
     // A press released without a drag: the tile goes to its only place, or its places are marked.
     void PlayTapped();
-    std::string WhyRefused() const;
+    // The line that says why the tile was turned away: the match's reason, in the one sentence each
+    // reason has. Nothing shows when no match is played or the match would take the tile somewhere.
+    void ShowWhyRefused() const;
     // What a drag and the keys show of a join: the board tile highlighted and the points it scores.
     static void ShowPreview(const Controller::TileMovementValidation& join);
     // Takes the tile from its slot for a play that is not a drag, its preview cleared, so that it
