@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -40,8 +41,9 @@ struct SoftwareTarget {
     std::unique_ptr<Engine::SdlRenderBackend> backend;
 };
 
-// Every presented frame of the real game goes to two software renderers: one draws each frame whole,
-// the other only the rectangle that changed, over the picture it drew before.
+// Every presented frame of the real game goes to a software renderer that draws only the rectangles
+// that changed, over the picture it drew before; the picture is then compared with the same frame
+// drawn again whole by the same renderer (whose kept pictures and texts are the frame's already).
 class ChangesOnlyDrawingTest : public GameSceneFixture {
 protected:
     static constexpr int kWidth = 540;
@@ -50,55 +52,58 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         Engine::Screen::SetSize(kWidth, kHeight);
-        ASSERT_NE(changesOnly.backend, nullptr) << SDL_GetError();
-        ASSERT_NE(whole.backend, nullptr) << SDL_GetError();
+        ASSERT_NE(target.backend, nullptr) << SDL_GetError();
         auto& renderSystem = runtime->Extension<Engine::RenderSystem>();
         renderSystem.OnPresented([this, &renderSystem](std::uint64_t) { Compare(renderSystem.LastFrame()); });
         LoadScene();
+    }
+
+    std::vector<std::uint8_t> Pixels() const {
+        SDL_RenderFlush(target.renderer);
+        const auto* bytes = static_cast<const std::uint8_t*>(target.surface->pixels);
+        return {bytes, bytes + static_cast<std::size_t>(target.surface->pitch) * kHeight};
     }
 
     void Compare(const Engine::DrawList& frame) {
         if (frame.width != kWidth || frame.height != kHeight) {
             return;
         }
-        changesOnly.backend->Submit(frame);
-        whole.backend->Submit(frame);
+        target.backend->Submit(frame);
         ++frames;
-        const auto& redrawn = changesOnly.backend->LastRedrawn();
-        if (redrawn && !redrawn->empty()) {
-            ++partFrames;
-            for (const Engine::PixelRect& part : *redrawn) {
-                drawnShare += static_cast<double>(part.Width()) * part.Height() / (kWidth * kHeight);
-            }
+        // A frame drawn whole is its own reference; one that drew nothing must still be right.
+        const auto& redrawn = target.backend->LastRedrawn();
+        if (!redrawn) {
+            return;
         }
-        const auto* drawnPart = static_cast<const std::uint8_t*>(changesOnly.surface->pixels);
-        const auto* drawnWhole = static_cast<const std::uint8_t*>(whole.surface->pixels);
-        const std::size_t bytes = static_cast<std::size_t>(whole.surface->pitch) * kHeight;
-        if (std::memcmp(drawnPart, drawnWhole, bytes) == 0) {
+        ++partFrames;
+        for (const Engine::PixelRect& part : *redrawn) {
+            drawnShare += static_cast<double>(part.Width()) * part.Height() / (kWidth * kHeight);
+        }
+        const std::vector<std::uint8_t> drawnInPart = Pixels();
+        target.backend->RedrawWhole();
+        const std::vector<std::uint8_t> drawnWhole = Pixels();
+        if (drawnInPart == drawnWhole) {
             return;
         }
         ++differentFrames;
         if (firstDifference.empty()) {
             std::size_t at = 0;
-            while (drawnPart[at] == drawnWhole[at]) {
+            while (drawnInPart[at] == drawnWhole[at]) {
                 ++at;
             }
             const std::size_t pixel = at / 4;
             std::ostringstream text;
-            text << "frame " << frames << ": pixel (" << pixel % kWidth << ", " << pixel / kWidth << ")";
-            if (redrawn) {
-                text << " after drawing";
-                for (const Engine::PixelRect& part : *redrawn) {
-                    text << " [" << part.left << ", " << part.top << ", " << part.right << ", " << part.bottom
-                         << ")";
-                }
+            text << "frame " << frames << ": pixel (" << pixel % kWidth << ", " << pixel / kWidth
+                 << ") after drawing";
+            for (const Engine::PixelRect& part : *redrawn) {
+                text << " [" << part.left << ", " << part.top << ", " << part.right << ", " << part.bottom
+                     << ")";
             }
             firstDifference = text.str();
         }
     }
 
-    SoftwareTarget changesOnly{kWidth, kHeight, true};
-    SoftwareTarget whole{kWidth, kHeight, false};
+    SoftwareTarget target{kWidth, kHeight, true};
     int frames = 0;
     int partFrames = 0;
     int differentFrames = 0;

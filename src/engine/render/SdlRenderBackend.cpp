@@ -160,6 +160,13 @@ void SdlRenderBackend::Submit(const DrawList& frame) {
     _sliced->EndFrame();
 }
 
+void SdlRenderBackend::RedrawWhole() {
+    _sliced->LookOnly(true);
+    Draw(_last);
+    _sliced->LookOnly(false);
+    SDL_RenderFlush(_renderer);
+}
+
 void SdlRenderBackend::Show(const std::optional<ChangedRegion::Rects>& parts) {
     if (!_present) {
         return;
@@ -553,7 +560,7 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path, std::string& erro
         return false;
     }
     // After a present the back buffer holds nothing defined, so the last frame is drawn once more.
-    Draw(_last);
+    RedrawWhole();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = SDL_GetError();

@@ -46,6 +46,9 @@ public:
     void PictureLost() override { _redrawAll = true; }
     // What the last frame drew again: the whole screen (nothing), these rectangles, or nothing (none).
     const std::optional<ChangedRegion::Rects>& LastRedrawn() const { return _lastRedrawn; }
+    // Draws the last frame again, whole, into the renderer's target without showing it, exactly as that
+    // frame drew it (no picture is made or kept for it), so it changes nothing that later frames draw.
+    void RedrawWhole();
     // Draws the last frame again and writes it as a PNG; false with a reason when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error);
 

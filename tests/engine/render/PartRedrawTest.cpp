@@ -34,6 +34,7 @@ struct Target {
     Target& operator=(const Target&) = delete;
 
     std::vector<std::uint8_t> Pixels() const {
+        SDL_RenderFlush(renderer);
         const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
         return {bytes, bytes + static_cast<std::size_t>(surface->pitch) * kHeight};
     }
