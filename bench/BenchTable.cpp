@@ -24,6 +24,40 @@
 namespace {
 namespace Controller = VornTemplates::Domino::Controller;
 namespace Model = VornTemplates::Domino::Model;
+
+// What the rule book asks of a match controller: the match and its pieces by number. Nothing is played
+// through it.
+class Referee final : public Controller::IDominoController {
+public:
+    Referee(const Model::Match& match, const Controller::MatchTiles& numbers)
+        : _match(match), _numbers(numbers) {}
+
+    Model::Owner CurrentTurn() const override { return Model::Owner::Player1; }
+    Engine::Component* Behaviour() const override { return nullptr; }
+    bool ApplyMove(const Controller::TileMovementValidation& /*join*/, Model::Owner /*owner*/) override {
+        return false;
+    }
+    void AddMovement(Controller::DominoTileWorld* /*boardToken*/, Controller::DominoTileWorld* /*move*/,
+                     Model::Owner /*owner*/) override {}
+    void AddTileFromBoneyard(Model::Owner /*owner*/, Controller::DominoTileWorld* /*token*/) override {}
+    void ResetGame() override {}
+    void EndBlockedGame() override {}
+    void DealAfterGameEnd() override {}
+    void Pass(Model::Owner /*owner*/) override {}
+    const Model::Rules& GameRules() const override { return _match.GameRules(); }
+    void RemoveTile(Model::Owner /*owner*/, Controller::DominoTileWorld* /*tileWorld*/) override {}
+    void OnGameTimeEnd() override {}
+    void StopDominoEarly() override {}
+    const Model::Match* CurrentMatch() const override { return &_match; }
+    Controller::DominoTileWorld* PieceOf(std::int32_t tile) const override { return _numbers.PieceOf(tile); }
+    std::int32_t NumberOf(const Controller::DominoTileWorld* piece) const override {
+        return _numbers.NumberOf(piece);
+    }
+
+private:
+    const Model::Match& _match;
+    const Controller::MatchTiles& _numbers;
+};
 }  // namespace
 
 BenchTable::BenchTable(std::uint64_t seed) {
@@ -41,7 +75,9 @@ BenchTable::BenchTable(std::uint64_t seed) {
     rootAI->LocalPosition({0.0f, 4.0f, 0.0f});
     _roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootAI, rootBoneyard,
                                                                    _rootInit, board);
-    Controller::MovementValidatorController::Init(false, nullptr, &collections);
+    _referee = std::make_unique<Referee>(match, numbers);
+    Controller::MovementValidatorController::Init(false, _referee.get());
+    collections.Attach(&match, &numbers);
 
     const auto models =
         Controller::ContentLoader::LoadTiles(std::string(DOMINO_BENCH_ASSET_DIR) + "/tiles.json");
@@ -59,6 +95,8 @@ BenchTable::BenchTable(std::uint64_t seed) {
         tile->SetValueSprite();
         _all.push_back(tile);
     }
+    numbers.Number(_all);
+    match = Model::Match(numbers.TileSet());
     LayBoard();
 }
 
@@ -83,9 +121,9 @@ bool BenchTable::LayBoard() {
     };
     first->MovementValidation = Validation(true, Model::TileFacing::Up, Model::DirTileUsed::none,
                                            Model::DirTileUsed::none, {}, first, first);
+    Resume();
+    match.Play(Model::Owner::Player1, numbers.NumberOf(first), 0);
     put(first, {}, Model::TileFacing::Up);
-    first->SetAvailableValue(first);
-    first->doubleSpinnerAvailable = first->Model.IsEqualValue();
 
     // Each move lays a tile that the rule book accepts against an open tile, picked at random among the
     // possible ones, as a game would go.
@@ -108,11 +146,11 @@ bool BenchTable::LayBoard() {
         DominoTileWorld* tile = rest[index];
         const Validation validation =
             Controller::MovementValidatorController::GetValidatedPosition(tile, boardTile);
+        Resume();
+        match.Play(Model::Owner::Player1, numbers.NumberOf(tile),
+                   match.BoardPositionOf(numbers.NumberOf(boardTile)));
         tile->MovementValidation = validation;
         put(tile, validation.Position, validation.Direction);
-        tile->SetUses(validation.InteractTileUsed);
-        tile->SetAvailableValue(boardTile);
-        boardTile->SetUses(validation.BoardTileUsed);
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(index));
     }
     hand = rest;
@@ -120,6 +158,17 @@ bool BenchTable::LayBoard() {
         _roots->SetRoot(Model::Owner::Player1, tile);
     }
     return Ready();
+}
+
+void BenchTable::Resume() {
+    const std::vector<Model::LaidTile> line = match.Board();
+    std::vector<std::int32_t> hand;
+    for (std::int32_t tile = 0; tile < static_cast<std::int32_t>(_all.size()); ++tile) {
+        if (match.BoardPositionOf(tile) < 0) {
+            hand.push_back(tile);
+        }
+    }
+    match.ResumeGame(line, hand, {}, {}, Model::Owner::Player1, 0, 0);
 }
 
 void BenchTable::AddCameraAndInterface() {

@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "domino/controller/interfaces/IDominoController.h"
+#include "domino/controller/tile/MatchTiles.h"
 #include "domino/controller/tile/TileCollections.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 
@@ -19,8 +22,8 @@ class TileWorldRootHandler;
 }  // namespace VornTemplates::Domino::Controller
 
 // A table of the game set up for measuring, without the test framework: a headless runtime on a manual
-// clock, the five tile roots, the 28 board pieces of the shipped set, and a late game laid by the rule
-// book itself: 21 tiles on the board and the other 7 in the hand.
+// clock, the five tile roots, the 28 board pieces of the shipped set, and a late game played on a match:
+// 21 tiles on the board and the other 7 in the hand.
 class BenchTable {
 public:
     using DominoTileWorld = VornTemplates::Domino::Controller::DominoTileWorld;
@@ -48,9 +51,15 @@ public:
     Engine::Image* timerBar = nullptr;
     std::vector<Engine::Text*> texts;
 
+    VornTemplates::Domino::Model::Match match{{}};
+    VornTemplates::Domino::Controller::MatchTiles numbers;
+
 private:
     bool LayBoard();
+    // Player1 holds every piece not on the line, and it is Player1's turn.
+    void Resume();
 
+    std::unique_ptr<VornTemplates::Domino::Controller::IDominoController> _referee;
     VornTemplates::Domino::Controller::TileWorldRootHandler* _roots = nullptr;
     Engine::Node* _rootInit = nullptr;
     Tiles _all;

@@ -49,13 +49,16 @@ constexpr Vector2 kBoneyardSpacing{18.0f, 22.0f};
 // While the panel is in, the board shows between it and the computer's row at the top.
 constexpr float kBoardSpaceAbovePanel = 20.0f;
 constexpr float kBoardSpaceBelowTop = 380.0f;
+// The outline of a hand tile whose places are marked.
+constexpr float kLiftedOutline = 10.0f;
 // A tile joins at most four places at once (the spinner's sides).
 constexpr int kChoiceMarks = 4;
 
 // An outline over a board place, among the board pieces; hidden until used.
-Engine::Node* BoardMark(Engine::Node* board, const char* name, Engine::Color color, int order) {
+Engine::Node* BoardMark(Engine::Node* board, const char* name, Engine::Color color, int order,
+                        const char* sprite = "tile_highlight") {
     Engine::Node* mark = Engine::Node::Create(name, board);
-    auto* outline = mark->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"));
+    auto* outline = mark->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get(sprite));
     outline->SetColor(color);
     outline->SortingOrder(order);
     mark->SetActive(false);
@@ -98,9 +101,11 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
                                            44.0f, Palette::kGold, Engine::FontStyle::Bold);
     // Both lines sit above the counters and rise with them over an ad banner.
     feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
+    // The line for a refused drop stands in for the open-end line while it shows (the total has not
+    // changed): in the rows below the board, never over the line of play.
     Engine::Image* message =
         UiFactory::Panel(feedbackNode, "PlayMessage",
-                         Placement::At(0.5f, 0.0f, {0.0f, 540.0f}, {900.0f, 80.0f}), Palette::kShade);
+                         Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 80.0f}), Palette::kShade);
     message->RaycastTarget(false);
     feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
                                               Palette::kIvory, Engine::FontStyle::Italic);
@@ -168,6 +173,10 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
         pool.push_back(node->AddComponent<View::DominoTileView>());
     }
     Engine::Node* dragLayer = UiFactory::Empty(canvas, "RootDragTile", Placement::Fill());
+    // Over the hand row: the tile whose places are marked, outlined in the marks' colour.
+    feedback->_liftedOutline =
+        UiFactory::Outline(dragLayer, "LiftedTileOutline", Palette::kGold, kLiftedOutline);
+    feedback->_liftedOutline->SetActive(false);
 
     auto* hands = poolNode->AddComponent<View::TilesCollectionsView>();
     hands->RootPlayer(handRow);
@@ -209,10 +218,13 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     highlight->AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Get("tile_highlight"))->SortingOrder(5);
     highlight->AddComponent<View::PreviewTileView>()->Hide();
 
-    // The last tile each side laid, outlined in that side's colour.
+    // The last tile each side laid, ringed in that side's own colour: the ring is white before its tint
+    // (the highlight's gold would turn the player's blue into a grey green on the felt).
     auto* lastMoves = parts.board->AddComponent<View::LastMoveView>();
-    lastMoves->_playerMark = BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4);
-    lastMoves->_computerMark = BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4);
+    lastMoves->_playerMark =
+        BoardMark(parts.board, "LastPlayerMove", Palette::kPlayerBlue, 4, "tile_outline");
+    lastMoves->_computerMark =
+        BoardMark(parts.board, "LastComputerMove", Palette::kComputerRed, 4, "tile_outline");
 
     for (int i = 0; i < kChoiceMarks; ++i) {
         feedback->_choiceMarks.push_back(BoardMark(parts.board, "PlaceChoice", Palette::kGold, 5));

@@ -38,23 +38,25 @@ View::AnimatedTextView* Animated(Engine::Text* text) {
     return view;
 }
 
-// One player's corner of the bar: who it is, the total, the last gain and the turn mark below it.
+// One player's corner of the bar: who it is, the total, the last gain and, along the box's bottom, the
+// turn mark. Inside the box, so the computer's row under the bar never covers the mark however many
+// tiles it holds.
 ScoreBox MakeScoreBox(Engine::Node* bar, const char* name, float x, const char* title, const char* turnText,
                       Engine::Color accent) {
     Engine::Image* box = UiFactory::Panel(bar, name, Placement::At(0.5f, 0.5f, {x, 10.0f}, {330.0f, 200.0f}),
                                           Palette::kPanelLight);
     Engine::Node* node = box->GetNode();
-    UiFactory::Label(node, "Title", Placement::At(0.5f, 1.0f, {0.0f, -38.0f}, {300.0f, 60.0f}), title, 40.0f,
+    UiFactory::Label(node, "Title", Placement::At(0.5f, 1.0f, {0.0f, -30.0f}, {300.0f, 52.0f}), title, 38.0f,
                      accent, Engine::FontStyle::Bold);
     Engine::Text* total =
-        UiFactory::Label(node, "Total", Placement::At(0.5f, 0.5f, {0.0f, -22.0f}, {300.0f, 110.0f}), "0",
-                         96.0f, Palette::kIvory, Engine::FontStyle::Bold);
+        UiFactory::Label(node, "Total", Placement::At(0.5f, 0.5f, {0.0f, -4.0f}, {300.0f, 92.0f}), "0", 84.0f,
+                         Palette::kIvory, Engine::FontStyle::Bold);
     Engine::Text* gain =
-        UiFactory::Label(node, "Gain", Placement::At(1.0f, 0.5f, {-50.0f, -20.0f}, {120.0f, 60.0f}), "",
-                         44.0f, Palette::kGold, Engine::FontStyle::Bold);
-    Engine::Text* mark = UiFactory::Label(bar, std::string(name) + "Turn",
-                                          Placement::At(0.5f, 0.5f, {x, -122.0f}, {330.0f, 50.0f}), turnText,
-                                          36.0f, accent, Engine::FontStyle::Bold);
+        UiFactory::Label(node, "Gain", Placement::At(1.0f, 0.5f, {-50.0f, 4.0f}, {120.0f, 60.0f}), "", 44.0f,
+                         Palette::kGold, Engine::FontStyle::Bold);
+    Engine::Text* mark = UiFactory::Label(node, std::string(name) + "Turn",
+                                          Placement::At(0.5f, 0.0f, {0.0f, 28.0f}, {310.0f, 44.0f}), turnText,
+                                          32.0f, accent, Engine::FontStyle::Bold);
     return {box, Animated(total), Animated(gain), mark->GetNode()};
 }
 }  // namespace

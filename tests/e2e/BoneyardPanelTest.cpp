@@ -28,9 +28,10 @@ namespace View = VornTemplates::Domino::View;
 // with its open ends and the whole hand stay in sight, at every window size.
 class BoneyardPanelTest : public WindowedMatchFixture {
 protected:
-    // A laid tile with a side still free: a double, or a tile with one end uncovered.
+    // A laid tile with a side still free, as the match has it.
     static bool HasOpenEnd(const Controller::DominoTileWorld* tile) {
-        return tile->Model.IsEqualValue() || !tile->usesModel.UpUsed() || !tile->usesModel.DownUsed();
+        const std::vector<Controller::DominoTileWorld*> open = Match()->tilesCollections.GetOpenTiles();
+        return std::find(open.begin(), open.end(), tile) != open.end();
     }
 };
 

@@ -39,7 +39,9 @@ void BoardFixture::SetUp() {
     rootInit->LocalPosition({-40.0f, 0.0f, 0.0f});
     roots = table->AddComponent<Controller::TileWorldRootHandler>(rootPlayer, rootAI, rootBoneyard, rootInit,
                                                                   board);
-    Controller::MovementValidatorController::Init(false, nullptr, &collections);
+    referee.board = &matchBoard;
+    Controller::MovementValidatorController::Init(false, &referee);
+    collections.Attach(&matchBoard.Model(), &matchBoard.Numbers());
 }
 
 BoardFixture::TileModel BoardFixture::MakeModel(int up, int down, int index) {
@@ -69,7 +71,9 @@ BoardFixture::DominoTileWorld* BoardFixture::MakeTile(TileModel model) {
     node->AddComponent<Engine::BoxCollider2D>()->Size({kShort, kLong});
     Engine::Node* shadow = Engine::Node::Create("Shadow", node);
     shadow->AddComponent<Engine::SpriteRenderer>();
-    return node->AddComponent<DominoTileWorld>(std::move(model));
+    DominoTileWorld* tile = node->AddComponent<DominoTileWorld>(std::move(model));
+    matchBoard.Add(tile);
+    return tile;
 }
 
 BoardFixture::Tiles BoardFixture::MakeTiles(const std::vector<TileModel>& models) {
@@ -97,9 +101,8 @@ void BoardFixture::PutOnBoard(DominoTileWorld* tile, Engine::Vector3 localPositi
 
 void BoardFixture::LayFirst(DominoTileWorld* tile) {
     tile->MovementValidation = Controller::TileMove::Opening(tile);
+    EXPECT_TRUE(matchBoard.Play(*tile->MovementValidation)) << "the board was empty";
     PutOnBoard(tile, {}, TileFacing::Up);
-    Controller::TileMove::ApplyRules(*tile->MovementValidation);
-    tile->doubleSpinnerAvailable = tile->Model.IsEqualValue();
 }
 
 BoardFixture::Validation BoardFixture::Lay(DominoTileWorld* tile, DominoTileWorld* boardTile) {
@@ -108,8 +111,13 @@ BoardFixture::Validation BoardFixture::Lay(DominoTileWorld* tile, DominoTileWorl
     if (!validation.IsValidated) {
         return validation;
     }
+    EXPECT_TRUE(matchBoard.Play(validation)) << "the match refused what it allowed";
     tile->MovementValidation = validation;
     PutOnBoard(tile, validation.Position, validation.Direction);
-    Controller::TileMove::ApplyRules(validation);
     return validation;
+}
+
+void BoardFixture::ClearBoard() {
+    collections.MovementsDone().clear();
+    matchBoard.Clear();
 }

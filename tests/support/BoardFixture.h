@@ -9,7 +9,9 @@
 #include "domino/model/DominoTileModel.h"
 #include "domino/model/match/TileFacing.h"
 #include "engine/core/Vector3.h"
+#include "support/BoardMatch.h"
 #include "support/GameFixture.h"
+#include "support/doubles/RecordingDominoController.h"
 
 namespace Engine {
 class Node;
@@ -18,9 +20,11 @@ namespace VornTemplates::Domino::Controller {
 class TileWorldRootHandler;
 }
 
-// A table for board tests: the five tile roots under a registered TileWorldRootHandler, a tile
-// collection the rule book reads (not registered as a service; call collections.SetupServiceProvider()
-// when the code under test looks it up), and board pieces made to measure: L = 1, S = 0.5.
+// A table for board tests: the five tile roots under a registered TileWorldRootHandler, the match the
+// board is laid on (every piece made here is one of its tiles) and the referee, a recording match
+// controller on that match which the rule book asks (not registered as a service: register it when
+// the code under test looks one up), a tile collection showing the match's line (not registered
+// either; call collections.SetupServiceProvider()), and board pieces made to measure: L = 1, S = 0.5.
 class BoardFixture : public GameFixture {
 protected:
     using DominoTileWorld = VornTemplates::Domino::Controller::DominoTileWorld;
@@ -45,13 +49,16 @@ protected:
     Tiles MakeTiles(const std::vector<TileModel>& models);
     Tiles MakeShippedSet();
 
-    // Puts a tile on the board at once (no slide, no turn, nothing reported) and appends it to the
-    // board list. The first tile of the game is laid with LayFirst; a double becomes the spinner.
+    // Puts a piece on the board at once (no slide, no turn, nothing reported) and appends it to the
+    // shown line; the match is not told.
     void PutOnBoard(DominoTileWorld* tile, Engine::Vector3 localPosition, TileFacing facing);
+    // The first tile of the game, played on the match and shown; a double becomes the spinner.
     void LayFirst(DominoTileWorld* tile);
-    // Validates `tile` against `boardTile` and, when allowed, applies the join at once: facing, place,
-    // both used sides, open value and the board list. Returns the validation either way.
+    // Validates `tile` against `boardTile` and, when allowed, plays the join on the match and shows it
+    // at once: facing, place and the shown line. Returns the validation either way.
     Validation Lay(DominoTileWorld* tile, DominoTileWorld* boardTile);
+    // The board shown empty and the match's line cleared.
+    void ClearBoard();
 
     Engine::Node* rootPlayer = nullptr;
     Engine::Node* rootAI = nullptr;
@@ -59,5 +66,7 @@ protected:
     Engine::Node* rootInit = nullptr;
     Engine::Node* board = nullptr;
     VornTemplates::Domino::Controller::TileWorldRootHandler* roots = nullptr;
+    BoardMatch matchBoard;
+    RecordingDominoController referee;
     VornTemplates::Domino::Controller::TileCollections collections;
 };

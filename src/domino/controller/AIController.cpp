@@ -26,10 +26,6 @@ namespace VornTemplates::Domino::Controller {
 using Model::Owner;
 
 namespace {
-Model::Pips PipsOf(const DominoTileWorld& tile) {
-    return {tile.Model.UpValue, tile.Model.DownValue};
-}
-
 // The computer's chance comes from the game's generator, which --seed fixes.
 class GameRandom final : public Model::IRandomSource {
 public:
@@ -169,29 +165,25 @@ void AIController::MakeMove() {
     if (PlayThought()) {
         return;
     }
+    // The computer sees the table as its side may: the match's own view, turned back into pieces.
+    const Model::Match* model = match->CurrentMatch();
+    if (model == nullptr) {
+        return;
+    }
+    const Model::SeenTable seen = model->SeenBy(Owner::Player2);
     std::vector<DominoTileWorld*> open;
     std::vector<DominoTileWorld*> hand;
-    Model::ComputerChoice choice;
-    if (const Model::Match* model = match->CurrentMatch()) {
-        // The computer sees the table as its side may: the match's own view, turned back into pieces.
-        const Model::SeenTable seen = model->SeenBy(Owner::Player2);
-        for (const std::int32_t tile : seen.handTiles) {
-            hand.push_back(match->PieceOf(tile));
-        }
-        for (const std::int32_t at : seen.openPositions) {
-            open.push_back(match->PieceOf(seen.board[static_cast<std::size_t>(at)].tile));
-        }
-        GameRandom random;
-        // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
-        const Model::Difficulty level = PlaysAt();
-        choice = Model::ComputerPlayer::Choose(
-            level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level, seen.View(), random);
-    } else {
-        open = tiles->GetOpenTiles();
-        // The hand changes as soon as a tile is laid, so the choice is played from a copy.
-        hand = tiles->GetPlayerDeck(Owner::Player2);
-        choice = ChooseMove(*tiles, open, hand);
+    for (const std::int32_t tile : seen.handTiles) {
+        hand.push_back(match->PieceOf(tile));
     }
+    for (const std::int32_t at : seen.openPositions) {
+        open.push_back(match->PieceOf(seen.board[static_cast<std::size_t>(at)].tile));
+    }
+    GameRandom random;
+    // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
+    const Model::Difficulty level = PlaysAt();
+    const Model::ComputerChoice choice = Model::ComputerPlayer::Choose(
+        level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level, seen.View(), random);
     if (choice.Plays()) {
         DominoTileWorld* tile = hand[static_cast<std::size_t>(choice.handIndex)];
         if (choice.openIndex < 0) {
@@ -223,47 +215,6 @@ void AIController::MakeMove() {
         label->Set("Taking token from boneyard..");
     }
     StartMoveLogic();
-}
-
-Model::ComputerChoice AIController::ChooseMove(ITileCollection& tiles,
-                                               const std::vector<DominoTileWorld*>& open,
-                                               const std::vector<DominoTileWorld*>& hand) {
-    const DominoTileWorld* first = tiles.FirstDominoInBoard();
-    std::vector<Model::Pips> handPips;
-    handPips.reserve(hand.size());
-    for (const DominoTileWorld* tile : hand) {
-        handPips.push_back(PipsOf(*tile));
-    }
-    std::vector<Model::LaidTile> openTiles;
-    openTiles.reserve(open.size());
-    for (const DominoTileWorld* tile : open) {
-        openTiles.push_back(tile->AsLaidTile(tile == first && tile->doubleSpinnerAvailable));
-    }
-    // What the computer has not seen: the human's hand and the boneyard, mixed and sorted, so that it
-    // cannot tell which tile is where.
-    std::vector<Model::Pips> unseen;
-    for (const std::vector<DominoTileWorld*>* pile :
-         {&tiles.GetPlayerDeck(Owner::Player1), &tiles.Boneyard()}) {
-        for (const DominoTileWorld* tile : *pile) {
-            unseen.push_back(PipsOf(*tile));
-        }
-    }
-    std::sort(unseen.begin(), unseen.end(),
-              [](Model::Pips a, Model::Pips b) { return a.up != b.up ? a.up < b.up : a.down < b.down; });
-    Model::TableView table;
-    if (const IDominoController* match = DependencyCache::DominoController()) {
-        table.rules = match->GameRules();
-    }
-    table.hand = handPips;
-    table.open = openTiles;
-    table.boardEmpty = tiles.MovementsDoneCount() == 0;
-    table.unseen = unseen;
-    table.opponentHandSize = static_cast<int>(tiles.GetPlayerDeck(Owner::Player1).size());
-    GameRandom random;
-    // The Expert thinks in slices during its pause (ThinkAhead); a move asked at once gets Hard's.
-    const Model::Difficulty level = PlaysAt();
-    return Model::ComputerPlayer::Choose(level == Model::Difficulty::Expert ? Model::Difficulty::Hard : level,
-                                         table, random);
 }
 
 bool AIController::TrySetPiece(const std::vector<DominoTileWorld*>& openTokensOnBoard,
@@ -323,17 +274,14 @@ void AIController::SetPiece(const TileMovementValidation& movementValidation,
 }
 
 void AIController::SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract) {
+    // The match decides the sides and open ends; without one nothing is laid.
     IDominoController* match = DependencyCache::DominoController();
-    if (match == nullptr) {
-        TileMove::ApplyRules(movementValidation);
-    } else if (!match->ApplyMove(movementValidation, Owner::Player2)) {
+    if (match == nullptr || !match->ApplyMove(movementValidation, Owner::Player2)) {
         return;
     }
     tokenInteract->Model.Place = Model::TilePlace::Board;
-    if (match != nullptr) {
-        match->RemoveTile(Owner::Player2, tokenInteract);
-        match->AddMovement(movementValidation.TileOnBoard, tokenInteract, Owner::Player2);
-    }
+    match->RemoveTile(Owner::Player2, tokenInteract);
+    match->AddMovement(movementValidation.TileOnBoard, tokenInteract, Owner::Player2);
 }
 
 }  // namespace VornTemplates::Domino::Controller

@@ -42,10 +42,6 @@ public:
     void SetPiece(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract);
     void SetUses(const TileMovementValidation& movementValidation, DominoTileWorld* tokenInteract);
 
-    // The choice of the match model's computer player at this level, from what the computer may see.
-    Model::ComputerChoice ChooseMove(ITileCollection& tiles, const std::vector<DominoTileWorld*>& open,
-                                     const std::vector<DominoTileWorld*>& hand);
-
     // How well it plays; empty plays at the level the player chose (Normal, the opponent the game
     // always had, until one is chosen).
     std::optional<Model::Difficulty> Level;

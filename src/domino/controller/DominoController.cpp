@@ -71,6 +71,7 @@ void ClearTableViews() {
 DominoController::DominoController(DominoSettings settings) : _settings(settings), _self(this) {
     _score.Attach(&_match);
     _repositionTiles.Attach(&_match, &_tiles);
+    tilesCollections.Attach(&_match, &_tiles);
     // A bonus that carries a player past the target ends the match there and then, not at that
     // player's next move in another game.
     _score.onBonusWin = [this](Owner winner) { WinMatch(winner); };
@@ -82,7 +83,7 @@ void DominoController::Awake() {
 }
 
 void DominoController::Start() {
-    MovementValidatorController::Init(false, this, &tilesCollections);
+    MovementValidatorController::Init(false, this);
 }
 
 void DominoController::StartDominoGame() {
@@ -172,20 +173,9 @@ Model::Verdict DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld*
 }
 
 void DominoController::ShowModelMove(std::int32_t tile) {
-    const std::vector<Model::LaidTile>& board = _match.Board();
-    const auto write = [this](const Model::LaidTile& laid) {
-        if (DominoTileWorld* piece = _tiles.PieceOf(laid.tile)) {
-            piece->usesModel = laid.uses;
-            piece->Model.LastFreeValue = laid.openValue;
-            piece->doubleSpinnerAvailable = laid.spinner;
-        }
-    };
     std::int32_t points = 0;
     for (const Model::MatchEvent& event : _match.Events()) {
-        if (event.kind == Model::MatchEventKind::TilePlayed && event.boardPosition >= 0 &&
-            static_cast<std::size_t>(event.boardPosition) < board.size()) {
-            write(board[static_cast<std::size_t>(event.boardPosition)]);
-        } else if (event.kind == Model::MatchEventKind::PointsScored) {
+        if (event.kind == Model::MatchEventKind::PointsScored) {
             points += event.points;
         } else if (event.kind == Model::MatchEventKind::Domino) {
             _outPoints = event.points;
@@ -195,7 +185,6 @@ void DominoController::ShowModelMove(std::int32_t tile) {
         // The last tile's own points (where the rules score it) are part of what going out was worth.
         _outPoints += points;
     }
-    write(board.back());
     _match.ClearEvents();
     _movePoints[tile] = points;
 }
@@ -251,20 +240,34 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
 }
 
 void DominoController::UpdateCameraBounds() {
-    // The positions recorded when each tile was placed; a later bend of the chain does not count.
+    // The box around the tiles' edges where each ends up: the place and facing the match laid it with,
+    // turned with the line where it bent (the straight place a bent tile was first aimed at lies off
+    // the line and would widen the frame for nothing); the place it was aimed at until the match knows it.
     std::optional<Engine::Vector3> min;
     Engine::Vector3 max;
     for (const DominoTileWorld* tile : tilesCollections.MovementsDone()) {
         if (!tile->MovementValidation.has_value()) {
             continue;
         }
-        const Engine::Vector3 p = tile->MovementValidation->Position;
-        if (!min.has_value()) {
-            min = p;
-            max = p;
+        Engine::Vector3 p = tile->MovementValidation->Position;
+        Model::TileFacing facing = tile->MovementValidation->Direction;
+        if (const std::int32_t at = _match.BoardPositionOf(_tiles.NumberOf(tile)); at >= 0) {
+            const Model::LaidTile& laid = _match.Board()[static_cast<std::size_t>(at)];
+            p = {laid.x, laid.y, p.z};
+            facing = laid.facing;
         }
-        min = Engine::Vector3{std::min(min->x, p.x), std::min(min->y, p.y), std::min(min->z, p.z)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+        const bool sideways = facing == Model::TileFacing::Left || facing == Model::TileFacing::Right;
+        const float across = 0.5f * tile->PositionHelper.sizeX;
+        const float along = 0.5f * tile->PositionHelper.sizeY;
+        const Engine::Vector3 half{sideways ? along : across, sideways ? across : along, 0.0f};
+        const Engine::Vector3 low = p - half;
+        const Engine::Vector3 high = p + half;
+        if (!min.has_value()) {
+            min = low;
+            max = high;
+        }
+        min = Engine::Vector3{std::min(min->x, low.x), std::min(min->y, low.y), std::min(min->z, low.z)};
+        max = {std::max(max.x, high.x), std::max(max.y, high.y), std::max(max.z, high.z)};
     }
     if (!min.has_value()) {
         return;

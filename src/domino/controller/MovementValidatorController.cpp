@@ -3,11 +3,9 @@
 #include <string>
 
 #include "domino/controller/interfaces/IDominoController.h"
-#include "domino/controller/interfaces/ITileCollection.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/Debug.h"
 #include "domino/model/match/Match.h"
-#include "domino/model/match/RuleBook.h"
 #include "engine/core/Runtime.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -17,13 +15,12 @@ namespace {
 using Model::JoinAnchor;
 using Model::TileFacing;
 
-// What the current run of the game told the rule book: its match, its tiles and whether to write
+// What the current run of the game told the rule book: its match controller and whether to write
 // debug lines.
 struct RuleBookContext final : Engine::RuntimeExtension {
     explicit RuleBookContext(Engine::Runtime& /*runtime*/) {}
 
     IDominoController* dc = nullptr;
-    ITileCollection* collections = nullptr;
     bool debug = false;
 };
 
@@ -95,22 +92,12 @@ TileMovementValidation ToValidation(const Model::Join& join, DominoTileWorld* in
             board};
 }
 
-bool IsFirstOnBoard(const DominoTileWorld* tile) {
-    const ITileCollection* collections = Context().collections;
-    return collections != nullptr && collections->FirstDominoInBoard() == tile;
-}
-
-Model::Pips PipsOf(const DominoTileWorld& tile) {
-    return {tile.Model.UpValue, tile.Model.DownValue};
-}
-
 }  // namespace
 
-void MovementValidatorController::Init(bool debug, IDominoController* _dc, ITileCollection* collections) {
+void MovementValidatorController::Init(bool debug, IDominoController* _dc) {
     RuleBookContext& context = Context();
     context.debug = debug;
     context.dc = _dc;
-    context.collections = collections;
 }
 
 TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoTileWorld* tokenInteract,
@@ -125,30 +112,8 @@ TileMovementValidation MovementValidatorController::GetValidatedPosition(DominoT
             return ToValidation(match->JoinAt(dc->NumberOf(tokenInteract), at), tokenInteract, tokenOnBoard);
         }
     }
-    const bool spinner = tokenOnBoard->Model.IsEqualValue() && tokenOnBoard->doubleSpinnerAvailable &&
-                         IsFirstOnBoard(tokenOnBoard);
-    return spinner ? EqualsInteractionRules(tokenInteract, tokenOnBoard)
-                   : NotEqualInteractRules(tokenInteract, tokenOnBoard);
-}
-
-TileMovementValidation MovementValidatorController::EqualsInteractionRules(DominoTileWorld* tokenInteract,
-                                                                           DominoTileWorld* tokenOnBoard) {
-    if (tokenInteract == nullptr || tokenOnBoard == nullptr) {
-        return TileMovementValidation::Rejected();
-    }
-    return ToValidation(
-        Model::RuleBook::FindOnSpinner(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(true)), tokenInteract,
-        tokenOnBoard);
-}
-
-TileMovementValidation MovementValidatorController::NotEqualInteractRules(DominoTileWorld* tokenInteract,
-                                                                          DominoTileWorld* tokenOnBoard) {
-    if (tokenInteract == nullptr || tokenOnBoard == nullptr) {
-        return TileMovementValidation::Rejected();
-    }
-    return ToValidation(
-        Model::RuleBook::FindByFacing(PipsOf(*tokenInteract), tokenOnBoard->AsLaidTile(false)), tokenInteract,
-        tokenOnBoard);
+    // Without a match there is no line to join.
+    return TileMovementValidation::Rejected();
 }
 
 DominoTileWorld* MovementValidatorController::FirstPlayableTile(const std::vector<DominoTileWorld*>& hand,

@@ -43,7 +43,6 @@ ScoreController::~ScoreController() {
 
 void ScoreController::Config(const DominoSettings& settings) {
     _dominoSettings = settings;
-    _pointsMatchEnds = settings.PointsEndMatch;
 }
 
 void ScoreController::ResetPoints() {
@@ -59,11 +58,7 @@ void ScoreController::ResetPoints() {
 }
 
 int ScoreController::Points(Model::Owner owner) const {
-    if (_match != nullptr) {
-        return _match->Score(owner);
-    }
-    const auto it = _scores.find(owner);
-    return it != _scores.end() ? it->second : 0;
+    return _match != nullptr ? _match->Score(owner) : 0;
 }
 
 std::string ScoreController::GetScoreString(Model::Owner owner) const {
@@ -71,42 +66,23 @@ std::string ScoreController::GetScoreString(Model::Owner owner) const {
 }
 
 bool ScoreController::CheckWin(Model::Owner owner) const {
-    if (_match != nullptr) {
-        return _match->Winner() == owner;
-    }
-    return Points(owner) > _pointsMatchEnds;
+    return _match != nullptr && _match->Winner() == owner;
 }
 
 int ScoreController::GetOpenBoardTilesSum() const {
-    if (_match != nullptr) {
-        return Model::RuleBook::OpenEndTotal(_match->Board());
-    }
-    ITileCollection* collections = DependencyCache::TilesCollections();
-    if (collections == nullptr) {
-        return 0;
-    }
-    const std::vector<DominoTileWorld*> open = collections->GetOpenTiles();
-    if (open.empty()) {
-        return 0;
-    }
-    const DominoTileWorld* first = collections->FirstDominoInBoard();
-    std::vector<Model::LaidTile> laid;
-    laid.reserve(open.size());
-    for (const DominoTileWorld* tile : open) {
-        laid.push_back(tile->AsLaidTile(tile == first && tile->doubleSpinnerAvailable));
-    }
-    return Model::RuleBook::OpenTilesTotal(laid);
+    return _match != nullptr ? Model::RuleBook::OpenEndTotal(_match->Board()) : 0;
 }
 
 void ScoreController::CheckIfAddPointWithMovement(Model::Owner owner) {
-    const int total = GetOpenBoardTilesSum();
-    if (total < 1 || total % 5 != 0) {
+    if (_match == nullptr) {
         return;
     }
-    if (ISoundController* sound = DependencyCache::SoundController()) {
-        sound->PlayFX(total >= 10 ? AudioID::FX10 : AudioID::FX5);
+    // What the line is worth by the match's rules, given to the mover on the match and shown.
+    const int points = _match->GameRules().PointsFor(GetOpenBoardTilesSum());
+    if (points > 0) {
+        _match->AwardPoints(owner, points);
     }
-    AddPoints(owner, total);
+    ShowMovePoints(owner, points);
 }
 
 void ScoreController::ShowMovePoints(Model::Owner owner, int points) {

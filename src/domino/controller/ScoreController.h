@@ -20,13 +20,11 @@ class Match;
 
 namespace VornTemplates::Domino::Controller {
 
-// The two players' points over a whole match. After every move the open ends are added up and a
-// multiple of 5 goes to the mover; a player who empties the hand gets 5 for every tile the opponent
-// still holds, counted tile by tile with a little flight of each one. Owned by the match controller.
-//
-// With a match model attached the model keeps the score and decides every point: this controller then
-// shows the points the model gave (the markers, the sounds, the bonus counting up tile by tile) and keeps
-// only what the HUD has been told so far. Without one it keeps and counts the points itself.
+// The two players' points over a whole match as the HUD shows them. The match model keeps the score and
+// decides every point (a move's open ends, the bonus of an emptied hand, the win): this controller
+// shows the points the model gave (the markers, the sounds, the bonus counting up tile by tile, each
+// tile with a little flight) and keeps only what the HUD has been told so far. Without a match there
+// is no score. Owned by the match controller.
 class ScoreController {
 public:
     ScoreController();
@@ -34,22 +32,24 @@ public:
     ScoreController(const ScoreController&) = delete;
     ScoreController& operator=(const ScoreController&) = delete;
 
-    // The match whose score this is; null keeps the points here.
+    // The match whose score this is.
     void Attach(Model::Match* match) { _match = match; }
 
     // Re-read at every deal: only the target changes, the points carry on.
     void Config(const DominoSettings& settings);
     void ResetPoints();
     std::string GetScoreString(Model::Owner owner) const;
-    // The match's winner, when a match is attached; else reaching the target exactly is not enough:
-    // it has to be passed.
+    // The match's winner.
     bool CheckWin(Model::Owner owner) const;
+    // Gives `owner` what the match's line as it stands is worth by the match's rules, and shows it. The
+    // game itself never asks: the match scores every move it plays.
     void CheckIfAddPointWithMovement(Model::Owner owner);
     // Shows `points` the model gave `owner` for a move: the sound and the markers from the open ends.
     void ShowMovePoints(Model::Owner owner, int points);
     void AddPoints(Model::Owner owner, int amountAdd);
     // For the cheats panel, which has no reference of its own: the score controller created last.
     static void Cheats_AddPoints(Model::Owner owner, int amountAdd);
+    // The match's open-end total.
     int GetOpenBoardTilesSum() const;
     // Counts the opponent's hand into `owner`'s score on the match controller's routine host, then
     // deals again (or hands the match to `owner`, see onBonusWin).
@@ -60,6 +60,7 @@ public:
     Engine::Routine DominoFeedback(Model::Owner owner);
     Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);
 
+    // The match's score; nothing without a match.
     int Points(Model::Owner owner) const;
 
     // Called instead of a new deal when the bonus has taken `owner` past the target: that win must not
@@ -73,8 +74,7 @@ private:
     // What one tile of the other hand adds to the bonus: 5, or its pips where the rules count pips.
     int TileWorth(Engine::Node* tile) const;
 
-    int _pointsMatchEnds = 100;
-    // The points as the HUD shows them (with no match attached, the points themselves).
+    // The points as the HUD shows them.
     std::map<Model::Owner, int> _scores;
     Model::Match* _match = nullptr;
     DominoSettings _dominoSettings;

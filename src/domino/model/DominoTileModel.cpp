@@ -1,12 +1,6 @@
 #include "domino/model/DominoTileModel.h"
 
-#include "domino/model/match/RuleBook.h"
-
 namespace VornTemplates::Domino::Model {
-
-void DominoTileModel::SetLastAvailableValue(std::int32_t value) {
-    LastFreeValue = value;
-}
 
 void DominoTileModel::SetPlace(Owner owner) {
     switch (owner) {
@@ -24,14 +18,6 @@ void DominoTileModel::SetPlace(Owner owner) {
 
 void DominoTileModel::SetPlace(TilePlace place) {
     Place = place;
-}
-
-std::int32_t DominoTileModel::GetSpinnerFreeSum(const DominoUsesModel& uses) const {
-    return RuleBook::SpinnerFreeSum({UpValue, DownValue}, uses);
-}
-
-std::optional<std::int32_t> DominoTileModel::OpenEndValue(const DominoUsesModel& uses) const {
-    return RuleBook::OpenEndFromUses({UpValue, DownValue}, uses);
 }
 
 }  // namespace VornTemplates::Domino::Model

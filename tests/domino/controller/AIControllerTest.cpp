@@ -23,12 +23,13 @@ protected:
         BoardFixture::SetUp();
         collections.SetupServiceProvider();
         match.currentTurn = Owner::Player2;
+        match.board = &matchBoard;
         Model::ServiceLocator::Instance().Set<Controller::IDominoController>(&match);
         opponent = Engine::Node::Create("Opponent")->AddComponent<AIController>();
     }
 
     void LayBoard() {
-        collections.MovementsDone().clear();
+        ClearBoard();
         first = MakeTile(1, 4);
         LayFirst(first);
         ASSERT_TRUE(Lay(MakeTile(6, 4), first).IsValidated);
@@ -57,6 +58,7 @@ TEST_F(AIControllerTest, TheComputerPrefersATileThatMakesTheTotalAMultipleOfFive
         DominoTileWorld* plain = MakeTile(1, 6);
         DominoTileWorld* other = MakeTile(c.otherUp, c.otherDown);
         collections.GetPlayerDeck(Owner::Player2) = {plain, other};
+        matchBoard.GiveToPlayer2({plain, other});
         ASSERT_EQ(collections.GetOpenTiles().size(), 2u);
         const int movesBefore = match.movementsAdded;
 

@@ -91,7 +91,6 @@ TEST_F(ContentLoaderTest, ShippedAssetsHoldADoubleSixSetAndTheDefaultSettings) {
         EXPECT_EQ(tile.EaseMovement, 0);
         EXPECT_EQ(tile.EaseRotation, 0);
         EXPECT_EQ(tile.Place, Model::TilePlace::Board);
-        EXPECT_EQ(tile.LastFreeValue, -1);
     }
     EXPECT_EQ(pairs.size(), 28u);
     EXPECT_EQ(faces.size(), 28u);

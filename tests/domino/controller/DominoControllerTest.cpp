@@ -528,16 +528,18 @@ TEST_F(DominoControllerTest, ABonusPastTheTargetWinsAtOnce) {
 TEST_F(DominoControllerTest, OnlyAnOpeningDoubleBecomesTheSpinner) {
     Deal(TilesOf({{3, 3}, {0, 0}}), TilesOf({{1, 3}, {4, 4}}), TilesOf({{1, 2}}));
     HumanPlays(Tile(3, 3));
-    EXPECT_TRUE(Tile(3, 3)->doubleSpinnerAvailable);
+    ASSERT_EQ(match->MatchModel().Board().size(), 1u);
+    EXPECT_TRUE(match->MatchModel().Board().front().spinner);
     EXPECT_FALSE(match->IsFirstMovement());
-    // One tile: a box of no size around it.
+    // One tile, upright: the box is the tile's own, half its width across and half its length along.
     ASSERT_FALSE(camera.framed.empty());
-    EXPECT_EQ(camera.framed.back(), (Model::Bounds{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(camera.framed.back(), (Model::Bounds{{0, 0, 0}, {0.25f, 0.5f, 0}}));
 }
 
-// The screen shows the match model: the hand and boneyard lists hold its tiles in its order, every laid
-// piece its sides and open end, the scores its points. A second tile dropped while the first is still on
-// its way finds the turn passed: the match refuses it and it stays in the hand.
+// The screen shows the match model: the hand and boneyard lists hold its tiles in its order, the shown
+// line its laid tiles with their sides and open ends, every laid piece its facing, the scores its points. A
+// second tile dropped while the first is still on its way finds the turn passed: the match refuses it and it
+// stays in the hand.
 TEST_F(DominoControllerTest, TheTableShowsTheMatchModelAndAMoveOutOfTurnIsRefused) {
     Deal(TilesOf({{0, 5}, {5, 6}, {1, 1}}), TilesOf({{5, 5}, {0, 0}, {2, 4}}), TilesOf({{2, 3}, {4, 4}}));
     const Model::Match& model = match->MatchModel();
@@ -554,13 +556,16 @@ TEST_F(DominoControllerTest, TheTableShowsTheMatchModelAndAMoveOutOfTurnIsRefuse
         }
         EXPECT_EQ(match->tilesCollections.Boneyard().size(), model.Boneyard().size());
         const Tiles& laid = match->tilesCollections.MovementsDone();
+        const std::vector<Model::LaidTile> shown = match->tilesCollections.ShownLine();
         ASSERT_EQ(laid.size(), model.Board().size());
+        ASSERT_EQ(shown.size(), model.Board().size());
         for (std::size_t i = 0; i < laid.size(); ++i) {
             const Model::LaidTile& truth = model.Board()[i];
-            EXPECT_EQ(laid[i]->Model.LastFreeValue, truth.openValue) << "laid tile " << i;
-            EXPECT_EQ(laid[i]->usesModel.UpUsed(), truth.uses.UpUsed()) << "laid tile " << i;
-            EXPECT_EQ(laid[i]->usesModel.DownUsed(), truth.uses.DownUsed()) << "laid tile " << i;
-            EXPECT_EQ(laid[i]->doubleSpinnerAvailable, truth.spinner) << "laid tile " << i;
+            EXPECT_EQ(match->NumberOf(laid[i]), truth.tile) << "laid tile " << i;
+            EXPECT_EQ(shown[i].openValue, truth.openValue) << "laid tile " << i;
+            EXPECT_EQ(shown[i].uses.UpUsed(), truth.uses.UpUsed()) << "laid tile " << i;
+            EXPECT_EQ(shown[i].uses.DownUsed(), truth.uses.DownUsed()) << "laid tile " << i;
+            EXPECT_EQ(shown[i].spinner, truth.spinner) << "laid tile " << i;
             EXPECT_EQ(laid[i]->RotationHandler.Rotation, truth.facing) << "laid tile " << i;
         }
     };

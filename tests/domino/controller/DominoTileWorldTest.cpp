@@ -57,14 +57,12 @@ protected:
         ServiceLocator::Instance().Set<ISoundController>(&sound);
     }
 
-    // The hand drag's order of play for a validated tile.
-    static void Play(const Validation& validation, bool callback) {
+    // The hand drag's order of play for a validated tile: the match plays it, the piece turns and slides.
+    void Play(const Validation& validation, bool callback) {
+        ASSERT_TRUE(matchBoard.Play(validation));
         DominoTileWorld* tile = validation.TileInteraction;
         tile->SetRotation(validation.Direction);
         tile->SetOnBoard(validation, callback, TilePlace::Board);
-        tile->SetUses(validation.InteractTileUsed);
-        tile->SetAvailableValue(validation.TileOnBoard);
-        validation.TileOnBoard->SetUses(validation.BoardTileUsed);
     }
 
     static std::string ShownPicture(const DominoTileWorld* tile) {
@@ -93,9 +91,10 @@ TEST_F(DominoTileWorldTest, APlayedTileTurnsSlidesAndReportsOnlyWhenItArrives) {
     EXPECT_EQ(played->Model.Place, TilePlace::Board);
     ASSERT_TRUE(played->MovementValidation.has_value());
     EXPECT_EQ(played->MovementValidation->TileOnBoard, first);
-    EXPECT_TRUE(played->usesModel.DownUsed());
-    EXPECT_TRUE(first->usesModel.DownUsed());
-    EXPECT_EQ(played->Model.LastFreeValue, 6);
+    ASSERT_NE(matchBoard.LaidOf(played), nullptr);
+    EXPECT_TRUE(matchBoard.LaidOf(played)->uses.DownUsed());
+    EXPECT_TRUE(matchBoard.LaidOf(first)->uses.DownUsed());
+    EXPECT_EQ(matchBoard.LaidOf(played)->openValue, 6);
 
     StepSeconds(played->Model.TimeMovement * 0.75);
     EXPECT_EQ(match->movementsAdded, 0);
@@ -130,31 +129,6 @@ TEST_F(DominoTileWorldTest, SetPositionKeepsTheNewPlaceAndSlidesThere) {
     StepSeconds(0.5);
     ExpectNear(tile->GetNode()->LocalPosition(), {1.5f, 2.0f, 0.0f});
     EXPECT_EQ(match->movementsAdded, 0);
-}
-
-TEST_F(DominoTileWorldTest, TheOpenValueComparesValuesOnly) {
-    struct Case {
-        int up, down;            // the played tile
-        int boardUp, boardDown;  // the tile it joined
-        int expected;
-    };
-    const Case cases[] = {
-        {3, 5, 5, 3, 5},   // the board's down value is the played up value: the down end stays open
-        {3, 5, 3, 1, 5},   // the board's up value is the played up value
-        {3, 5, 5, 1, 3},   // only the played down value occurs: the up end stays open
-        {3, 5, 3, 5, 5},   // both values occur: the down end
-        {3, 5, 1, 2, -1},  // nothing matches: unchanged
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.up << "|" << c.down << " on " << c.boardUp << "|" << c.boardDown);
-        DominoTileWorld* played = MakeTile(c.up, c.down);
-        played->SetAvailableValue(MakeTile(c.boardUp, c.boardDown));
-        EXPECT_EQ(played->Model.LastFreeValue, c.expected);
-    }
-    DominoTileWorld* first = MakeTile(2, 6);
-    first->SetAvailableValue(first);
-    EXPECT_EQ(first->Model.LastFreeValue, 6);
 }
 
 TEST_F(DominoTileWorldTest, TheRootsSortTilesByOwnerAndPlace) {

@@ -371,19 +371,13 @@ std::optional<std::string> ExpectedDebugLine(const Row& row) {
 
 class MovementValidatorTest : public BoardFixture {
 protected:
-    // A board tile as the row describes it. A spinner is the first tile of the game; a plain board tile
-    // follows another one, so it is never taken for the spinner.
+    // A board tile as the row describes it, on the match's line and on the board. Only the double the
+    // match marks as the spinner (the one that opened the game) is one.
     DominoTileWorld* MakeBoardTile(int up, int down, TileFacing facing, const std::vector<DirTileUsed>& used,
                                    bool spinner) {
-        if (!spinner) {
-            PutOnBoard(MakeTile(0, 0), {-5.0f, 0.0f, 0.0f}, TileFacing::Up);
-        }
         DominoTileWorld* tile = MakeTile(up, down);
+        matchBoard.PutOnLine(tile, facing, used, spinner);
         PutOnBoard(tile, kBoardAt, facing);
-        tile->doubleSpinnerAvailable = spinner;
-        for (DirTileUsed side : used) {
-            tile->SetUses(side);
-        }
         return tile;
     }
 
@@ -402,7 +396,7 @@ class RuleRowTest : public MovementValidatorTest, public ::testing::WithParamInt
 
 TEST_P(RuleRowTest, JoinsAtTheAnchorWithTheFacingAndSidesOfTheRow) {
     const Row& row = GetParam();
-    MovementValidatorController::Init(true, nullptr, &collections);
+    MovementValidatorController::Init(true, &referee);
     DominoTileWorld* boardTile =
         MakeBoardTile(row.boardUp, row.boardDown, row.boardFacing, row.alreadyUsed, row.spinner);
     DominoTileWorld* played = MakeTile(row.up, row.down);
@@ -459,7 +453,7 @@ TEST_F(MovementValidatorTest, AUsedSideIsSkippedEvenWhenItsValueMatches) {
     EXPECT_TRUE(result.IsValidated);
     EXPECT_EQ(result.BoardTileUsed, DirTileUsed::downUsed);  // case K on the other side
 
-    boardTile->SetUses(DirTileUsed::downUsed);
+    matchBoard.TakeSide(boardTile, DirTileUsed::downUsed);
     ExpectRejected(MovementValidatorController::GetValidatedPosition(played, boardTile));
     // Only the up end matches: with it taken there is nothing left.
     DominoTileWorld* onlyUp = MakeBoardTile(5, 3, TileFacing::Down, {DirTileUsed::upUsed}, false);
@@ -483,7 +477,7 @@ TEST_F(MovementValidatorTest, TheSpinnerTakesFourTilesRightLeftUpDownAndRejectsA
         ASSERT_TRUE(laid.IsValidated);
         EXPECT_EQ(laid.Position, expected[k]);
     }
-    EXPECT_TRUE(spinner->usesModel.AllUsed());
+    EXPECT_TRUE(matchBoard.LaidOf(spinner)->uses.AllUsed());
     ExpectRejected(MovementValidatorController::GetValidatedPosition(MakeTile(4, 5), spinner));
 }
 
@@ -494,14 +488,14 @@ TEST_F(MovementValidatorTest, ADoubleThatIsNotTheSpinnerFollowsTheRulesOfItsFaci
     DominoTileWorld* spinner = MakeBoardTile(4, 4, TileFacing::Up, upAndDown, true);
     EXPECT_TRUE(MovementValidatorController::GetValidatedPosition(MakeTile(4, 1), spinner).IsValidated);
 
-    // Flag set, but not the first tile of the game.
+    // A double the match did not make the spinner (one laid later in the game).
     DominoTileWorld* later = MakeBoardTile(4, 4, TileFacing::Up, upAndDown, false);
-    later->doubleSpinnerAvailable = true;
     ExpectRejected(MovementValidatorController::GetValidatedPosition(MakeTile(4, 1), later));
 
-    // The first tile of the game, but the flag is clear.
-    spinner->doubleSpinnerAvailable = false;
-    ExpectRejected(MovementValidatorController::GetValidatedPosition(MakeTile(4, 1), spinner));
+    // A double that opened a game without a spinner.
+    matchBoard.Clear();
+    DominoTileWorld* plain = MakeBoardTile(4, 4, TileFacing::Up, upAndDown, false);
+    ExpectRejected(MovementValidatorController::GetValidatedPosition(MakeTile(4, 1), plain));
 }
 
 TEST_F(MovementValidatorTest, ARightFacingDoubleWithItsDownSideUsedTakesNoPlainTile) {

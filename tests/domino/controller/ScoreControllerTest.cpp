@@ -8,6 +8,7 @@
 #include "domino/model/ServiceLocator.h"
 #include "engine/core/Node.h"
 #include "support/BoardFixture.h"
+#include "support/DoubleSix.h"
 #include "support/doubles/RecordingDominoController.h"
 #include "support/doubles/RecordingScoreView.h"
 #include "support/doubles/RecordingSoundController.h"
@@ -34,15 +35,32 @@ protected:
         services.Set<View::IScoreView>(&scoreView);
         services.Set<View::ITilesUICollectionsView>(&hands);
         score.Config({});
+        score.Attach(&matchBoard.Model());
     }
 
-    // An open board tile showing `lastFree`.
-    DominoTileWorld* Open(int up, int down, int lastFree) {
+    // An open board tile showing `lastFree`, on the match's line and on the shown board.
+    DominoTileWorld* Open(int up, int down, int lastFree, bool spinner = false,
+                          const std::vector<Model::DirTileUsed>& used = {}) {
         DominoTileWorld* tile = MakeTile(up, down);
-        tile->Model.LastFreeValue = lastFree;
+        matchBoard.PutOnLine(tile, Model::TileFacing::Up, used, spinner, lastFree);
         board.movementsDone.push_back(tile);
         board.openTiles.push_back(tile);
         return tile;
+    }
+
+    // `winner` lays its last tile while the other hand holds three (5 points each where a domino counts
+    // the other hand), `pointsBefore` ahead; the score shows the match's points.
+    void GoOut(Owner winner, int pointsBefore) {
+        const Owner other = winner == Owner::Player1 ? Owner::Player2 : Owner::Player1;
+        const std::vector<std::int32_t> last{0};
+        const std::vector<std::int32_t> three{1, 2, 3};
+        out = Model::Match(DoubleSix());
+        ASSERT_TRUE(out.ResumeGame(
+            {}, winner == Owner::Player1 ? last : three, winner == Owner::Player1 ? three : last, {}, winner,
+            winner == Owner::Player1 ? pointsBefore : 0, winner == Owner::Player2 ? pointsBefore : 0));
+        ASSERT_TRUE(out.Play(winner, 0, 0));
+        ASSERT_EQ(out.Hand(other).size(), 3u);
+        score.Attach(&out);
     }
 
     // On-screen hand tiles, one a row apart.
@@ -62,6 +80,7 @@ protected:
     RecordingScoreView scoreView;
     RecordingTilesUICollectionsView hands;
     ScoreController score;
+    Model::Match out{{}};
 };
 
 TEST_F(ScoreControllerTest, ScoresOpenEndsThatMakeAMultipleOfFive) {
@@ -85,9 +104,12 @@ TEST_F(ScoreControllerTest, ScoresOpenEndsThatMakeAMultipleOfFive) {
         {"reaching the target exactly", LoneTile, 5, 5, 90, 10, AudioID::FX10, false},
         {"passing it by one", LoneTile, 5, 0, 96, 5, AudioID::FX5, true},
     };
+    // What the match's line is worth by its rules goes to the mover and shows, markers and sound
+    // included; a win is the match's to decide when it plays a move (MatchTest).
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         board = {};
+        matchBoard.Clear();
         sound.played.clear();
         scoreView.gains.clear();
         score.ResetPoints();
@@ -101,13 +123,10 @@ TEST_F(ScoreControllerTest, ScoresOpenEndsThatMakeAMultipleOfFive) {
                 Open(2, 4, 4);
                 Open(4, 6, 6);
                 break;
-            case SpinnerAndOne: {
-                DominoTileWorld* spinner = Open(c.up, c.down, c.down);
-                spinner->doubleSpinnerAvailable = true;
-                spinner->SetUses(Model::DirTileUsed::rightUsed);
+            case SpinnerAndOne:
+                Open(c.up, c.down, c.down, true, {Model::DirTileUsed::rightUsed});
                 Open(5, 0, 0);
                 break;
-            }
             case Blanks:
                 Open(0, 3, 0);
                 Open(0, 0, 0);
@@ -119,7 +138,8 @@ TEST_F(ScoreControllerTest, ScoresOpenEndsThatMakeAMultipleOfFive) {
         EXPECT_EQ(score.GetScoreString(Owner::Player2), std::to_string(c.pointsBefore + c.gain));
         EXPECT_EQ(score.GetScoreString(Owner::Player1), "0");
         EXPECT_EQ(sound.played, c.sound ? std::vector<AudioID>{*c.sound} : std::vector<AudioID>{});
-        EXPECT_EQ(score.CheckWin(Owner::Player2), c.wins);
+        EXPECT_EQ(score.Points(Owner::Player2) > matchBoard.Model().Target(), c.wins);
+        EXPECT_FALSE(score.CheckWin(Owner::Player2)) << "only a move the match plays wins";
         if (c.gain == 0) {
             EXPECT_TRUE(scoreView.gains.empty());
             continue;
@@ -143,7 +163,7 @@ TEST_F(ScoreControllerTest, PointsCarryUntilResetAndNothingIsShownForNoGain) {
     ScoreController::Cheats_AddPoints(Owner::Player1, 35);
     score.Config({.PointsEndMatch = 30});
     EXPECT_EQ(score.GetScoreString(Owner::Player1), "35") << "a new deal keeps the points";
-    EXPECT_TRUE(score.CheckWin(Owner::Player1));
+    EXPECT_FALSE(score.CheckWin(Owner::Player1)) << "points given are no win until the match plays a move";
     score.ResetPoints();
     EXPECT_EQ(score.GetScoreString(Owner::Player1), "0");
     EXPECT_EQ(scoreView.resets, 1);
@@ -155,6 +175,7 @@ constexpr double kPause = 0.5;
 constexpr double kPerTile = 0.15 + 0.12 + 0.12 + 0.5;
 
 TEST_F(ScoreControllerTest, ADominoCountsTheOtherHandTileByTileBeforeTheNextDeal) {
+    GoOut(Owner::Player2, 0);
     hands.tilesUIPlayer1 = HandTiles(3);
     score.GetDominoPoints(Owner::Player2);
 
@@ -205,8 +226,7 @@ TEST_F(ScoreControllerTest, ABonusPastTheTargetWinsAtOnce) {
     };
     for (const Case c : {Case{85, false}, Case{86, true}}) {
         SCOPED_TRACE(c.pointsBefore);
-        score.ResetPoints();
-        score.AddPoints(Owner::Player1, c.pointsBefore);
+        GoOut(Owner::Player1, c.pointsBefore);
         match->dealsAfterGameEnd = 0;
         std::vector<Owner> winners;
         score.onBonusWin = [&winners](Owner owner) { winners.push_back(owner); };

@@ -95,8 +95,6 @@ TEST_F(TileCollectionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) {
     DominoTileWorld* first = hand.front();
     collections.RemovePlayerTile(Owner::Player1, first);
     LayFirst(first);
-    first->doubleSpinnerAvailable = true;
-    first->SetUses(DirTileUsed::upUsed);
     DominoTileWorld* second = hand.front();
     collections.RemovePlayerTile(Owner::Player1, second);
     PutOnBoard(second, {1.0f, 0.0f, 0.0f}, TileFacing::Left);
@@ -122,8 +120,6 @@ TEST_F(TileCollectionsTest, AResetAfterDrawsAndPlaysParksEveryTileExactlyOnce) {
         EXPECT_EQ(tile->GetNode()->Parent(), rootInit);
         EXPECT_EQ(tile->GetNode()->LocalPosition(), Engine::Vector3{});
         EXPECT_EQ(tile->RotationHandler.Rotation, TileFacing::Up);
-        EXPECT_FALSE(tile->doubleSpinnerAvailable);
-        EXPECT_FALSE(tile->usesModel.UpUsed());
         EXPECT_EQ(tile->Renderer()->GetSprite()->Name(), "tile_back");
     }
 
@@ -164,13 +160,10 @@ TEST_F(TileCollectionsTest, OpenTilesFollowTheirUsedSides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        collections.MovementsDone().clear();
+        ClearBoard();
         DominoTileWorld* tile = MakeTile(c.up, c.down);
+        matchBoard.PutOnLine(tile, TileFacing::Up, c.used, c.spinner);
         PutOnBoard(tile, {}, TileFacing::Up);
-        tile->doubleSpinnerAvailable = c.spinner;
-        for (DirTileUsed side : c.used) {
-            tile->SetUses(side);
-        }
         EXPECT_EQ(collections.GetOpenTiles(), c.open ? Tiles{tile} : Tiles{});
     }
 }

@@ -15,9 +15,9 @@ namespace {
 
 using namespace VornTemplates::Domino;
 
-// The board pieces and the match model lay the same tiles the same way: whole games played on the
-// model are laid again on board pieces, and after every move both show the same sides, facings, open
-// ends and open-end total.
+// The board shows the match's line: whole games played on a match are laid again on board pieces, and
+// after every move the pieces face as the match's tiles do, the shown line is the match's line (sides,
+// open ends, spinner) and scoring counts the match's open ends.
 class TileMoveTest : public BoardFixture {
 protected:
     void SetUp() override {
@@ -29,20 +29,24 @@ protected:
         }
     }
 
-    void ExpectSameBoard(const Model::Match& match) {
+    void ExpectSameBoard(Model::Match& match) {
         const std::vector<Model::LaidTile>& board = match.Board();
+        const std::vector<Model::LaidTile> shown = collections.ShownLine();
         ASSERT_EQ(collections.MovementsDone().size(), board.size());
+        ASSERT_EQ(shown.size(), board.size());
         for (std::size_t i = 0; i < board.size(); ++i) {
             const DominoTileWorld* piece = collections.MovementsDone()[i];
             SCOPED_TRACE(testing::Message() << "laid tile " << i);
             EXPECT_EQ(piece->RotationHandler.Rotation, board[i].facing);
-            EXPECT_EQ(piece->Model.LastFreeValue, board[i].openValue);
-            EXPECT_EQ(piece->usesModel.UpUsed(), board[i].uses.UpUsed());
-            EXPECT_EQ(piece->usesModel.DownUsed(), board[i].uses.DownUsed());
-            EXPECT_EQ(piece->usesModel.RightUsed(), board[i].uses.RightUsed());
-            EXPECT_EQ(piece->usesModel.LeftUsed(), board[i].uses.LeftUsed());
-            EXPECT_EQ(piece->doubleSpinnerAvailable, board[i].spinner);
+            EXPECT_EQ(shown[i].tile, board[i].tile);
+            EXPECT_EQ(shown[i].openValue, board[i].openValue);
+            EXPECT_EQ(shown[i].uses.UpUsed(), board[i].uses.UpUsed());
+            EXPECT_EQ(shown[i].uses.DownUsed(), board[i].uses.DownUsed());
+            EXPECT_EQ(shown[i].uses.RightUsed(), board[i].uses.RightUsed());
+            EXPECT_EQ(shown[i].uses.LeftUsed(), board[i].uses.LeftUsed());
+            EXPECT_EQ(shown[i].spinner, board[i].spinner);
         }
+        score.Attach(&match);
         EXPECT_EQ(score.GetOpenBoardTilesSum(), Model::RuleBook::OpenEndTotal(board));
     }
 
@@ -65,12 +69,9 @@ TEST_F(TileMoveTest, BoardPiecesFollowTheMatchModelMoveForMove) {
         }
         Model::Match match(set);
         ASSERT_TRUE(match.Deal(order));
-        collections.MovementsDone().clear();
+        ClearBoard();
         for (DominoTileWorld* piece : pieces) {
-            piece->ResetUses();
-            piece->doubleSpinnerAvailable = false;
             piece->SetRotation(TileFacing::Up);
-            piece->Model.LastFreeValue = -1;
         }
         while (!match.GameOver()) {
             const Model::Owner mover = match.Turn();

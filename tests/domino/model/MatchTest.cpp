@@ -633,6 +633,85 @@ TEST_F(MatchTest, TheLineTurnsAtTheTablesEdgeAndTheRulesFollowIt) {
     EXPECT_GT(differentJoins, 0);
 }
 
+// Everything the rules and the screen read of a laid tile, as one comparable value.
+auto Facts(const LaidTile& t) {
+    return std::make_tuple(t.tile, t.pips.up, t.pips.down, t.facing, t.uses.UpUsed(), t.uses.DownUsed(),
+                           t.uses.RightUsed(), t.uses.LeftUsed(), t.uses.AllUsed(), t.openValue, t.spinner,
+                           t.x, t.y, t.bend);
+}
+
+void ExpectSameLine(const std::vector<LaidTile>& expected, const std::vector<LaidTile>& actual) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Facts(actual[i]), Facts(expected[i])) << "tile " << i << " of " << expected.size();
+    }
+}
+
+// The screen shows a tile on the line once it has arrived: the line as it stood before a move must
+// be the line that was there then, its sides and open ends untouched by the tiles laid since, and
+// the turns of the line at the table's edge included.
+TEST_F(MatchTest, TheLineAsItStoodIsTheLineThatWasThere) {
+    LineSettings table;
+    table.tileLong = 1.0f;
+    table.tileShort = 0.5f;
+    match.SetLine(table);
+    std::vector<std::int32_t> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    int compared = 0;
+    for (int game = 0; game < 30; ++game) {
+        std::rotate(order.begin(), order.begin() + 5, order.end());
+        std::swap(order[static_cast<std::size_t>(game % 28)],
+                  order[static_cast<std::size_t>((game * 13) % 28)]);
+        ASSERT_TRUE(match.Deal(order));
+        std::vector<std::vector<LaidTile>> lines{{}};
+        while (!match.GameOver()) {
+            const Owner mover = match.Turn();
+            bool played = false;
+            for (const std::int32_t tile : match.Hand(mover)) {
+                const std::vector<Placement> joins = match.LegalJoins(tile);
+                if (!joins.empty()) {
+                    ASSERT_TRUE(match.Play(
+                        mover, tile, joins[static_cast<std::size_t>(game) % joins.size()].boardPosition));
+                    lines.push_back(match.Board());
+                    played = true;
+                    break;
+                }
+            }
+            if (!played && !match.Boneyard().empty()) {
+                ASSERT_TRUE(match.Draw(mover, match.Boneyard().front()));
+            } else if (!played) {
+                ASSERT_TRUE(match.Block());
+            }
+        }
+        for (std::size_t count = 0; count < lines.size(); ++count) {
+            SCOPED_TRACE("game " + std::to_string(game) + ", " + std::to_string(count) + " tiles");
+            ExpectSameLine(lines[count], match.LineAsOf(count));
+            ++compared;
+        }
+        ExpectSameLine(match.Board(), match.LineAsOf(match.Board().size() + 3));
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// A line given to ResumeGame cannot be laid again: as far back as it goes, its tiles are shown as they
+// stand.
+TEST_F(MatchTest, AGivenLineIsShownAsItStands) {
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(5, 0), T(0, 3)},
+                                std::vector<std::int32_t>{T(5, 5)}, std::vector<std::int32_t>{}));
+    ASSERT_TRUE(match.Play(Owner::Player1, T(5, 0), 0));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(5, 5), 0));
+    const std::vector<LaidTile> given = match.Board();
+    Match resumed(set);
+    ASSERT_TRUE(resumed.ResumeGame(given, std::vector<std::int32_t>{T(0, 3)},
+                                   std::vector<std::int32_t>{T(6, 6)}, std::vector<std::int32_t>{},
+                                   Owner::Player1, 0, 0));
+    ExpectSameLine({given.front()}, resumed.LineAsOf(1));
+    ASSERT_TRUE(resumed.Play(Owner::Player1, T(0, 3), 0));
+    const std::vector<LaidTile> now = resumed.Board();
+    ExpectSameLine({now[0], now[1]}, resumed.LineAsOf(2));
+    ExpectSameLine(now, resumed.LineAsOf(3));
+}
+
 // Player1 opens 5|0 (open: 5 and 0). Player2 holds 1|1 and 1|3, nothing that fits: it draws 3|3, then
 // 0|2, which it lays on the 0. Player1 lays 5|6 on the 5 (open: 6 and 2).
 class DrawReadingTest : public MatchTest {
@@ -719,12 +798,29 @@ TEST_F(MatchTest, AMoveForFewerPointsThanATileWouldHaveMadeSuggestsThatTileIsNot
     EXPECT_FALSE(has(T(6, 6))) << "fits neither end";
     EXPECT_FALSE(has(T(1, 3))) << "laid";
     EXPECT_TRUE(match.PassedOver(Owner::Player1).empty()) << "an opening tile is not read";
+    // The move itself, as the table saw it.
+    const std::vector<SeenMove> moves = match.MovesSinceDraw(Owner::Player2);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].played, set[static_cast<std::size_t>(T(1, 3))]);
+    ASSERT_EQ(moves[0].openBefore.size(), 1u);
+    EXPECT_EQ(moves[0].openBefore[0].tile, T(4, 1));
+    EXPECT_EQ(moves[0].openIndex, 0);
+    EXPECT_EQ(moves[0].otherHandSize, 2) << "Player1 held 6|6 and 2|2";
+    EXPECT_EQ(moves[0].notLaid.size(), set.size() - 1) << "only 4|1 was down";
+    const auto notLaid = [&moves, this](int tile) {
+        return std::count(moves[0].notLaid.begin(), moves[0].notLaid.end(),
+                          set[static_cast<std::size_t>(tile)]);
+    };
+    EXPECT_EQ(notLaid(T(4, 1)), 0);
+    EXPECT_EQ(notLaid(T(1, 3)), 1) << "the tile laid was not down yet";
+    EXPECT_TRUE(match.MovesSinceDraw(Owner::Player1).empty());
 
     // A draw may bring in a tile passed over before: the earlier moves tell nothing any more.
     ASSERT_TRUE(match.Draw(Owner::Player1, T(2, 3)));
     ASSERT_TRUE(match.Play(Owner::Player1, T(2, 3), match.BoardPositionOf(T(1, 3))));
     ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 6)));
     EXPECT_TRUE(match.PassedOver(Owner::Player2).empty());
+    EXPECT_TRUE(match.MovesSinceDraw(Owner::Player2).empty());
 
     Match quiet{set};
     quiet.KeepReadings(false);
@@ -733,6 +829,7 @@ TEST_F(MatchTest, AMoveForFewerPointsThanATileWouldHaveMadeSuggestsThatTileIsNot
     ASSERT_TRUE(quiet.Play(Owner::Player1, T(4, 1), 0));
     ASSERT_TRUE(quiet.Play(Owner::Player2, T(1, 3), 0));
     EXPECT_TRUE(quiet.PassedOver(Owner::Player2).empty()) << "a match told to keep nothing keeps nothing";
+    EXPECT_TRUE(quiet.MovesSinceDraw(Owner::Player2).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ LaidTile Laid(int up, int down, TileFacing facing, std::initializer_list<DirTile
     tile.openValue = openValue;
     tile.spinner = spinner;
     return tile;
+}
+
+DominoUsesModel Uses(const std::vector<DirTileUsed>& sides) {
+    DominoUsesModel uses;
+    for (const DirTileUsed side : sides) {
+        uses.SetUse(side);
+    }
+    return uses;
 }
 
 TEST(RuleBookTest, FindsTheJoinOfTheFirstFreeSideThatMatches) {
@@ -288,6 +297,75 @@ TEST(RuleBookTest, WhichLaidTilesStillTakeANeighbour) {
     for (const Case& c : cases) {
         EXPECT_EQ(RuleBook::IsOpen(c.tile), c.open) << c.name;
     }
+}
+
+// The free sides of a spinner: the down side counts the down pips, the other three the up pips.
+TEST(RuleBookTest, SpinnerFreeSumCountsTheFreeSides) {
+    struct Case {
+        int up, down;
+        std::vector<DirTileUsed> used;
+        int sum;
+    };
+    const std::vector<Case> cases = {
+        {4, 4, {DirTileUsed::rightUsed}, 12},  // 4 down + 4 up + 4 left
+        {4, 4, {}, 16},
+        {4,
+         4,
+         {DirTileUsed::upUsed, DirTileUsed::downUsed, DirTileUsed::rightUsed, DirTileUsed::leftUsed},
+         0},
+        {0, 0, {}, 0},
+        // Down counts the down pips, the other three sides the up pips.
+        {2, 5, {}, 5 + 2 + 2 + 2},
+        {2, 5, {DirTileUsed::downUsed}, 6},
+        {2, 5, {DirTileUsed::upUsed, DirTileUsed::leftUsed}, 5 + 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuleBook::SpinnerFreeSum({c.up, c.down}, Uses(c.used)), c.sum)
+            << c.up << "|" << c.down << " with " << c.used.size() << " sides used";
+    }
+}
+
+TEST(RuleBookTest, TheOpenEndIsTheOneNoNeighbourTook) {
+    struct Case {
+        int up, down;
+        std::vector<DirTileUsed> used;
+        std::optional<int> open;
+    };
+    const std::vector<Case> cases = {
+        {3, 4, {}, std::nullopt},  // the opening tile: both ends free
+        {3, 4, {DirTileUsed::downUsed}, 3},
+        {3, 4, {DirTileUsed::upUsed}, 4},
+        {4, 3, {DirTileUsed::upUsed}, 3},
+        {3, 4, {DirTileUsed::upUsed, DirTileUsed::downUsed}, std::nullopt},  // closed
+        {5, 5, {DirTileUsed::leftUsed}, 5},                                  // a double across the line
+        {5, 5, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuleBook::OpenEndFromUses({c.up, c.down}, Uses(c.used)), c.open)
+            << c.up << "|" << c.down << " with " << c.used.size() << " sides used";
+    }
+}
+
+// Before a side is marked, the values alone give the end a joined tile leaves open.
+TEST(RuleBookTest, TheOpenValueComparesValuesOnly) {
+    struct Case {
+        int up, down;            // the played tile
+        int boardUp, boardDown;  // the tile it joined
+        int expected;
+    };
+    const Case cases[] = {
+        {3, 5, 5, 3, 5},   // the board's down value is the played up value: the down end stays open
+        {3, 5, 3, 1, 5},   // the board's up value is the played up value
+        {3, 5, 5, 1, 3},   // only the played down value occurs: the up end stays open
+        {3, 5, 3, 5, 5},   // both values occur: the down end
+        {3, 5, 1, 2, -1},  // nothing matches: unchanged
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuleBook::OpenEndFromValues({c.up, c.down}, {c.boardUp, c.boardDown}, -1), c.expected)
+            << c.up << "|" << c.down << " on " << c.boardUp << "|" << c.boardDown;
+    }
+    // The opening tile against itself.
+    EXPECT_EQ(RuleBook::OpenEndFromValues({2, 6}, {2, 6}, -1), 6);
 }
 
 }  // namespace

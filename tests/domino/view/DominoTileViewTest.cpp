@@ -112,8 +112,9 @@ TEST_F(TileDragTest, TheHighlightTurnsAQuarterOverASidewaysTile) {
                                                              {TileFacing::Left, 90.0f}};
     DominoTileWorld* tile = DealToHuman({MakeModel(4, 6, 20)})[0];
     for (const auto& [facing, angle] : cases) {
-        collections.MovementsDone().clear();
+        ClearBoard();
         DominoTileWorld* boardTile = MakeTile(4, 5);
+        matchBoard.PutOnLine(boardTile, facing, {}, false);
         PutOnBoard(boardTile, {0.5f, 0.25f, 0.0f}, facing);
         preview->Hide();
         Press(ScreenOf(ViewOf(tile)->GetNode()));

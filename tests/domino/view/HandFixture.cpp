@@ -65,6 +65,7 @@ void HandFixture::SetUp() {
     preview = highlight->AddComponent<View::PreviewTileView>();
 
     match = Engine::Node::Create("Match")->AddComponent<RecordingDominoController>();
+    match->board = &matchBoard;
     auto& registry = Model::ServiceLocator::Instance();
     registry.Set<Controller::IDominoController>(match);
     registry.Set<Controller::ISoundController>(&sound);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "domino/controller/interfaces/IDominoController.h"
-#include "domino/controller/tile/TileMove.h"
 #include "engine/core/Component.h"
+#include "support/BoardMatch.h"
 
 // A match controller that counts what it is told. It is a component itself, so it serves as the
-// routine host the timer and scoring run on.
+// routine host the timer and scoring run on. With a board match it plays moves there and answers the
+// rule book from it; without one every move is taken and nothing joins.
 class RecordingDominoController : public Engine::Component,
                                   public VornTemplates::Domino::Controller::IDominoController {
 public:
@@ -14,10 +15,8 @@ public:
 
     Owner CurrentTurn() const override { return currentTurn; }
     Engine::Component* Behaviour() const override { return host; }
-    // No match behind it: the join is applied to the pieces as the rules give it.
     bool ApplyMove(const VornTemplates::Domino::Controller::TileMovementValidation& join, Owner) override {
-        VornTemplates::Domino::Controller::TileMove::ApplyRules(join);
-        return true;
+        return board == nullptr || board->Play(join);
     }
     void AddMovement(DominoTileWorld*, DominoTileWorld*, Owner) override { ++movementsAdded; }
     void AddTileFromBoneyard(Owner, DominoTileWorld*) override { ++tilesFromBoneyard; }
@@ -29,12 +28,19 @@ public:
     void RemoveTile(Owner, DominoTileWorld*) override { ++tilesRemoved; }
     void OnGameTimeEnd() override { ++gameTimeEnds; }
     void StopDominoEarly() override { ++stoppedEarly; }
-    const VornTemplates::Domino::Model::Match* CurrentMatch() const override { return nullptr; }
-    DominoTileWorld* PieceOf(std::int32_t) const override { return nullptr; }
-    std::int32_t NumberOf(const DominoTileWorld*) const override { return -1; }
+    const VornTemplates::Domino::Model::Match* CurrentMatch() const override {
+        return board != nullptr ? &board->Model() : nullptr;
+    }
+    DominoTileWorld* PieceOf(std::int32_t tile) const override {
+        return board != nullptr ? board->Numbers().PieceOf(tile) : nullptr;
+    }
+    std::int32_t NumberOf(const DominoTileWorld* piece) const override {
+        return board != nullptr ? board->Numbers().NumberOf(piece) : -1;
+    }
 
     // Itself unless a test takes the host away.
     Engine::Component* host = this;
+    BoardMatch* board = nullptr;
     Owner currentTurn = Owner::Player1;
     int movementsAdded = 0;
     int tilesFromBoneyard = 0;

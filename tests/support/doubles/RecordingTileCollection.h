@@ -19,6 +19,7 @@ public:
         return owner == Owner::Player1 ? player1CanPlay : player2CanPlay;
     }
     Tiles GetOpenTiles() const override { return openTiles; }
+    std::vector<VornTemplates::Domino::Model::LaidTile> ShownLine() const override { return shownLine; }
     Tiles& MovementsDone() override { return movementsDone; }
     Tiles& Boneyard() override { return boneyard; }
     VornTemplates::Domino::Controller::DominoTileWorld* FirstDominoInBoard() const override {
@@ -31,6 +32,7 @@ public:
     Tiles movementsDone;
     Tiles boneyard;
     Tiles openTiles;
+    std::vector<VornTemplates::Domino::Model::LaidTile> shownLine;
     Tiles player1Deck;
     Tiles player2Deck;
     CallJournal* journal = nullptr;

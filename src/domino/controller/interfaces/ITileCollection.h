@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Owner.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -9,7 +10,9 @@ namespace VornTemplates::Domino::Controller {
 class DominoTileWorld;
 
 // The tile lists of a game: hands, boneyard and board. MovementsDone, Boneyard and GetPlayerDeck hand
-// out the lists themselves, which the match controller changes directly; GetOpenTiles builds a new one.
+// out the lists themselves, which the match controller changes directly. Every rule fact about the
+// shown line (its sides, open ends, spinner) comes from the match: ShownLine is the match's line as it
+// stood when it held the tiles shown, and GetOpenTiles the pieces of its open tiles.
 class ITileCollection {
 public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileCollection";
@@ -20,6 +23,8 @@ public:
     virtual int MovementsDoneCount() const = 0;
     virtual bool HaveTileToMakePlay(Model::Owner owner) = 0;
     virtual std::vector<DominoTileWorld*> GetOpenTiles() const = 0;
+    // Empty without a match.
+    virtual std::vector<Model::LaidTile> ShownLine() const = 0;
     virtual std::vector<DominoTileWorld*>& MovementsDone() = 0;
     virtual std::vector<DominoTileWorld*>& Boneyard() = 0;
     // The first tile of the game, or null while the board is empty.

@@ -1,8 +1,6 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,7 +8,6 @@
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/shadow/ITileShadowWorld.h"
 #include "domino/model/Debug.h"
-#include "domino/model/match/RuleBook.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -36,7 +33,6 @@ void DominoTileWorld::Awake() {
     }
     RotationHandler.Init(node, &Model, this);
     PositionHelper.Init(node);
-    Model.LastFreeValue = -1;
 }
 
 void DominoTileWorld::OnDestroy() {
@@ -65,28 +61,6 @@ void DominoTileWorld::SetRotation(Model::TileFacing facing) {
     if (_tileShadow != nullptr) {
         _tileShadow->SetRotation(facing);
     }
-}
-
-void DominoTileWorld::SetUses(Model::DirTileUsed value) {
-    Model::LaidTile laid = AsLaidTile(doubleSpinnerAvailable);
-    Model::RuleBook::MarkSide(laid, value);
-    usesModel = laid.uses;
-    Model.LastFreeValue = laid.openValue;
-}
-
-void DominoTileWorld::SetAvailableValue(const DominoTileWorld* compare) {
-    if (compare == nullptr) {
-        return;
-    }
-    // Values alone cannot tell which end met the board when both occur on it (3|5 against 5|3); the
-    // marked side can.
-    if (const std::optional<std::int32_t> open = Model.OpenEndValue(usesModel)) {
-        Model.LastFreeValue = *open;
-        return;
-    }
-    Model.LastFreeValue = Model::RuleBook::OpenEndFromValues(
-        {Model.UpValue, Model.DownValue}, {compare->Model.UpValue, compare->Model.DownValue},
-        Model.LastFreeValue);
 }
 
 void DominoTileWorld::SetPosition(Engine::Vector3 position) {
@@ -134,21 +108,6 @@ const Engine::Sprite* DominoTileWorld::GetInitSprite() const {
         Model::Debug::LogWarning("Data.Visual not found.");
     }
     return face;
-}
-
-void DominoTileWorld::ResetUses() {
-    usesModel.ResetUses();
-}
-
-Model::LaidTile DominoTileWorld::AsLaidTile(bool spinner) const {
-    Model::LaidTile laid;
-    laid.tile = Model.Index;
-    laid.pips = {Model.UpValue, Model.DownValue};
-    laid.facing = RotationHandler.Rotation;
-    laid.uses = usesModel;
-    laid.openValue = Model.LastFreeValue;
-    laid.spinner = spinner;
-    return laid;
 }
 
 void DominoTileWorld::OnMoveTokenComplete() {

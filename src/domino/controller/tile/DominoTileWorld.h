@@ -8,9 +8,6 @@
 #include "domino/controller/tile/TileMovementValidation.h"
 #include "domino/model/DominoTileModel.h"
 #include "domino/model/TilePlace.h"
-#include "domino/model/match/DirTileUsed.h"
-#include "domino/model/match/DominoUsesModel.h"
-#include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Owner.h"
 #include "domino/model/match/TileFacing.h"
 #include "engine/core/Component.h"
@@ -27,8 +24,9 @@ namespace VornTemplates::Domino::Controller {
 class ITileShadowWorld;
 
 // The board piece of one tile: the world object that sits parked, in a hand's stack, in the boneyard
-// or on the board. It owns its uses record, its anchors and its turning, and reports its arrival on
-// the board to the match controller.
+// or on the board. It owns its picture, its anchors, its turning and its slide, and reports its
+// arrival on the board to the match controller. What the tile means to the rules (its sides taken,
+// the end it leaves open, whether it is the spinner) is the match's, never the piece's.
 //
 // The node is set up before this component is added: a SpriteRenderer and a BoxCollider2D on the
 // node itself (the collider's size times the node's scale is the tile's size on the board) and the
@@ -47,13 +45,6 @@ public:
     // `callback` the move is reported when the slide ends.
     void SetOnBoard(const TileMovementValidation& movementValidation, bool callback, Model::TilePlace place);
     void SetRotation(Model::TileFacing facing);
-    // Marks a side as taken. The open value follows: a tile joined on one end offers the pips of the
-    // other, so the opening tile, too, shows its free end once a tile covers the other one.
-    void SetUses(Model::DirTileUsed value);
-    // The end this tile leaves open after joining `compare`: the end opposite the side marked taken.
-    // Before any side is marked (the opening tile, or a caller that marks sides afterwards) the values
-    // give a first guess, which the marking corrects.
-    void SetAvailableValue(const DominoTileWorld* compare);
     // Slides to a new board position (the line bending at the board's limits).
     void SetPosition(Engine::Vector3 position);
     // Still on its way to the place it was laid at.
@@ -63,10 +54,7 @@ public:
     void SetBlankSprite();
     // The face picture, or null with a warning when the tile has none.
     const Engine::Sprite* GetInitSprite() const;
-    void ResetUses();
     void OnMoveTokenComplete();
-    // This tile as the rules see it; `spinner` says whether it counts as the game's spinner.
-    Model::LaidTile AsLaidTile(bool spinner) const;
 
     Engine::Node* ShadowRoot() const { return _shadowRoot; }
     Engine::SpriteRenderer* Renderer() const { return _sr; }
@@ -78,8 +66,6 @@ public:
     DominoTileRotationHandler RotationHandler;
     // Empty until the tile is first laid.
     std::optional<TileMovementValidation> MovementValidation;
-    Model::DominoUsesModel usesModel;
-    bool doubleSpinnerAvailable = false;
 
 private:
     void Show(const std::string& pictureName);

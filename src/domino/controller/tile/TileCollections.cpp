@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "domino/controller/DependencyCache.h"
-#include "domino/controller/MovementValidatorController.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/controller/tile/MatchTiles.h"
 #include "domino/model/IListExtensions.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
 #include "domino/model/match/RuleBook.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -28,10 +29,6 @@ TileCollections::Tiles Slice(const TileCollections::Tiles& set, std::size_t firs
             set.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
-bool IsOpen(const DominoTileWorld& tile) {
-    return Model::RuleBook::IsOpen(tile.AsLaidTile(tile.doubleSpinnerAvailable));
-}
-
 }  // namespace
 
 TileCollections::TileCollections(Tiles allDominoWorldTiles)
@@ -39,6 +36,11 @@ TileCollections::TileCollections(Tiles allDominoWorldTiles)
 
 void TileCollections::SetupServiceProvider() {
     _registration = Model::ServiceLocator::Instance().Register<ITileCollection>(this);
+}
+
+void TileCollections::Attach(const Model::Match* match, const MatchTiles* tiles) {
+    _match = match;
+    _tiles = tiles;
 }
 
 int TileCollections::BoneyardCount() const {
@@ -50,29 +52,26 @@ int TileCollections::MovementsDoneCount() const {
 }
 
 bool TileCollections::HaveTileToMakePlay(Model::Owner owner) {
-    if (_movementsDone.empty()) {
-        return true;
-    }
-    // Closed tiles are asked too: the rules alone decide what a tile still allows.
-    const Tiles& hand = GetPlayerDeck(owner);
-    for (DominoTileWorld* boardTile : _movementsDone) {
-        for (DominoTileWorld* handTile : hand) {
-            if (MovementValidatorController::GetValidatedPosition(handTile, boardTile).IsValidated) {
-                return true;
-            }
-        }
-    }
-    return false;
+    // The turn of a new game is given before its deal, while the match still holds the game put away:
+    // the board shown is empty then, and an empty board takes any tile.
+    return _match != nullptr && (_movementsDone.empty() || _match->CanPlay(owner));
 }
 
 TileCollections::Tiles TileCollections::GetOpenTiles() const {
     Tiles open;
-    for (DominoTileWorld* tile : _movementsDone) {
-        if (tile != nullptr && IsOpen(*tile)) {
-            open.push_back(tile);
+    if (_tiles == nullptr) {
+        return open;
+    }
+    for (const Model::LaidTile& laid : ShownLine()) {
+        if (Model::RuleBook::IsOpen(laid)) {
+            open.push_back(_tiles->PieceOf(laid.tile));
         }
     }
     return open;
+}
+
+std::vector<Model::LaidTile> TileCollections::ShownLine() const {
+    return _match != nullptr ? _match->LineAsOf(_movementsDone.size()) : std::vector<Model::LaidTile>{};
 }
 
 TileCollections::Tiles& TileCollections::MovementsDone() {
@@ -135,8 +134,6 @@ void TileCollections::ResetTiles(DominoTileWorld* tile) {
     if (tile == nullptr) {
         return;
     }
-    tile->doubleSpinnerAvailable = false;
-    tile->ResetUses();
     tile->SetRotation(Model::TileFacing::Up);
     tile->SetBlankSprite();
     if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {

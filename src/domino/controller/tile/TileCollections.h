@@ -6,13 +6,19 @@
 #include "domino/model/Registration.h"
 #include "domino/model/match/Owner.h"
 
+namespace VornTemplates::Domino::Model {
+class Match;
+}
+
 namespace VornTemplates::Domino::Controller {
 
 class DominoTileWorld;
+class MatchTiles;
 
 // Every tile of the table and where each one is during a game: the two hands, the boneyard and the
-// board in the order laid. It deals, answers the rules' questions about the lists and parks every
-// tile again on a reset. Held by the match controller; registers as ITileCollection.
+// board in the order the tiles arrived there. It deals and parks every tile again on a reset; the
+// rules' questions about the line are asked of the match it is attached to. Held by the match
+// controller; registers as ITileCollection.
 class TileCollections : public ITileCollection {
 public:
     using Tiles = std::vector<DominoTileWorld*>;
@@ -23,11 +29,14 @@ public:
     explicit TileCollections(Tiles allDominoWorldTiles = {});
 
     void SetupServiceProvider();
+    // The match whose line the board shows and its pieces by number; both outlive this.
+    void Attach(const Model::Match* match, const MatchTiles* tiles);
 
     int BoneyardCount() const override;
     int MovementsDoneCount() const override;
     bool HaveTileToMakePlay(Model::Owner owner) override;
     Tiles GetOpenTiles() const override;
+    std::vector<Model::LaidTile> ShownLine() const override;
     Tiles& MovementsDone() override;
     Tiles& Boneyard() override;
     DominoTileWorld* FirstDominoInBoard() const override;
@@ -49,6 +58,8 @@ public:
     void AllDominoWorldTiles(Tiles tiles) { _allDominoWorldTiles = std::move(tiles); }
 
 private:
+    const Model::Match* _match = nullptr;
+    const MatchTiles* _tiles = nullptr;
     Tiles _allDominoWorldTiles;
     Tiles _player2Deck;
     Tiles _player1Deck;

@@ -21,6 +21,7 @@ Match::Match(std::vector<Pips> tileSet, std::int32_t pointsEndMatch)
 Match::Match(std::vector<Pips> tileSet, const Rules& rules, std::optional<std::int32_t> pointsEndMatch)
     : _tileSet(std::move(tileSet)), _rules(rules), _target(pointsEndMatch.value_or(rules.defaultTarget)) {
     _board.reserve(_tileSet.size());
+    _joinedAt.reserve(_tileSet.size());
     _events.reserve(16);
 }
 
@@ -79,6 +80,7 @@ void Match::BeginGame() {
     ++_games;
     _passesInRow = 0;
     _board.clear();
+    _joinedAt.clear();
     _turn = Owner::Player1;
     _gameOver = false;
     _readings[0] = {};
@@ -172,6 +174,23 @@ bool Match::CanPlay(Owner owner) const {
     return false;
 }
 
+std::vector<LaidTile> Match::LineAsOf(std::size_t count) const {
+    count = std::min(count, _board.size());
+    const auto shown = _board.begin() + static_cast<std::ptrdiff_t>(count);
+    // A later tile changed only the tile it joined (its sides and open end), so a line played here is
+    // laid again from its start; a given line is kept as it was given.
+    const auto end = _joinedAt.begin() + static_cast<std::ptrdiff_t>(count);
+    if (count == _board.size() || std::find(_joinedAt.begin(), end, kGivenTile) != end) {
+        return {_board.begin(), shown};
+    }
+    std::vector<LaidTile> line;
+    line.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        LayOn(line, _board[i].tile, _joinedAt[i], true);
+    }
+    return line;
+}
+
 std::vector<LaidTile> Match::OpenTiles() const {
     std::vector<LaidTile> open;
     for (const LaidTile& laid : _board) {
@@ -216,6 +235,7 @@ SeenTable Match::SeenBy(Owner side) const {
             table.opponentPassedOver.push_back(_tileSet[static_cast<std::size_t>(tile)]);
         }
     }
+    table.opponentMoves = MovesSinceDraw(Other(side));
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
     table.opponentScore = Score(Other(side));
@@ -323,7 +343,7 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         RuleBook::Apply(join, played, joined);
         LineLayout::Place(join, joined, played, _line);
         if (follow) {
-            LineLayout::RepositionTiles(joined, played, _line);
+            LineLayout::Fold(joined, played, _line, board);
         }
     }
     board.push_back(played);
@@ -375,13 +395,21 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     const bool readMove = _keepReadings && !_board.empty() && hand.size() > 1;
     if (readMove) {
         MoveReading reading;
-        for (const LaidTile& laid : _board) {
+        reading.tile = tile;
+        reading.otherHandSize = static_cast<int>(Hand(Other(owner)).size());
+        for (std::size_t i = 0; i < _board.size(); ++i) {
+            const LaidTile& laid = _board[i];
+            reading.laid.push_back(laid.tile);
             if (RuleBook::IsOpen(laid)) {
+                if (static_cast<std::int32_t>(i) == boardPosition) {
+                    reading.openIndex = static_cast<int>(reading.openBefore.size());
+                }
                 reading.openBefore.push_back(laid);
             }
         }
         MovesOf(owner).push_back(std::move(reading));
     }
+    _joinedAt.push_back(_board.empty() ? -1 : boardPosition);
     LayOn(_board, tile, boardPosition, true);
     hand.erase(std::find(hand.begin(), hand.end(), tile));
     ++_moves;
@@ -570,6 +598,28 @@ std::vector<std::int32_t> Match::PassedOver(Owner owner) const {
     return tiles;
 }
 
+std::vector<SeenMove> Match::MovesSinceDraw(Owner owner) const {
+    std::vector<SeenMove> seen;
+    for (const MoveReading& move : _moveReadings[owner == Owner::Player1 ? 0 : 1]) {
+        SeenMove shown;
+        shown.openBefore = move.openBefore;
+        shown.played = _tileSet[static_cast<std::size_t>(move.tile)];
+        shown.openIndex = move.openIndex;
+        shown.otherHandSize = move.otherHandSize;
+        std::vector<bool> laid(_tileSet.size(), false);
+        for (const std::int32_t tile : move.laid) {
+            laid[static_cast<std::size_t>(tile)] = true;
+        }
+        for (std::size_t tile = 0; tile < _tileSet.size(); ++tile) {
+            if (!laid[tile]) {
+                shown.notLaid.push_back(_tileSet[tile]);
+            }
+        }
+        seen.push_back(std::move(shown));
+    }
+    return seen;
+}
+
 std::uint32_t Match::NumbersThatFit() const {
     if (_board.empty()) {
         return 0;
@@ -655,6 +705,7 @@ bool Match::ResumeGame(std::span<const LaidTile> board, std::span<const std::int
         }
     }
     _board.assign(board.begin(), board.end());
+    _joinedAt.assign(_board.size(), kGivenTile);
     _player1Hand.assign(player1.begin(), player1.end());
     _player2Hand.assign(player2.begin(), player2.end());
     _boneyard.assign(boneyard.begin(), boneyard.end());

@@ -15,6 +15,7 @@
 #include "domino/model/match/Placement.h"
 #include "domino/model/match/Refusal.h"
 #include "domino/model/match/Rules.h"
+#include "domino/model/match/SeenMove.h"
 #include "domino/model/match/SeenTable.h"
 
 namespace VornTemplates::Domino::Model {
@@ -87,6 +88,11 @@ public:
     bool CanDraw(Owner owner) const { return CheckDraw(owner) == Refusal::None; }
     // The laid tiles that still have a free end, in board order.
     std::vector<LaidTile> OpenTiles() const;
+    // The line of play as it stood when it held only its first `count` tiles (all of it for a larger
+    // count): the screen shows a tile on the line only once it has arrived there, and what it shows of
+    // the line (its open ends, its open tiles) must be the line it shows. A line given to ResumeGame
+    // cannot be laid again: as far back as it reaches, its tiles are as they stand now.
+    std::vector<LaidTile> LineAsOf(std::size_t count) const;
     // The table as `side` may see it.
     SeenTable SeenBy(Owner side) const;
     // The points Play would give `owner` for this move as the rules count them (the open ends it leaves,
@@ -137,6 +143,9 @@ public:
     // so such a tile is probably not in that hand (not certainly: a player may miss them, or keep them).
     // The observer's own tiles are among them too; leaving those out is the observer's business.
     std::vector<std::int32_t> PassedOver(Owner owner) const;
+    // `owner`'s moves since its last draw, oldest first (none while readings are off). Its hand at each
+    // of them was the hand it holds now and the tiles it laid from then on.
+    std::vector<SeenMove> MovesSinceDraw(Owner owner) const;
     // Whether the match keeps what the players' draws, passes and moves showed (on unless told): a
     // match played out only to look ahead does without, for speed.
     void KeepReadings(bool on) { _keepReadings = on; }
@@ -189,6 +198,11 @@ private:
     struct MoveReading {
         std::vector<LaidTile> openBefore;
         std::int32_t points = 0;
+        std::int32_t tile = -1;
+        int openIndex = -1;
+        // The tile numbers on the board before the move, and the size of the other hand.
+        std::vector<std::int32_t> laid;
+        int otherHandSize = 0;
     };
     std::vector<MoveReading>& MovesOf(Owner owner) { return _moveReadings[owner == Owner::Player1 ? 0 : 1]; }
 
@@ -201,6 +215,10 @@ private:
     std::vector<std::int32_t> _player2Hand;
     std::vector<std::int32_t> _boneyard;
     std::vector<LaidTile> _board;
+    // Where each tile of the line joined it (a board position; -1 for the opening tile, kGivenTile for
+    // a tile of a line given to ResumeGame): what LineAsOf lays again.
+    static constexpr std::int32_t kGivenTile = -2;
+    std::vector<std::int32_t> _joinedAt;
     std::int32_t _player1Score = 0;
     std::int32_t _player2Score = 0;
     Owner _turn = Owner::Player1;

@@ -56,6 +56,9 @@ void GameArt::Register(int screenHeightPixels) {
         "tile_highlight", tileWidth + framed, tileHeight + framed,
         [tileHeight] { return ProceduralArt::TileHighlight(tileHeight); }, ppu);
     Sprites::Register(
+        "tile_outline", tileWidth + framed, tileHeight + framed,
+        [tileHeight] { return ProceduralArt::TileOutline(tileHeight); }, ppu);
+    Sprites::Register(
         "tile_shadow", tileWidth + framed, tileHeight + framed,
         [tileHeight] { return ProceduralArt::TileShadow(tileHeight); }, ppu);
 
@@ -64,13 +67,15 @@ void GameArt::Register(int screenHeightPixels) {
                       {48, 48, 48, 48});
     Sprites::Register("button", 128, 128, [] { return ProceduralArt::Button(128, 36.0f); }, kUiPixelsPerUnit,
                       {44, 44, 44, 44});
-    Sprites::Register("slider_background", 96, 32, [] { return ProceduralArt::Pill(96, 32, 0.55f); },
+    // The capsules keep two rows between their rounded top and bottom: a sliced picture whose borders
+    // meet has nothing to stretch, and drew its middle as a see-through stripe.
+    Sprites::Register("slider_background", 96, 34, [] { return ProceduralArt::Pill(96, 34, 0.55f); },
                       kUiPixelsPerUnit, {16, 16, 16, 16});
-    Sprites::Register("slider_fill", 96, 32, [] { return ProceduralArt::Pill(96, 32, 1.0f); },
+    Sprites::Register("slider_fill", 96, 34, [] { return ProceduralArt::Pill(96, 34, 1.0f); },
                       kUiPixelsPerUnit, {16, 16, 16, 16});
     Sprites::Register(
         "slider_handle", 96, 96, [] { return ProceduralArt::Knob(96); }, kUiPixelsPerUnit);
-    Sprites::Register("switch_background", 128, 64, [] { return ProceduralArt::Pill(128, 64, 1.0f); },
+    Sprites::Register("switch_background", 128, 66, [] { return ProceduralArt::Pill(128, 66, 1.0f); },
                       kUiPixelsPerUnit, {32, 32, 32, 32});
     Sprites::Register(
         "switch_knob", 64, 64, [] { return ProceduralArt::Knob(64); }, kUiPixelsPerUnit);

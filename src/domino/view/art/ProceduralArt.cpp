@@ -257,6 +257,27 @@ PixelBuffer ProceduralArt::TileHighlight(int tileHeight) {
     return buffer;
 }
 
+PixelBuffer ProceduralArt::TileOutline(int tileHeight) {
+    const int m = TileMargin(tileHeight);
+    const int w = TileWidth(tileHeight) + 2 * m;
+    const int h = tileHeight + 2 * m;
+    PixelBuffer buffer(w, h, Color::White().WithAlpha(0.0f));
+    PixelPainter paint(buffer);
+    const float fm = static_cast<float>(m);
+    const float tw = static_cast<float>(TileWidth(tileHeight));
+    const float th = static_cast<float>(tileHeight);
+    // The dark rim fills the whole margin and a little of the tile's edge; the coloured ring covers its
+    // middle, leaving a dark line on each side.
+    const float rim = std::max(1.0f, fm * 0.18f);
+    const float inward = fm * 0.25f;
+    paint.StrokeRoundedRect(0.5f, 0.5f, tw + 2.0f * fm - 1.0f, th + 2.0f * fm - 1.0f, tw * 0.2f,
+                            fm - 0.5f + inward, Color::FromBytes(16, 24, 20).WithAlpha(0.8f));
+    paint.StrokeRoundedRect(0.5f + rim, 0.5f + rim, tw + 2.0f * (fm - rim) - 1.0f,
+                            th + 2.0f * (fm - rim) - 1.0f, tw * 0.18f, fm - 0.5f + inward - 2.0f * rim,
+                            Color::White());
+    return buffer;
+}
+
 PixelBuffer ProceduralArt::TileShadow(int tileHeight) {
     const int m = TileMargin(tileHeight);
     const int w = TileWidth(tileHeight) + 2 * m;

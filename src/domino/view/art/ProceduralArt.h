@@ -20,6 +20,9 @@ public:
     static void AddPips(Engine::PixelBuffer& face, int up, int down);
     static Engine::PixelBuffer TileBack(int tileHeight);
     static Engine::PixelBuffer TileHighlight(int tileHeight);
+    // A thick white ring just outside the tile's edge, rimmed in a dark line on both sides: tinted, it
+    // shows its colour whole over the felt, over a neighbouring ivory tile and over the tile's own edge.
+    static Engine::PixelBuffer TileOutline(int tileHeight);
     static Engine::PixelBuffer TileShadow(int tileHeight);
 
     // Widgets, drawn in white and greys so that the interface can tint them.

@@ -31,8 +31,8 @@ using Controller::TileMovementValidation;
 constexpr float kSamePositionSqr = 1e-10f;
 
 // A laid tile with both ends taken offers nothing more, unless it is a double (the spinner's sides).
-bool IsClosed(const DominoTileWorld* tile) {
-    return !tile->Model.IsEqualValue() && tile->usesModel.UpUsed() && tile->usesModel.DownUsed();
+bool IsClosed(const Model::LaidTile& tile) {
+    return !tile.pips.IsDouble() && tile.uses.UpUsed() && tile.uses.DownUsed();
 }
 
 // The hand's aids are optional: a scene without them plays the same.
@@ -73,13 +73,14 @@ void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     if (!CanInteract()) {
         return;
     }
+    // First, so that a tile lifted for its marked places is back in its slot before the slot is read.
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetDragging(true);
+    }
     _initDragPosition = _transform->LocalPosition();
     _targetPos = ScreenToWorld(screenPosition);
     _isDragging = true;
     _moved = false;
-    if (IPlayFeedbackView* feedback = Feedback()) {
-        feedback->SetDragging(true);
-    }
     if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->SetTileDrag(_transform);
     }
@@ -122,10 +123,15 @@ void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
         return;
     }
     const std::vector<DominoTileWorld*>& laid = collections->MovementsDone();
-    // The first tiles of a line are usually shut in on both sides; they can take nothing.
-    auto firstOpen =
-        std::find_if(laid.begin(), laid.end(), [](const DominoTileWorld* t) { return !IsClosed(t); });
-    std::vector<DominoTileWorld*> candidates(firstOpen, laid.end());
+    const std::vector<Model::LaidTile> line = collections->ShownLine();
+    // The first tiles of a line are usually shut in on both ends (the match says which); they can take
+    // nothing.
+    std::size_t firstOpen = 0;
+    while (firstOpen < laid.size() && firstOpen < line.size() && IsClosed(line[firstOpen])) {
+        ++firstOpen;
+    }
+    std::vector<DominoTileWorld*> candidates(laid.begin() + static_cast<std::ptrdiff_t>(firstOpen),
+                                             laid.end());
     if (candidates.empty()) {
         return;
     }
