@@ -49,6 +49,8 @@ constexpr Vector2 kBoneyardSpacing{18.0f, 22.0f};
 // While the panel is in, the board shows between it and the computer's row at the top.
 constexpr float kBoardSpaceAbovePanel = 20.0f;
 constexpr float kBoardSpaceBelowTop = 380.0f;
+// The outline of a hand tile whose places are marked.
+constexpr float kLiftedOutline = 10.0f;
 // A tile joins at most four places at once (the spinner's sides).
 constexpr int kChoiceMarks = 4;
 
@@ -99,9 +101,11 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
                                            44.0f, Palette::kGold, Engine::FontStyle::Bold);
     // Both lines sit above the counters and rise with them over an ad banner.
     feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
+    // The line for a refused drop stands in for the open-end line while it shows (the total has not
+    // changed): in the rows below the board, never over the line of play.
     Engine::Image* message =
         UiFactory::Panel(feedbackNode, "PlayMessage",
-                         Placement::At(0.5f, 0.0f, {0.0f, 540.0f}, {900.0f, 80.0f}), Palette::kShade);
+                         Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 80.0f}), Palette::kShade);
     message->RaycastTarget(false);
     feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
                                               Palette::kIvory, Engine::FontStyle::Italic);
@@ -169,6 +173,10 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
         pool.push_back(node->AddComponent<View::DominoTileView>());
     }
     Engine::Node* dragLayer = UiFactory::Empty(canvas, "RootDragTile", Placement::Fill());
+    // Over the hand row: the tile whose places are marked, outlined in the marks' colour.
+    feedback->_liftedOutline =
+        UiFactory::Outline(dragLayer, "LiftedTileOutline", Palette::kGold, kLiftedOutline);
+    feedback->_liftedOutline->SetActive(false);
 
     auto* hands = poolNode->AddComponent<View::TilesCollectionsView>();
     hands->RootPlayer(handRow);

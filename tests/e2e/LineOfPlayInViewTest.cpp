@@ -1,7 +1,8 @@
 // The line of play as a player sees it through whole games: after every move, at every window size the
 // game supports, with the boneyard panel in or out, every laid tile lies in the band between the top
 // row (scores, the computer's hand, the menu button) and the bottom rows (counters, hand, panel, ad
-// banner), shows its face, and is big enough to read where the window has room for it.
+// banner), shows its face, lies over no other laid tile, and is big enough to read where the window has
+// room for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +120,13 @@ protected:
         return panel != nullptr && panel->IsOpen();
     }
 
+    // Two tiles share more than an edge: neighbours in the line touch, rounded to the pixel.
+    static bool DrawnOver(const ScreenBox& a, const ScreenBox& b) {
+        const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const float along = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+        return across > 2.0f * kTolerance && along > 2.0f * kTolerance;
+    }
+
     // Looks at the line on the screenshot; returns false when a look failed.
     void Look(int index) {
         const auto& laid = Match()->tilesCollections.MovementsDone();
@@ -131,8 +139,15 @@ protected:
                                  std::to_string(cam->GetComponent<Engine::Camera>()->OrthographicSize());
         ScreenBox line = BoxOf(laid.front());
         float shortest = 1e9f;
+        std::vector<ScreenBox> drawn;
         for (const Controller::DominoTileWorld* tile : laid) {
             const ScreenBox box = BoxOf(tile);
+            for (std::size_t other = 0; other < drawn.size(); ++other) {
+                EXPECT_FALSE(DrawnOver(box, drawn[other]))
+                    << tile->GetNode()->Name() << " at " << box << " lies over "
+                    << laid[other]->GetNode()->Name() << " at " << drawn[other] << ", " << when;
+            }
+            drawn.push_back(box);
             line = {std::min(line.left, box.left), std::min(line.bottom, box.bottom),
                     std::max(line.right, box.right), std::max(line.top, box.top)};
             shortest = std::min({shortest, box.right - box.left, box.top - box.bottom});
@@ -198,7 +213,8 @@ TEST_P(LineOfPlayInViewTest, EveryLaidTileStaysInTheBandWholeAndReadable) {
 INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, LineOfPlayInViewTest,
                          ::testing::Values(Case{540, 960, 1}, Case{540, 960, 2}, Case{320, 960, 3},
                                            Case{400, 900, 4}, Case{320, 480, 5}, Case{900, 700, 6},
-                                           Case{540, 960, 7}, Case{900, 700, 8}),
+                                           Case{540, 960, 7}, Case{900, 700, 8}, Case{540, 960, 22},
+                                           Case{900, 700, 9}, Case{900, 700, 23}),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include "engine/core/Node.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 #include "support/WindowedMatchFixture.h"
 
 namespace {
 
 namespace View = VornTemplates::Domino::View;
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 // The labels' colours: the player's blue and the computer's red.
 bool PlayerBlue(Engine::Color c) {
@@ -60,7 +59,7 @@ protected:
 TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
     for (const std::size_t tiles : {7u, 10u, 14u, 21u}) {
         DealComputer(tiles);
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kSupportedWindowSizes) {
             const std::string size = std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(size + ", the computer holding " + std::to_string(tiles));
             Resize(width, height);
@@ -70,7 +69,7 @@ TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
     }
     // The computer's turn, from its largest hand on: at each size the player lays a tile and the
     // computer thinks.
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size + ", on the computer's turn");
         Resize(width, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "domino/controller/interfaces/ICameraController.h"
 #include "domino/model/Registration.h"
@@ -29,13 +30,18 @@ public:
     void FrameWithin(float bottom, float top) override;
     void LineRoom(float bottom, float top) override;
     float LineRoomAspect() const override;
+    void KeepInView(std::span<const Engine::Vector3> places) override;
+
+    // The box around the laid tiles' box and a tile lying either way at each of the places (tile
+    // centres) kept in view.
+    static Model::Bounds WithPlaces(const Model::Bounds& bounds, std::span<const Engine::Vector3> places);
 
     // The size the camera zooms to for a box with these half-extents.
     static float FramingSize(const Model::Bounds& bounds, float aspect);
     // The same inside a band of the screen (shares of its height from the bottom), and the height of
-    // the camera's centre that puts the box in the middle of the band. Inside a band the box is given
-    // room for the tiles' own half length and a little more; the view never comes closer than the
-    // starting one, so a short line is not blown up (see FramingSizeInBand).
+    // the camera's centre that puts the box in the middle of the band. Inside a band the box (around
+    // the tiles' edges) is given a little air; the view never comes closer than the starting one, so a
+    // short line is not blown up (see FramingSizeInBand).
     static float FramingSizeWithin(const Model::Bounds& bounds, float aspect, float bottom, float top);
     static float CentreWithin(const Model::Bounds& bounds, float size, float bottom, float top);
     float FramingSizeInBand(const Model::Bounds& bounds) const;
@@ -47,6 +53,9 @@ public:
     float _initZoom = 2.0f;
 
 private:
+    void Frame(const Model::Bounds& bounds);
+    // The places lie whole inside the band of the view the camera is going to.
+    bool ShowsWhole(std::span<const Engine::Vector3> places) const;
     void MoveTo(Engine::Vector3 target);
     void ZoomTo(float size);
 
@@ -57,8 +66,12 @@ private:
     float _bandTop = 1.0f;
     float _roomBottom = 0.0f;
     float _roomTop = 1.0f;
-    // The last box framed; none after a reset.
+    // The last box of laid tiles framed; none after a reset.
     std::optional<Model::Bounds> _framed;
+    std::vector<Engine::Vector3> _kept;
+    // Where the camera is going and the size it zooms to.
+    Engine::Vector3 _target;
+    float _targetSize = 0.0f;
     Engine::TweenHandle _tweenZoom;
     Engine::TweenHandle _tweenMove;
     // Under its interface in the service registry while this lives.

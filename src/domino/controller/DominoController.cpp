@@ -233,20 +233,34 @@ void DominoController::AddMovement(DominoTileWorld* boardToken, DominoTileWorld*
 }
 
 void DominoController::UpdateCameraBounds() {
-    // The positions recorded when each tile was placed; a later bend of the chain does not count.
+    // The box around the tiles' edges where each ends up: the place and facing the match laid it with,
+    // turned with the line where it bent (the straight place a bent tile was first aimed at lies off
+    // the line and would widen the frame for nothing); the place it was aimed at until the match knows it.
     std::optional<Engine::Vector3> min;
     Engine::Vector3 max;
     for (const DominoTileWorld* tile : tilesCollections.MovementsDone()) {
         if (!tile->MovementValidation.has_value()) {
             continue;
         }
-        const Engine::Vector3 p = tile->MovementValidation->Position;
-        if (!min.has_value()) {
-            min = p;
-            max = p;
+        Engine::Vector3 p = tile->MovementValidation->Position;
+        Model::TileFacing facing = tile->MovementValidation->Direction;
+        if (const std::int32_t at = _match.BoardPositionOf(_tiles.NumberOf(tile)); at >= 0) {
+            const Model::LaidTile& laid = _match.Board()[static_cast<std::size_t>(at)];
+            p = {laid.x, laid.y, p.z};
+            facing = laid.facing;
         }
-        min = Engine::Vector3{std::min(min->x, p.x), std::min(min->y, p.y), std::min(min->z, p.z)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+        const bool sideways = facing == Model::TileFacing::Left || facing == Model::TileFacing::Right;
+        const float across = 0.5f * tile->PositionHelper.sizeX;
+        const float along = 0.5f * tile->PositionHelper.sizeY;
+        const Engine::Vector3 half{sideways ? along : across, sideways ? across : along, 0.0f};
+        const Engine::Vector3 low = p - half;
+        const Engine::Vector3 high = p + half;
+        if (!min.has_value()) {
+            min = low;
+            max = high;
+        }
+        min = Engine::Vector3{std::min(min->x, low.x), std::min(min->y, low.y), std::min(min->z, low.z)};
+        max = {std::max(max.x, high.x), std::max(max.y, high.y), std::max(max.z, high.z)};
     }
     if (!min.has_value()) {
         return;

@@ -535,9 +535,9 @@ TEST_F(DominoControllerTest, OnlyAnOpeningDoubleBecomesTheSpinner) {
     ASSERT_EQ(match->MatchModel().Board().size(), 1u);
     EXPECT_TRUE(match->MatchModel().Board().front().spinner);
     EXPECT_FALSE(match->IsFirstMovement());
-    // One tile: a box of no size around it.
+    // One tile, upright: the box is the tile's own, half its width across and half its length along.
     ASSERT_FALSE(camera.framed.empty());
-    EXPECT_EQ(camera.framed.back(), (Model::Bounds{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(camera.framed.back(), (Model::Bounds{{0, 0, 0}, {0.25f, 0.5f, 0}}));
 }
 
 // The screen shows the match model: the hand and boneyard lists hold its tiles in its order, the shown

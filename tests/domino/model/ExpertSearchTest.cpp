@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,9 +38,11 @@ std::vector<std::int32_t> Tiles(const std::vector<Pips>& set, std::initializer_l
     return tiles;
 }
 
-// Two games that Player2 cannot tell apart: the same deal to Player2 and the same opening tile from
-// Player1, but Player1's other six tiles swapped with six of the boneyard.
-std::pair<Match, Match> LookAlikeGames(const std::vector<Pips>& set, std::uint64_t seed) {
+// Two games that Player2 cannot tell apart: the same deal to Player2 and the same tiles laid by Player1
+// (its opening tile, and with `secondMove` one more after Player2's answer), but Player1's other tiles
+// swapped with as many of the boneyard. Nothing when the second move cannot be made.
+std::optional<std::pair<Match, Match>> LookAlikeGames(const std::vector<Pips>& set, std::uint64_t seed,
+                                                      bool secondMove) {
     std::vector<std::int32_t> order(set.size());
     std::iota(order.begin(), order.end(), 0);
     SeededRandom random(seed);
@@ -48,49 +51,118 @@ std::pair<Match, Match> LookAlikeGames(const std::vector<Pips>& set, std::uint64
             order[k],
             order[k + static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(order.size() - k)))]);
     }
-    const std::vector<std::int32_t> opener(order.begin(), order.begin() + 1);
-    const std::vector<std::int32_t> player1Rest(order.begin() + 1, order.begin() + 7);
+    const std::ptrdiff_t shown = secondMove ? 2 : 1;
+    const std::ptrdiff_t hidden = 7 - shown;
+    const std::vector<std::int32_t> laid(order.begin(), order.begin() + shown);
+    const std::vector<std::int32_t> player1Rest(order.begin() + shown, order.begin() + 7);
     const std::vector<std::int32_t> player2(order.begin() + 7, order.begin() + 14);
     const std::vector<std::int32_t> boneyard(order.begin() + 14, order.end());
-    std::vector<std::int32_t> handA = opener;
+    std::vector<std::int32_t> handA = laid;
     handA.insert(handA.end(), player1Rest.begin(), player1Rest.end());
-    std::vector<std::int32_t> handB = opener;
-    handB.insert(handB.end(), boneyard.begin(), boneyard.begin() + 6);
-    std::vector<std::int32_t> boneyardB(boneyard.begin() + 6, boneyard.end());
+    std::vector<std::int32_t> handB = laid;
+    handB.insert(handB.end(), boneyard.begin(), boneyard.begin() + hidden);
+    std::vector<std::int32_t> boneyardB(boneyard.begin() + hidden, boneyard.end());
     boneyardB.insert(boneyardB.end(), player1Rest.begin(), player1Rest.end());
     std::pair<Match, Match> games{Match{set}, Match{set}};
     games.first.DealHands(handA, player2, boneyard);
     games.second.DealHands(handB, player2, boneyardB);
-    games.first.Play(Owner::Player1, opener[0], 0);
-    games.second.Play(Owner::Player1, opener[0], 0);
+    for (Match* game : {&games.first, &games.second}) {
+        game->Play(Owner::Player1, laid[0], 0);
+        if (!secondMove) {
+            continue;
+        }
+        // Player2 sees the same table in both, so Hard answers the same; then Player1 lays its second tile.
+        const SeenTable seen = game->SeenBy(Owner::Player2);
+        const ComputerChoice answer = ComputerPlayer::ChooseHard(seen.View());
+        if (!answer.Plays() ||
+            !game->Play(Owner::Player2, seen.handTiles[static_cast<std::size_t>(answer.handIndex)],
+                        seen.openPositions[static_cast<std::size_t>(answer.openIndex)])) {
+            return std::nullopt;
+        }
+        const std::vector<Placement> joins = game->LegalJoins(laid[1]);
+        if (joins.empty() || !game->Play(Owner::Player1, laid[1], joins.front().boardPosition)) {
+            return std::nullopt;
+        }
+    }
     return games;
 }
 
 TEST(ExpertSearchTest, NeverPeeksTwoGamesThatLookTheSameGetTheSameMove) {
     const std::vector<Pips> set = DoubleSix();
-    int realChoices = 0;
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE(seed);
-        auto [a, b] = LookAlikeGames(set, seed);
-        ASSERT_NE(a.Hand(Owner::Player1), b.Hand(Owner::Player1)) << "the hidden tiles differ";
-        const SeenTable seenA = a.SeenBy(Owner::Player2);
-        const SeenTable seenB = b.SeenBy(Owner::Player2);
-        const TableView viewA = seenA.View();
-        const TableView viewB = seenB.View();
-        if (ExpertSearch(viewA, 1).Forced()) {
-            continue;
+    for (const bool secondMove : {false, true}) {
+        SCOPED_TRACE(secondMove ? "after Player1's second move" : "after the opening tile");
+        int realChoices = 0;
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            SCOPED_TRACE(seed);
+            auto games = LookAlikeGames(set, seed, secondMove);
+            if (!games) {
+                continue;
+            }
+            auto& [a, b] = *games;
+            ASSERT_NE(a.Hand(Owner::Player1), b.Hand(Owner::Player1)) << "the hidden tiles differ";
+            const SeenTable seenA = a.SeenBy(Owner::Player2);
+            const SeenTable seenB = b.SeenBy(Owner::Player2);
+            const TableView viewA = seenA.View();
+            const TableView viewB = seenB.View();
+            ASSERT_EQ(viewA.opponentMoves.size(), secondMove ? 1U : 0U);
+            if (ExpertSearch(viewA, 1).Forced()) {
+                continue;
+            }
+            ++realChoices;
+            SeededRandom randomA(seed);
+            SeededRandom randomB(seed);
+            const ComputerChoice moveA =
+                ComputerPlayer::Choose(Difficulty::Expert, viewA, randomA, kFewPlayouts);
+            const ComputerChoice moveB =
+                ComputerPlayer::Choose(Difficulty::Expert, viewB, randomB, kFewPlayouts);
+            ASSERT_TRUE(moveA.Plays() && moveB.Plays());
+            EXPECT_EQ(seenA.handTiles[static_cast<std::size_t>(moveA.handIndex)],
+                      seenB.handTiles[static_cast<std::size_t>(moveB.handIndex)]);
+            EXPECT_EQ(moveA.openIndex, moveB.openIndex);
         }
-        ++realChoices;
-        SeededRandom randomA(seed);
-        SeededRandom randomB(seed);
-        const ComputerChoice moveA = ComputerPlayer::Choose(Difficulty::Expert, viewA, randomA, kFewPlayouts);
-        const ComputerChoice moveB = ComputerPlayer::Choose(Difficulty::Expert, viewB, randomB, kFewPlayouts);
-        ASSERT_TRUE(moveA.Plays() && moveB.Plays());
-        EXPECT_EQ(seenA.handTiles[static_cast<std::size_t>(moveA.handIndex)],
-                  seenB.handTiles[static_cast<std::size_t>(moveB.handIndex)]);
-        EXPECT_EQ(moveA.openIndex, moveB.openIndex);
+        EXPECT_GE(realChoices, 4) << "too few positions with a choice to tell anything";
     }
-    EXPECT_GE(realChoices, 4) << "too few positions with a choice to tell anything";
+}
+
+// Player1 opens 3|2, Player2 lays 2|5 on the 2 (open: 3 and 5), and Player1 lays 3|1 on the 3 for
+// nothing, where 3|5 would have made 10: a careful player holding 3|5 would have laid it.
+TEST(ExpertSearchTest, DealsTheOtherHandSeldomATileItsMovesSayItWouldHaveLaid) {
+    const std::vector<Pips> set = DoubleSix();
+    Match match{set};
+    ASSERT_TRUE(match.DealHands(Tiles(set, {{3, 2}, {3, 1}, {6, 6}, {4, 4}, {0, 6}}),
+                                Tiles(set, {{2, 5}, {1, 2}, {4, 6}, {0, 0}, {1, 6}}), {}));
+    ASSERT_TRUE(match.Play(Owner::Player1, TileOf(set, {3, 2}), 0));
+    ASSERT_TRUE(match.Play(Owner::Player2, TileOf(set, {2, 5}), 0));
+    const std::vector<Placement> on3 = match.LegalJoins(TileOf(set, {3, 1}));
+    ASSERT_EQ(on3.size(), 1u);
+    ASSERT_TRUE(match.Play(Owner::Player1, TileOf(set, {3, 1}), on3.front().boardPosition));
+    ASSERT_EQ(match.Score(Owner::Player1), 5) << "the opening 3|2 alone scored";
+    const SeenTable seen = match.SeenBy(Owner::Player2);
+    TableView view = seen.View();
+    ASSERT_EQ(view.opponentMoves.size(), 1u);
+    // The points alone would tell it too: this reads the move and nothing else.
+    view.opponentPassedOver = {};
+
+    const auto timesDealt = [](const TableView& table, Pips tile) {
+        ExpertSearch search(table, 5);
+        int dealt = 0;
+        int rounds = 0;
+        for (; rounds < 300 && !search.Settled(); ++rounds) {
+            search.RunRound();
+            const std::vector<Pips> other = search.LastOtherHand();
+            dealt += static_cast<int>(std::count(other.begin(), other.end(), tile));
+        }
+        EXPECT_GE(rounds, 100) << "too few deals to tell anything";
+        return 300.0 * dealt / rounds;
+    };
+    const Pips threeFive = set[static_cast<std::size_t>(TileOf(set, {3, 5}))];
+    const double read = timesDealt(view, threeFive);
+    TableView unread = view;
+    unread.opponentMoves = {};
+    const double blind = timesDealt(unread, threeFive);
+    // Player1 holds three of the 21 tiles Player2 has not seen: 3|5 is in about one deal in seven.
+    EXPECT_GT(blind, 30.0);
+    EXPECT_LT(read * 3, blind) << read << " against " << blind;
 }
 
 // The board 4|1 (Player1's opening, open: 4 and 1); Player1 keeps one tile, 6|6, at 96 points, and the

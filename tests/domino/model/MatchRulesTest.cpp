@@ -234,6 +234,73 @@ TEST_F(MatchRulesTest, WhoMayDrawAndWhoMayPass) {
     EXPECT_TRUE(fives.Draw(Owner::Player2, T({1, 2})));
 }
 
+// Player1 opens 1|1; Player2, to move, holds `player2` and the boneyard `boneyard`. A block is refused
+// while a move or a draw exists, a draw while a tile fits, a pass where the rules have none, each with
+// its reason; what the rules allow is taken.
+TEST_F(MatchRulesTest, EachVariantRefusesABlockWhileAMoveOrADrawExists) {
+    using R = Refusal;
+    struct Answers {
+        Refusal block, draw, pass;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Pips> player2;
+        std::vector<Pips> boneyard;
+        Answers allFives, draw, block, fivesAndThrees;
+    };
+    const Case cases[] = {
+        {"1|2 fits, 6|6 to draw",
+         {{1, 2}, {5, 4}},
+         {{6, 6}},
+         {R::TileFits, R::TileFits, R::NoPassing},
+         {R::TileFits, R::TileFits, R::TileFits},
+         {R::TileFits, R::NoDrawing, R::TileFits},
+         {R::TileFits, R::TileFits, R::TileFits}},
+        {"nothing fits, 6|6 to draw",
+         {{2, 2}, {5, 4}},
+         {{6, 6}},
+         {R::BoneyardNotEmpty, R::None, R::NoPassing},
+         {R::BoneyardNotEmpty, R::None, R::BoneyardNotEmpty},
+         {R::None, R::NoDrawing, R::None},
+         {R::BoneyardNotEmpty, R::None, R::BoneyardNotEmpty}},
+        {"nothing fits, nothing to draw",
+         {{2, 2}, {5, 4}},
+         {},
+         {R::None, R::BoneyardEmpty, R::NoPassing},
+         {R::None, R::BoneyardEmpty, R::None},
+         {R::None, R::NoDrawing, R::None},
+         {R::None, R::BoneyardEmpty, R::None}},
+    };
+    for (const Case& c : cases) {
+        for (const Variant variant : kEveryVariant) {
+            SCOPED_TRACE(std::string(c.label) + " in " + VariantTitle(variant));
+            const Answers& expected = variant == kAllFives ? c.allFives
+                                      : variant == kDraw   ? c.draw
+                                      : variant == kBlock  ? c.block
+                                                           : c.fivesAndThrees;
+            Match match = Dealt(variant, {{1, 1}, {6, 5}}, c.player2, c.boneyard);
+            ASSERT_TRUE(match.Play(Owner::Player1, T({1, 1}), 0));
+            EXPECT_EQ(match.CheckBlock(), expected.block);
+            EXPECT_EQ(match.CheckDraw(Owner::Player2), expected.draw);
+            EXPECT_EQ(match.CheckPass(Owner::Player2), expected.pass);
+            EXPECT_EQ(match.CanDraw(Owner::Player2), expected.draw == R::None);
+            // Tried for real, each on its own copy: a refusal leaves the game going.
+            Match blocked = match;
+            EXPECT_EQ(blocked.Block().refusal, expected.block);
+            EXPECT_EQ(blocked.GameOver(), expected.block == R::None);
+            if (!c.boneyard.empty()) {
+                Match drawn = match;
+                EXPECT_EQ(drawn.Draw(Owner::Player2, T(c.boneyard.front())).refusal, expected.draw);
+                EXPECT_EQ(drawn.Hand(Owner::Player2).size(),
+                          c.player2.size() + (expected.draw == R::None ? 1 : 0));
+            }
+            Match passed = match;
+            EXPECT_EQ(passed.Pass(Owner::Player2).refusal, expected.pass);
+            EXPECT_EQ(passed.Turn(), expected.pass == R::None ? Owner::Player1 : Owner::Player2);
+        }
+    }
+}
+
 TEST_F(MatchRulesTest, OnlyTwoPassesInARowBlockTheGame) {
     // Block: Player1 opens 1|1, Player2 passes, Player1 lays 1|3 on the spinner, Player2 passes again:
     // a move came between, so the game goes on until Player1 passes too.

@@ -798,12 +798,29 @@ TEST_F(MatchTest, AMoveForFewerPointsThanATileWouldHaveMadeSuggestsThatTileIsNot
     EXPECT_FALSE(has(T(6, 6))) << "fits neither end";
     EXPECT_FALSE(has(T(1, 3))) << "laid";
     EXPECT_TRUE(match.PassedOver(Owner::Player1).empty()) << "an opening tile is not read";
+    // The move itself, as the table saw it.
+    const std::vector<SeenMove> moves = match.MovesSinceDraw(Owner::Player2);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].played, set[static_cast<std::size_t>(T(1, 3))]);
+    ASSERT_EQ(moves[0].openBefore.size(), 1u);
+    EXPECT_EQ(moves[0].openBefore[0].tile, T(4, 1));
+    EXPECT_EQ(moves[0].openIndex, 0);
+    EXPECT_EQ(moves[0].otherHandSize, 2) << "Player1 held 6|6 and 2|2";
+    EXPECT_EQ(moves[0].notLaid.size(), set.size() - 1) << "only 4|1 was down";
+    const auto notLaid = [&moves, this](int tile) {
+        return std::count(moves[0].notLaid.begin(), moves[0].notLaid.end(),
+                          set[static_cast<std::size_t>(tile)]);
+    };
+    EXPECT_EQ(notLaid(T(4, 1)), 0);
+    EXPECT_EQ(notLaid(T(1, 3)), 1) << "the tile laid was not down yet";
+    EXPECT_TRUE(match.MovesSinceDraw(Owner::Player1).empty());
 
     // A draw may bring in a tile passed over before: the earlier moves tell nothing any more.
     ASSERT_TRUE(match.Draw(Owner::Player1, T(2, 3)));
     ASSERT_TRUE(match.Play(Owner::Player1, T(2, 3), match.BoardPositionOf(T(1, 3))));
     ASSERT_TRUE(match.Draw(Owner::Player2, T(0, 6)));
     EXPECT_TRUE(match.PassedOver(Owner::Player2).empty());
+    EXPECT_TRUE(match.MovesSinceDraw(Owner::Player2).empty());
 
     Match quiet{set};
     quiet.KeepReadings(false);
@@ -812,6 +829,7 @@ TEST_F(MatchTest, AMoveForFewerPointsThanATileWouldHaveMadeSuggestsThatTileIsNot
     ASSERT_TRUE(quiet.Play(Owner::Player1, T(4, 1), 0));
     ASSERT_TRUE(quiet.Play(Owner::Player2, T(1, 3), 0));
     EXPECT_TRUE(quiet.PassedOver(Owner::Player2).empty()) << "a match told to keep nothing keeps nothing";
+    EXPECT_TRUE(quiet.MovesSinceDraw(Owner::Player2).empty());
 }
 
 }  // namespace

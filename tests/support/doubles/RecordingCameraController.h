@@ -25,8 +25,12 @@ public:
 
     void LineRoom(float bottom, float top) override { room = {bottom, top}; }
     float LineRoomAspect() const override { return roomAspect; }
+    void KeepInView(std::span<const Engine::Vector3> places) override {
+        kept.assign(places.begin(), places.end());
+    }
 
     std::vector<VornTemplates::Domino::Model::Bounds> framed;
+    std::vector<Engine::Vector3> kept;
     std::pair<float, float> room{0.0f, 1.0f};
     float roomAspect = 0.8f;
     std::pair<float, float> band{0.0f, 1.0f};

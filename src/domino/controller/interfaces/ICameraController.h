@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "domino/model/Bounds.h"
+#include "engine/core/Vector3.h"
 
 namespace VornTemplates::Domino::Controller {
 
@@ -11,6 +14,7 @@ public:
 
     virtual ~ICameraController() = default;
 
+    // `bounds` is the box around the laid tiles' edges.
     virtual void AdjustCameraToBounds(const Model::Bounds& bounds) = 0;
     virtual void Reset() = 0;
     // While something lies over part of the board (the boneyard panel), the laid tiles are framed in
@@ -22,6 +26,9 @@ public:
     virtual void LineRoom(float bottom, float top) = 0;
     // That band's width over its height on the screen.
     virtual float LineRoomAspect() const = 0;
+    // Places shown on the board for a while (where a tapped tile may go, the keys' preview), as board
+    // positions of a tile's centre: they are framed with the laid tiles until an empty list clears them.
+    virtual void KeepInView(std::span<const Engine::Vector3> places) = 0;
 };
 
 }  // namespace VornTemplates::Domino::Controller

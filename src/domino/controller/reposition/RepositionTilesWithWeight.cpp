@@ -6,6 +6,7 @@
 #include "domino/controller/tile/MatchTiles.h"
 #include "domino/model/Debug.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/LineLayout.h"
 #include "domino/model/match/Match.h"
 
 namespace VornTemplates::Domino::Controller {
@@ -25,6 +26,12 @@ const char* DebugLine(LineBend bend) {
             return "TO Down : RIGHT";
         case LineBend::ToDownLeft:
             return "TO Down : LEFT";
+        case LineBend::ToLeftMirrored:
+            return "Down to Left : MIRRORED";
+        case LineBend::ToRightMirrored:
+            return "DOWN RIGHT : MIRRORED";
+        case LineBend::ToUpMirrored:
+            return "TO Down : MIRRORED";
         case LineBend::None:
             break;
     }
@@ -58,7 +65,7 @@ void RepositionTilesWithWeight::ShowBend(DominoTileWorld* move, const Model::Lai
     Model::Debug::Log(DebugLine(laid.bend));
     // The turned line lies flat on the board whatever depth the tile it leaves has.
     const Engine::Vector3 position{laid.x, laid.y, 0.0f};
-    if (laid.bend == LineBend::ToLeft || laid.bend == LineBend::ToRight) {
+    if (Model::LineLayout::TurnsAcross(laid.bend)) {
         // A tile that shows the open value on neither end stays where the rules put it.
         const Engine::Vector3 straight =
             move->MovementValidation.has_value() ? move->MovementValidation->Position : Engine::Vector3{};

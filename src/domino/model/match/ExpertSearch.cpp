@@ -21,6 +21,10 @@ Owner Other(Owner owner) {
 }
 // How likely a tile the other side passed over is to be in its hand, against any other unseen tile.
 constexpr double kPassedOverWeight = 0.2;
+// How many deals a round tries before it takes one the other side's moves disagree with.
+constexpr int kDealAttempts = 30;
+// How often a deal is kept all the same when one more of the other side's moves disagrees with it.
+constexpr double kMisreadOdds = 0.1;
 // A game played out longer than this is cut short and judged where it stands.
 constexpr int kMaxTurnsPerPlayout = 200;
 // The guess behind MatchOdds: what a side scores in a game, and how far a game's margin strays.
@@ -95,6 +99,7 @@ ExpertSearch::ExpertSearch(const TableView& table, std::uint64_t seed)
       _otherScore(table.opponentScore),
       _target(table.target),
       _rules(table.rules),
+      _otherMoves(table.opponentMoves.begin(), table.opponentMoves.end()),
       _deal(TileSetOf(table), table.rules, table.target > 0 ? table.target : kNoTarget),
       _game(_deal) {
     _deal.KeepReadings(false);
@@ -173,9 +178,62 @@ std::vector<Pips> ExpertSearch::LastOtherHand() const {
     return hand;
 }
 
+// A deal that the other side's moves since its last draw agree with: a deal in which a careful player
+// holding that hand would have made another move is kept only now and then (a person plays by their own
+// lights), the more seldom the more of its moves disagree.
+void ExpertSearch::DealHidden() {
+    for (int attempt = 0;; ++attempt) {
+        DealOnce();
+        if (_otherMoves.empty() || attempt + 1 >= kDealAttempts) {
+            return;
+        }
+        const double keep = static_cast<double>(_random.Next() >> 11U) * 0x1.0p-53;
+        double odds = 1.0;
+        for (std::size_t k = _otherMoves.size(); k-- > 0 && odds > keep;) {
+            if (!AgreesWith(k)) {
+                odds *= kMisreadOdds;
+            }
+        }
+        if (odds > keep) {
+            return;
+        }
+    }
+}
+
+bool ExpertSearch::AgreesWith(std::size_t index) {
+    const SeenMove& move = _otherMoves[index];
+    if (move.openIndex < 0) {
+        return true;
+    }
+    _thenHand.clear();
+    for (const std::int32_t tile : _otherHand) {
+        _thenHand.push_back(_deal.PipsOf(tile));
+    }
+    for (std::size_t later = index; later < _otherMoves.size(); ++later) {
+        _thenHand.push_back(_otherMoves[later].played);
+    }
+    _thenUnseen.clear();
+    for (const Pips pips : move.notLaid) {
+        if (std::find(_thenHand.begin(), _thenHand.end(), pips) == _thenHand.end()) {
+            _thenUnseen.push_back(pips);
+        }
+    }
+    TableView then;
+    then.rules = _rules;
+    then.hand = _thenHand;
+    then.open = move.openBefore;
+    then.boardEmpty = false;
+    then.unseen = _thenUnseen;
+    then.opponentHandSize = move.otherHandSize;
+    SeededRandom unused(0);
+    const ComputerChoice choice = ComputerPlayer::Choose(Difficulty::Hard, then, unused);
+    return choice.Plays() && _thenHand[static_cast<std::size_t>(choice.handIndex)] == move.played &&
+           choice.openIndex == move.openIndex;
+}
+
 // A hand of the other player's size from the tiles that carry none of its missing numbers, when there
 // are enough of them (a reading that no deal agrees with is set aside), and the rest in the boneyard.
-void ExpertSearch::DealHidden() {
+void ExpertSearch::DealOnce() {
     _allowed.clear();
     for (const std::int32_t tile : _unseen) {
         if (!Carries(_deal.PipsOf(tile), _otherMissing)) {
@@ -306,6 +364,9 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
     for (const std::int32_t tile : hand) {
         const Pips pips = game.PipsOf(tile);
         for (std::size_t o = 0; o < _openNow.size(); ++o) {
+            if (!RuleBook::SharesANumber(pips, _openNow[o])) {
+                continue;
+            }
             const Join join = RuleBook::Find(pips, _openNow[o]);
             if (!join.allowed) {
                 continue;
@@ -315,7 +376,10 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
                 game.Play(mover, tile, _openAt[o]);
                 return;
             }
-            const std::int32_t points = PointsAfter(pips, o, join) - BestReply(game.Hand(Other(mover)), game);
+            // Where moves score nothing there is no answer to weigh either.
+            const std::int32_t made = PointsAfter(pips, o, join);
+            const std::int32_t points =
+                _rules.ScoresMoves() ? made - BestReply(game.Hand(Other(mover)), game) : made;
             if (points < bestPoints) {
                 continue;
             }
@@ -337,10 +401,12 @@ void ExpertSearch::QuickTurn(Match& game, SeededRandom& random) {
     // A tile that joins a laid tile with no free end left counts as a move too: the match takes no draw
     // while one fits.
     for (const std::int32_t tile : hand) {
-        const std::vector<Placement> joins = game.LegalJoins(tile);
-        if (!joins.empty()) {
-            game.Play(mover, tile, joins.front().boardPosition);
-            return;
+        const Pips pips = game.PipsOf(tile);
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            if (RuleBook::SharesANumber(pips, board[i]) && RuleBook::Find(pips, board[i]).allowed) {
+                game.Play(mover, tile, static_cast<std::int32_t>(i));
+                return;
+            }
         }
     }
     const std::vector<std::int32_t>& boneyard = game.Boneyard();
@@ -361,7 +427,7 @@ std::int32_t ExpertSearch::BestReply(const std::vector<std::int32_t>& otherHand,
     for (const std::int32_t tile : otherHand) {
         const Pips pips = game.PipsOf(tile);
         for (std::size_t o = 0; o < _leave.size(); ++o) {
-            if (!RuleBook::IsOpen(_leave[o])) {
+            if (!_leaveOpen[o] || !RuleBook::SharesANumber(pips, _leave[o])) {
                 continue;
             }
             const Join join = RuleBook::Find(pips, _leave[o]);
@@ -388,9 +454,13 @@ std::int32_t ExpertSearch::PlayableAfter(const std::vector<std::int32_t>& hand, 
             continue;
         }
         const Pips pips = game.PipsOf(tile);
-        playable += std::any_of(_leave.begin(), _leave.end(), [pips](const LaidTile& open) {
-            return RuleBook::IsOpen(open) && RuleBook::Find(pips, open).allowed;
-        });
+        for (std::size_t o = 0; o < _leave.size(); ++o) {
+            if (_leaveOpen[o] && RuleBook::SharesANumber(pips, _leave[o]) &&
+                RuleBook::Find(pips, _leave[o]).allowed) {
+                ++playable;
+                break;
+            }
+        }
     }
     return playable;
 }
@@ -401,6 +471,10 @@ std::int32_t ExpertSearch::PointsAfter(Pips pips, std::size_t openIndex, const J
     laid.pips = pips;
     RuleBook::Apply(join, laid, _leave[openIndex]);
     _leave.push_back(laid);
+    // The open tiles this turn began with are open still, but for the one the tile joins.
+    _leaveOpen.assign(_leave.size(), true);
+    _leaveOpen[openIndex] = RuleBook::IsOpen(_leave[openIndex]);
+    _leaveOpen.back() = RuleBook::IsOpen(laid);
     return _rules.MovePoints(_leave);
 }
 

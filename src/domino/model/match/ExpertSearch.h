@@ -8,6 +8,7 @@
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Match.h"
 #include "domino/model/match/SeededRandom.h"
+#include "domino/model/match/SeenMove.h"
 #include "domino/model/match/TableView.h"
 
 namespace VornTemplates::Domino::Model {
@@ -63,6 +64,10 @@ public:
 
 private:
     void DealHidden();
+    void DealOnce();
+    // Whether the Hard player, holding the other hand of this deal (and the tiles laid since), would have
+    // made the other side's move `index` of those since its last draw.
+    bool AgreesWith(std::size_t index);
     double WeightOf(std::int32_t tile) const;
     void DropTheClearlyWorse();
     double PlayOut(Match& game, SeededRandom& random);
@@ -101,12 +106,17 @@ private:
     std::int32_t _otherScore = 0;
     std::int32_t _target = 0;
     Rules _rules;
+    std::vector<SeenMove> _otherMoves;
+    std::vector<Pips> _thenHand;
+    std::vector<Pips> _thenUnseen;
     Match _deal;
     Match _game;
     // The open tiles of the turn being played out, their places in the line, and a copy to try a move on.
     std::vector<LaidTile> _openNow;
     std::vector<std::int32_t> _openAt;
     std::vector<LaidTile> _leave;
+    // Which of _leave still take a neighbour.
+    std::vector<bool> _leaveOpen;
     std::vector<LaidTile> _reply;
 };
 

@@ -1,5 +1,8 @@
 #include "domino/model/match/LineLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace VornTemplates::Domino::Model {
 
 namespace {
@@ -7,10 +10,18 @@ BoardPoint From(const LaidTile& board, BoardPoint offset) {
     return {board.x + offset.x, board.y + offset.y};
 }
 
+// A tile whose up end points up or down lies along the screen's height.
+bool IsVertical(const LaidTile& tile) {
+    return tile.facing == TileFacing::Up || tile.facing == TileFacing::Down;
+}
+
 // The crosswise distance: a tile turned across the line, edge to edge with its neighbour.
 float Crosswise(const LineSettings& line) {
     return line.tileLong - 0.5f * line.tileShort;
 }
+// Closer than this to the middle column or row (board units) is on it: positions are sums of quarter
+// tiles, so anything off the middle is at least that far from it.
+constexpr float kOnTheMiddle = 0.01f;
 }  // namespace
 
 BoardPoint LineLayout::AnchorOffset(JoinAnchor anchor, const LineSettings& line) {
@@ -47,6 +58,10 @@ BoardPoint LineLayout::BelowLeft(const LineSettings& line) {
     return {-0.5f * line.tileShort, -Crosswise(line)};
 }
 
+BoardPoint LineLayout::UpperLeft(const LineSettings& line) {
+    return {-0.5f * (line.tileShort + line.tileLong), 0.5f * line.tileShort};
+}
+
 void LineLayout::Place(const Join& join, const LaidTile& board, LaidTile& played, const LineSettings& line) {
     const BoardPoint at = From(board, AnchorOffset(join.anchor, line));
     played.x = at.x;
@@ -62,23 +77,95 @@ LineBend LineLayout::RepositionTiles(const LaidTile& board, LaidTile& played, co
     const float x = played.x;
     const float y = played.y;
     if (played.facing == TileFacing::Up || played.facing == TileFacing::Down) {
-        if (y > 0.0f && y > line.verticalLimit) {
-            ToLeft(board, played, line);
-        } else if (y <= 0.0f && y < -line.verticalLimit) {
-            ToRight(board, played, line);
+        if (y > line.verticalLimit && y > board.y) {
+            // The arm above the opening tile goes right; a column right of the middle comes back left.
+            if (x > kOnTheMiddle) {
+                ToLeftMirrored(board, played, line);
+            } else {
+                ToLeft(board, played, line);
+            }
+        } else if (y < -line.verticalLimit && y < board.y) {
+            // The arm below goes left, the other way from the one above; a column left of the middle
+            // comes back right.
+            if (x < -kOnTheMiddle) {
+                ToRight(board, played, line);
+            } else {
+                ToRightMirrored(board, played, line);
+            }
         }
         return played.bend;
     }
-    if (x > 0.0f && x > line.horizontalLimit) {
-        if (y < line.verticalLimit) {
+    // The spinner's arms along the middle row turn the same way round as the others: the right one
+    // down, the left one up.
+    if (x > line.horizontalLimit && x > board.x) {
+        if (y < -kOnTheMiddle) {
             ToUp(board, played, line);
         } else {
             ToDown(board, played, line, true);
         }
-    } else if (x <= 0.0f && x < -line.horizontalLimit) {
-        ToDown(board, played, line, false);
+    } else if (x < -line.horizontalLimit && x < board.x) {
+        if (y > kOnTheMiddle) {
+            ToDown(board, played, line, false);
+        } else {
+            ToUpMirrored(board, played, line);
+        }
     }
     return played.bend;
+}
+
+LineBend LineLayout::Fold(const LaidTile& board, LaidTile& played, const LineSettings& line,
+                          std::span<const LaidTile> laid) {
+    const LaidTile straight = played;
+    RepositionTiles(board, played, line);
+    if (played.bend == LineBend::None && (played.pips.IsDouble() || board.pips.IsDouble())) {
+        return played.bend;
+    }
+    if (!LiesOver(played, laid, line)) {
+        return played.bend;
+    }
+    const LaidTile chosen = played;
+    using Turn = void (*)(const LaidTile&, LaidTile&, const LineSettings&);
+    const bool vertical = straight.facing == TileFacing::Up || straight.facing == TileFacing::Down;
+    const bool onwards = vertical ? straight.y > board.y : straight.x > board.x;
+    Turn turns[2] = {};
+    if (vertical) {
+        turns[0] = onwards ? &ToLeft : &ToRight;
+        turns[1] = onwards ? &ToLeftMirrored : &ToRightMirrored;
+    } else if (onwards) {
+        turns[0] = &ToUp;
+        turns[1] = [](const LaidTile& b, LaidTile& p, const LineSettings& l) { ToDown(b, p, l, true); };
+    } else {
+        turns[0] = &ToUpMirrored;
+        turns[1] = [](const LaidTile& b, LaidTile& p, const LineSettings& l) { ToDown(b, p, l, false); };
+    }
+    played = straight;
+    if (!LiesOver(played, laid, line)) {
+        return played.bend;
+    }
+    for (Turn turn : turns) {
+        played = straight;
+        turn(board, played, line);
+        if (!LiesOver(played, laid, line)) {
+            return played.bend;
+        }
+    }
+    played = chosen;
+    return played.bend;
+}
+
+bool LineLayout::LiesOver(const LaidTile& tile, std::span<const LaidTile> laid, const LineSettings& line) {
+    // Slack for touching edges: positions are sums of quarter tiles, so a real overlap is far larger.
+    constexpr float kTouching = 0.01f;
+    const auto halfX = [&line](const LaidTile& t) {
+        return 0.5f * (IsVertical(t) ? line.tileShort : line.tileLong);
+    };
+    const auto halfY = [&line](const LaidTile& t) {
+        return 0.5f * (IsVertical(t) ? line.tileLong : line.tileShort);
+    };
+    return std::any_of(laid.begin(), laid.end(), [&](const LaidTile& other) {
+        return std::abs(tile.x - other.x) < halfX(tile) + halfX(other) - kTouching &&
+               std::abs(tile.y - other.y) < halfY(tile) + halfY(other) - kTouching;
+    });
 }
 
 void LineLayout::ToLeft(const LaidTile& board, LaidTile& played, const LineSettings& line) {
@@ -100,6 +187,21 @@ void LineLayout::ToDown(const LaidTile& board, LaidTile& played, const LineSetti
     played.bend = right ? LineBend::ToDownRight : LineBend::ToDownLeft;
     HandleVerticalMovement(board, played, From(board, right ? BelowRight(line) : BelowLeft(line)),
                            TileFacing::Up, TileFacing::Down);
+}
+
+void LineLayout::ToLeftMirrored(const LaidTile& board, LaidTile& played, const LineSettings& line) {
+    played.bend = LineBend::ToLeftMirrored;
+    HandleMovement(board, played, From(board, UpperLeft(line)), TileFacing::Right, TileFacing::Left);
+}
+
+void LineLayout::ToRightMirrored(const LaidTile& board, LaidTile& played, const LineSettings& line) {
+    played.bend = LineBend::ToRightMirrored;
+    HandleMovement(board, played, From(board, BelowLeft(line)), TileFacing::Right, TileFacing::Left);
+}
+
+void LineLayout::ToUpMirrored(const LaidTile& board, LaidTile& played, const LineSettings& line) {
+    played.bend = LineBend::ToUpMirrored;
+    HandleVerticalMovement(board, played, From(board, UpperLeft(line)), TileFacing::Down, TileFacing::Up);
 }
 
 void LineLayout::HandleMovement(const LaidTile& board, LaidTile& played, BoardPoint position,

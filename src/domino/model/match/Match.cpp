@@ -235,6 +235,7 @@ SeenTable Match::SeenBy(Owner side) const {
             table.opponentPassedOver.push_back(_tileSet[static_cast<std::size_t>(tile)]);
         }
     }
+    table.opponentMoves = MovesSinceDraw(Other(side));
     table.boneyardCount = static_cast<int>(_boneyard.size());
     table.ownScore = Score(side);
     table.opponentScore = Score(Other(side));
@@ -342,7 +343,7 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
         RuleBook::Apply(join, played, joined);
         LineLayout::Place(join, joined, played, _line);
         if (follow) {
-            LineLayout::RepositionTiles(joined, played, _line);
+            LineLayout::Fold(joined, played, _line, board);
         }
     }
     board.push_back(played);
@@ -394,8 +395,15 @@ Verdict Match::Play(Owner owner, std::int32_t tile, std::int32_t boardPosition) 
     const bool readMove = _keepReadings && !_board.empty() && hand.size() > 1;
     if (readMove) {
         MoveReading reading;
-        for (const LaidTile& laid : _board) {
+        reading.tile = tile;
+        reading.otherHandSize = static_cast<int>(Hand(Other(owner)).size());
+        for (std::size_t i = 0; i < _board.size(); ++i) {
+            const LaidTile& laid = _board[i];
+            reading.laid.push_back(laid.tile);
             if (RuleBook::IsOpen(laid)) {
+                if (static_cast<std::int32_t>(i) == boardPosition) {
+                    reading.openIndex = static_cast<int>(reading.openBefore.size());
+                }
                 reading.openBefore.push_back(laid);
             }
         }
@@ -588,6 +596,28 @@ std::vector<std::int32_t> Match::PassedOver(Owner owner) const {
         }
     }
     return tiles;
+}
+
+std::vector<SeenMove> Match::MovesSinceDraw(Owner owner) const {
+    std::vector<SeenMove> seen;
+    for (const MoveReading& move : _moveReadings[owner == Owner::Player1 ? 0 : 1]) {
+        SeenMove shown;
+        shown.openBefore = move.openBefore;
+        shown.played = _tileSet[static_cast<std::size_t>(move.tile)];
+        shown.openIndex = move.openIndex;
+        shown.otherHandSize = move.otherHandSize;
+        std::vector<bool> laid(_tileSet.size(), false);
+        for (const std::int32_t tile : move.laid) {
+            laid[static_cast<std::size_t>(tile)] = true;
+        }
+        for (std::size_t tile = 0; tile < _tileSet.size(); ++tile) {
+            if (!laid[tile]) {
+                shown.notLaid.push_back(_tileSet[tile]);
+            }
+        }
+        seen.push_back(std::move(shown));
+    }
+    return seen;
 }
 
 std::uint32_t Match::NumbersThatFit() const {

@@ -15,6 +15,7 @@
 #include "domino/model/match/Placement.h"
 #include "domino/model/match/Refusal.h"
 #include "domino/model/match/Rules.h"
+#include "domino/model/match/SeenMove.h"
 #include "domino/model/match/SeenTable.h"
 
 namespace VornTemplates::Domino::Model {
@@ -142,6 +143,9 @@ public:
     // so such a tile is probably not in that hand (not certainly: a player may miss them, or keep them).
     // The observer's own tiles are among them too; leaving those out is the observer's business.
     std::vector<std::int32_t> PassedOver(Owner owner) const;
+    // `owner`'s moves since its last draw, oldest first (none while readings are off). Its hand at each
+    // of them was the hand it holds now and the tiles it laid from then on.
+    std::vector<SeenMove> MovesSinceDraw(Owner owner) const;
     // Whether the match keeps what the players' draws, passes and moves showed (on unless told): a
     // match played out only to look ahead does without, for speed.
     void KeepReadings(bool on) { _keepReadings = on; }
@@ -194,6 +198,11 @@ private:
     struct MoveReading {
         std::vector<LaidTile> openBefore;
         std::int32_t points = 0;
+        std::int32_t tile = -1;
+        int openIndex = -1;
+        // The tile numbers on the board before the move, and the size of the other hand.
+        std::vector<std::int32_t> laid;
+        int otherHandSize = 0;
     };
     std::vector<MoveReading>& MovesOf(Owner owner) { return _moveReadings[owner == Owner::Player1 ? 0 : 1]; }
 

@@ -204,11 +204,7 @@ Join Walk(std::span<const Side> sides, Pips interact, const LaidTile& board) {
 }  // namespace
 
 Join RuleBook::Find(Pips interact, const LaidTile& board) {
-    // Every join puts an end of the laid tile against the same number on the board tile: without a
-    // shared number there is nothing to walk through (most questions a hand asks end here).
-    const Pips& laid = board.pips;
-    if (interact.up != laid.up && interact.up != laid.down && interact.down != laid.up &&
-        interact.down != laid.down) {
+    if (!SharesANumber(interact, board)) {
         return {};
     }
     return board.spinner && board.pips.IsDouble() ? FindOnSpinner(interact, board)

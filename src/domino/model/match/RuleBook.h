@@ -21,6 +21,14 @@ class RuleBook {
 public:
     // The spinner's rules when the board tile is the spinner, else the rules of the board tile's facing.
     static Join Find(Pips interact, const LaidTile& board);
+    // Every join puts an end of the laid tile against the same number on the board tile: without a
+    // shared number there is no join at all (most questions a hand asks end here).
+    // Here so that a caller asking many pairs can skip the call to Find.
+    static bool SharesANumber(Pips interact, const LaidTile& board) {
+        const Pips& laid = board.pips;
+        return interact.up == laid.up || interact.up == laid.down || interact.down == laid.up ||
+               interact.down == laid.down;
+    }
     static Join FindOnSpinner(Pips interact, const LaidTile& board);
     static Join FindByFacing(Pips interact, const LaidTile& board);
 

@@ -29,6 +29,8 @@ struct SeenTable {
     std::uint32_t opponentMissing = 0;
     // Unseen tiles the other side would probably have laid had it held them (Match::PassedOver).
     std::vector<Pips> opponentPassedOver;
+    // The other side's moves since its last draw (Match::MovesSinceDraw).
+    std::vector<SeenMove> opponentMoves;
     int boneyardCount = 0;
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
@@ -46,6 +48,7 @@ struct SeenTable {
         view.opponentHandSize = opponentHandSize;
         view.opponentMissing = opponentMissing;
         view.opponentPassedOver = opponentPassedOver;
+        view.opponentMoves = opponentMoves;
         view.ownScore = ownScore;
         view.opponentScore = opponentScore;
         view.target = target;

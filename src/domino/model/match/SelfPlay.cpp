@@ -77,15 +77,18 @@ void SelfPlay::PlayTurn() {
     table.opponentHandSize = static_cast<int>(_match.Hand(other).size());
     table.opponentMissing = _match.KnownMissing(other);
     _passedOver.clear();
-    // Only the Expert reads it, and it takes a little while to work out.
+    _opponentMoves.clear();
+    // Only the Expert reads them, and they take a little while to work out.
     if (level == Difficulty::Expert) {
         for (const std::int32_t tile : _match.PassedOver(other)) {
             if (!_seen[static_cast<std::size_t>(tile)]) {
                 _passedOver.push_back(_match.PipsOf(tile));
             }
         }
+        _opponentMoves = _match.MovesSinceDraw(other);
     }
     table.opponentPassedOver = _passedOver;
+    table.opponentMoves = _opponentMoves;
     table.ownScore = _match.Score(mover);
     table.opponentScore = _match.Score(other);
     table.target = _match.Target();

@@ -12,6 +12,7 @@
 #include "domino/model/match/Owner.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/SeededRandom.h"
+#include "domino/model/match/SeenMove.h"
 
 namespace VornTemplates::Domino::Model {
 
@@ -76,6 +77,7 @@ private:
     std::vector<Pips> _unseen;
     std::vector<bool> _seen;
     std::vector<Pips> _passedOver;
+    std::vector<SeenMove> _opponentMoves;
     std::function<void(const Match&)> _afterTurn;
 };
 

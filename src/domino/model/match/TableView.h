@@ -6,6 +6,7 @@
 #include "domino/model/match/LaidTile.h"
 #include "domino/model/match/Pips.h"
 #include "domino/model/match/Rules.h"
+#include "domino/model/match/SeenMove.h"
 
 namespace VornTemplates::Domino::Model {
 
@@ -25,6 +26,9 @@ struct TableView {
     // Unseen tiles the other player would probably have laid, had it held them, for more points than its
     // moves since its last draw made (Match::PassedOver).
     std::span<const Pips> opponentPassedOver;
+    // The other player's moves since its last draw, oldest first (Match::MovesSinceDraw): its hand then
+    // was the hand it holds now and the tiles it has laid since.
+    std::span<const SeenMove> opponentMoves;
     // The match so far: both scores, and the score to pass to win it (0 when no match is at stake).
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;

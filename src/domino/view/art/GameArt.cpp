@@ -59,13 +59,15 @@ void GameArt::Register(int screenHeightPixels) {
                       {48, 48, 48, 48});
     Sprites::Register("button", [] { return ProceduralArt::Button(128, 36.0f); }, kUiPixelsPerUnit,
                       {44, 44, 44, 44});
-    Sprites::Register("slider_background", [] { return ProceduralArt::Pill(96, 32, 0.55f); },
+    // The capsules keep two rows between their rounded top and bottom: a sliced picture whose borders
+    // meet has nothing to stretch, and drew its middle as a see-through stripe.
+    Sprites::Register("slider_background", [] { return ProceduralArt::Pill(96, 34, 0.55f); },
                       kUiPixelsPerUnit, {16, 16, 16, 16});
-    Sprites::Register("slider_fill", [] { return ProceduralArt::Pill(96, 32, 1.0f); }, kUiPixelsPerUnit,
+    Sprites::Register("slider_fill", [] { return ProceduralArt::Pill(96, 34, 1.0f); }, kUiPixelsPerUnit,
                       {16, 16, 16, 16});
     Sprites::Register(
         "slider_handle", [] { return ProceduralArt::Knob(96); }, kUiPixelsPerUnit);
-    Sprites::Register("switch_background", [] { return ProceduralArt::Pill(128, 64, 1.0f); },
+    Sprites::Register("switch_background", [] { return ProceduralArt::Pill(128, 66, 1.0f); },
                       kUiPixelsPerUnit, {32, 32, 32, 32});
     Sprites::Register(
         "switch_knob", [] { return ProceduralArt::Knob(64); }, kUiPixelsPerUnit);

@@ -73,13 +73,14 @@ void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     if (!CanInteract()) {
         return;
     }
+    // First, so that a tile lifted for its marked places is back in its slot before the slot is read.
+    if (IPlayFeedbackView* feedback = Feedback()) {
+        feedback->SetDragging(true);
+    }
     _initDragPosition = _transform->LocalPosition();
     _targetPos = ScreenToWorld(screenPosition);
     _isDragging = true;
     _moved = false;
-    if (IPlayFeedbackView* feedback = Feedback()) {
-        feedback->SetDragging(true);
-    }
     if (ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->SetTileDrag(_transform);
     }

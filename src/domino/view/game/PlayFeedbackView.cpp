@@ -5,6 +5,7 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/OpenEnds.h"
+#include "domino/controller/TweenExtensions.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
 #include "domino/view/game/DominoTileUIDragging.h"
@@ -13,7 +14,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FocusFrame.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace VornTemplates::Domino::View {
@@ -69,17 +72,26 @@ void PlayFeedbackView::Update() {
     }
     if (_endsText != nullptr) {
         _endsText->SetText(EndsText());
+        // The message takes the open-end line's place while it shows.
+        Show(_endsText->GetNode(), _messageLeft <= 0.0f);
     }
     // Marks left from a turn that is over (time ran out, the match ended) would lay nothing.
     if (!_choices.empty() && !ChoicesStillOpen()) {
         ShowChoices({});
     }
+    // The outline follows the tile as it rises.
+    if (_liftedOutline != nullptr) {
+        Engine::FocusFrame::Cover(
+            _liftedOutline, _lifted != nullptr ? _lifted->GetComponent<Engine::RectTransform>() : nullptr,
+            _outlineMargin);
+    }
 }
 
 // The message's count only runs down until it hides the message; the ends and the marks follow the
-// board, which an idle frame leaves as it was.
+// board, which an idle frame leaves as it was. A lifted tile's outline follows its rise.
 bool PlayFeedbackView::CanSkipFrame() const {
-    return _messageLeft <= 0.0f || _messageLeft - Engine::Time::UnscaledDeltaTime() > 0.0f;
+    return _lifted == nullptr &&
+           (_messageLeft <= 0.0f || _messageLeft - Engine::Time::UnscaledDeltaTime() > 0.0f);
 }
 
 void PlayFeedbackView::SkipFrame() {
@@ -125,6 +137,9 @@ void PlayFeedbackView::ShowMessage(const std::string& text) {
         _messageText->SetText(text);
     }
     Show(_messageRoot, true);
+    if (_endsText != nullptr) {
+        Show(_endsText->GetNode(), false);
+    }
     _messageLeft = kMessageSeconds;
 }
 
@@ -143,6 +158,57 @@ void PlayFeedbackView::ShowChoices(const std::vector<Controller::TileMovementVal
         mark->LocalEulerAngles({0.0f, 0.0f, Sideways(join) ? 90.0f : 0.0f});
         Show(mark, true);
     }
+    Lift(_choices.empty() ? nullptr : _choices.front().TileInteraction);
+    KeepChoicesInView();
+}
+
+void PlayFeedbackView::Lift(Controller::DominoTileWorld* tile) {
+    ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
+    Engine::Node* node = tile != nullptr && hands != nullptr ? hands->GetPlayerUITile(tile) : nullptr;
+    // Only a tile resting in its row rises: one already under the finger is the finger's.
+    if (node != nullptr && node->Parent() != hands->RootPlayer()) {
+        node = nullptr;
+    }
+    if (node == _lifted) {
+        return;
+    }
+    PutBackLifted();
+    if (node == nullptr) {
+        return;
+    }
+    _lifted = node;
+    _liftedRest = node->LocalPosition();
+    _liftTween = Controller::TweenExtensions::DOLocalMove(
+        node, _liftedRest + Engine::Vector3{0.0f, kLift, 0.0f}, kLiftSeconds, Engine::Ease::QuadOut);
+}
+
+void PlayFeedbackView::PutBackLifted() {
+    if (_lifted == nullptr) {
+        return;
+    }
+    _liftTween.Cancel();
+    ITilesUICollectionsView* hands = Controller::DependencyCache::TilesUICollectionsView();
+    // A tile the row or a drag has taken elsewhere since is left where it is.
+    if (hands != nullptr && _lifted->Parent() == hands->RootPlayer()) {
+        _lifted->LocalPosition(_liftedRest);
+    }
+    _lifted = nullptr;
+    if (_liftedOutline != nullptr) {
+        Engine::FocusFrame::Cover(_liftedOutline, nullptr, _outlineMargin);
+    }
+}
+
+void PlayFeedbackView::KeepChoicesInView() const {
+    Controller::ICameraController* camera = Controller::DependencyCache::CameraController();
+    if (camera == nullptr) {
+        return;
+    }
+    std::vector<Engine::Vector3> places;
+    places.reserve(_choices.size());
+    for (const Controller::TileMovementValidation& join : _choices) {
+        places.push_back(join.Position);
+    }
+    camera->KeepInView(places);
 }
 
 const Controller::TileMovementValidation* PlayFeedbackView::ChoiceAt(Engine::Vector2 screen) const {

@@ -7,6 +7,8 @@
 #include "domino/model/Registration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/IPointerClickHandler.h"
 
 namespace Engine {
@@ -23,12 +25,16 @@ namespace VornTemplates::Domino::View {
 //
 // While places are marked, a tap on one of them lays the tile there and a tap anywhere else on the
 // board clears them: `_choiceCatcher`, a clear graphic behind the rest of the interface, takes those
-// taps and hands them up to this view.
+// taps and hands them up to this view. The hand tile they belong to stands lifted out of its row with
+// an outline in the marks' colour, and the board camera keeps the marked places in the board's band.
 class PlayFeedbackView final : public Engine::Component,
                                public IPlayFeedbackView,
                                public Engine::IPointerClickHandler {
 public:
     static constexpr float kMessageSeconds = 2.5f;
+    // How far the tile whose places are marked rises out of its row (canvas units), and how fast.
+    static constexpr float kLift = 48.0f;
+    static constexpr float kLiftSeconds = 0.15f;
 
     void Awake() override;
     void Update() override;
@@ -46,6 +52,8 @@ public:
     bool HasChoices() const { return !_choices.empty(); }
     // The marked places, in the order of `_choiceMarks`.
     const std::vector<Controller::TileMovementValidation>& Choices() const { return _choices; }
+    // The hand tile standing lifted for its marked places, or null.
+    Engine::Node* LiftedTile() const { return _lifted; }
 
     // What the open-end line reads now.
     std::string EndsText() const;
@@ -58,13 +66,24 @@ public:
     // Marks under the board node, one per place; more places than marks show the first ones.
     std::vector<Engine::Node*> _choiceMarks;
     Engine::Node* _choiceCatcher = nullptr;
+    // Drawn over the lifted tile, a margin larger on every side; hidden while no tile is lifted.
+    Engine::Node* _liftedOutline = nullptr;
+    float _outlineMargin = 10.0f;
 
 private:
+    // Lifts the hand tile of `tile` (none for null), putting back the one lifted before.
+    void Lift(Controller::DominoTileWorld* tile);
+    void PutBackLifted();
+    // Asks the board camera to show the marked places, or nothing more once they are cleared.
+    void KeepChoicesInView() const;
     // Whether the marked places still belong to a tile the player may lay now.
     bool ChoicesStillOpen() const;
 
     float _messageLeft = 0.0f;
     std::vector<Controller::TileMovementValidation> _choices;
+    Engine::Node* _lifted = nullptr;
+    Engine::Vector3 _liftedRest;
+    Engine::TweenHandle _liftTween;
     bool _hasPendingJoin = false;
     Controller::TileMovementValidation _pendingJoin = Controller::TileMovementValidation::Rejected();
     // Under its interface in the service registry while this lives.
