@@ -266,11 +266,12 @@ TEST_F(KeyboardPlayTest, KeysStartFromTheFirstTileThatFitsAndEnterDrawsWhenNoneD
     ASSERT_TRUE(WaitForHumanTurn());
 
     ASSERT_EQ(PlayableTile(), nullptr) << "nothing fits";
-    const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
-    const std::size_t before = hand.size();
+    // The hand as the match holds it, asked afresh each time.
+    const auto handSize = [] { return Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(); };
+    const std::size_t before = handSize();
     StepSeconds(1.5, kFrame);
     Key(Return, 0.6);
-    EXPECT_EQ(hand.size(), before + 1) << "Enter drew from the boneyard";
+    EXPECT_EQ(handSize(), before + 1) << "Enter drew from the boneyard";
 }
 
 // The same keys typed into a real window under the virtual display, through SDL's event queue, at the
