@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "engine/ui/EventSystem.h"
+#include "support/BoardBandOnScreen.h"
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
@@ -65,27 +66,8 @@ protected:
         Engine::Node::Create("Bot")->AddComponent<AutoplayBot>(3);
     }
 
-    static bool Shows(const Engine::Node* node) {
-        return node != nullptr && node->ActiveInHierarchy() && !OutsideWindow(BoxOnScreen(node));
-    }
-
     // The band the line must keep to, as the screen shows it now.
-    static ScreenBox Band() {
-        ScreenBox band{0.0f, 0.0f, static_cast<float>(Engine::Screen::Width()),
-                       static_cast<float>(Engine::Screen::Height())};
-        // The rows themselves: a tile flying to or from a hand crosses the board on its way.
-        for (const char* above : {"TopBar", "MenuButton", "RootAI"}) {
-            if (const Engine::Node* node = Engine::Node::Find(above); Shows(node)) {
-                band.top = std::min(band.top, BoxOnScreen(node).bottom);
-            }
-        }
-        for (const char* below : {"RootPlayer", "OpenEnds", "Statistics", "BoneyardPanel", "HouseAdBanner"}) {
-            if (const Engine::Node* node = Engine::Node::Find(below); Shows(node)) {
-                band.bottom = std::max(band.bottom, BoxOnScreen(node).top);
-            }
-        }
-        return band;
-    }
+    static ScreenBox Band() { return BoardBandOnScreen(); }
 
     // What moves the picture: the camera, the panel, the last tile's slide.
     struct Pose {
