@@ -39,6 +39,11 @@ namespace View = VornTemplates::Domino::View;
 constexpr float kReadableTile = 24.0f;
 // A line that fills this share of the band's width or height could not be drawn any larger.
 constexpr float kFilled = 0.8f;
+// A line framed from further out than the starting view spans at least this share of the band's width
+// or height: the rest is the air the camera leaves around it.
+constexpr float kSpanned = 0.75f;
+// Just past the starting view the line cannot span that much yet.
+constexpr float kNearStart = 1.1f;
 constexpr float kTolerance = 1.5f;
 
 struct Case {
@@ -64,6 +69,7 @@ protected:
         LoadScene();
         Engine::Random::Seed(GetParam().seed);
         Engine::Node::Create("Bot")->AddComponent<AutoplayBot>(3);
+        startingSize = Engine::Node::Find("Main Camera")->GetComponent<Engine::Camera>()->OrthographicSize();
     }
 
     // The band the line must keep to, as the screen shows it now.
@@ -141,6 +147,14 @@ protected:
         }
         const bool filled = line.right - line.left >= kFilled * (band.right - band.left) ||
                             line.top - line.bottom >= kFilled * (band.top - band.bottom);
+        // The camera draws back only as far as the line needs: once it is clearly further out than the
+        // starting view, the line spans most of the band one way or the other.
+        const bool fits = line.right - line.left >= kSpanned * (band.right - band.left) ||
+                          line.top - line.bottom >= kSpanned * (band.top - band.bottom);
+        const float size = cam->GetComponent<Engine::Camera>()->OrthographicSize();
+        EXPECT_TRUE(fits || size <= kNearStart * startingSize)
+            << "the line " << line << " spans little of the band with the camera drawn back to " << size
+            << ", " << when;
         EXPECT_TRUE(shortest >= kReadableTile || filled)
             << "tiles " << shortest << " px across while the line " << line << " leaves room, " << when;
         ++looks;
@@ -149,6 +163,7 @@ protected:
 
     int looks = 0;
     int looksWithPanel = 0;
+    float startingSize = 0.0f;
 };
 
 TEST_P(LineOfPlayInViewTest, EveryLaidTileStaysInTheBandWholeAndReadable) {
