@@ -4,10 +4,12 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/tile/DominoTileWorld.h"
+#include "domino/model/match/Match.h"
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/HandKeyFocus.h"
 #include "domino/view/game/PlayFeedbackView.h"
+#include "domino/view/game/RefusalLine.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Input.h"
@@ -186,12 +188,21 @@ void KeyboardPlayView::HandleKeys(DominoTileView* focused, bool humanTurn) {
         }
         if (humanTurn) {
             Play(focused);
+        } else {
+            // Out of turn the tile stays; the line says why, as for a tap.
+            focused->Drag()->TapWithKeys();
         }
         return;
     }
     if (Input::GetKeyDown(Space)) {
         _engaged = true;
-        if (humanTurn) {
+        const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
+        const Model::Match* played = match != nullptr ? match->CurrentMatch() : nullptr;
+        const Model::Refusal refusal =
+            played != nullptr ? played->CheckDraw(Model::Owner::Player1) : Model::Refusal::None;
+        if (refusal != Model::Refusal::None) {
+            ShowRefusal(refusal);
+        } else if (humanTurn) {
             DrawFromBoneyard();
         }
     }
