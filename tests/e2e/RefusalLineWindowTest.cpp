@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -194,6 +195,11 @@ struct RefusedTry {
     Model::Refusal reason;  // what the match says, and so what the line reads
 };
 
+// A row's name in a failure's message.
+void PrintTo(const RefusedTry& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // A draw while 3|4 fits, a draw where nobody draws, and every way of trying out of turn.
 const RefusedTry kRefusedTries[] = {
     {"SpaceWhileATileFits", Model::Variant::AllFives, false, Try::SpaceKey, Model::Refusal::TileFits},
@@ -246,7 +252,8 @@ TEST_P(RefusedTryWindowTest, ARefusedDrawOrATryOutOfTurnShowsTheMatchsReason) {
         // The computer thinks for a while after the player's move has landed: the try comes then.
         View::DominoTileView* played = HandView(3, 4);
         PlayToBoard(played, 0.0);
-        for (int frame = 0; frame < 40 && MatchModel().Turn() != Owner::Player2; ++frame) {
+        // The match's turn passes when the tile is dropped, the table's when it has landed.
+        for (int frame = 0; frame < 40 && Match()->CurrentTurn() != Owner::Player2; ++frame) {
             StepFrame(kFrame);
         }
         ASSERT_EQ(MatchModel().Turn(), Owner::Player2);
@@ -271,6 +278,7 @@ TEST_P(RefusedTryWindowTest, ARefusedDrawOrATryOutOfTurnShowsTheMatchsReason) {
     }
     if (row.computersTurn) {
         ASSERT_EQ(MatchModel().Hand(Owner::Player2).size(), 1u) << "the computer has not moved yet";
+        ASSERT_EQ(Match()->CurrentTurn(), Owner::Player2) << "the table shows the computer's turn";
     }
     const std::size_t boneyardBefore = MatchModel().Boneyard().size();
     const std::size_t handBefore = MatchModel().Hand(Owner::Player1).size();
