@@ -13,6 +13,7 @@
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "SelfPlayCommand.h"
+#include "domino/controller/AIController.h"
 #include "domino/controller/ContentLoader.h"
 #include "domino/controller/MatchOptions.h"
 #include "domino/controller/sound/ClipSynthesizer.h"
@@ -371,6 +372,12 @@ int main(int argc, char** argv) {
             std::printf("frames %lld presented %llu\n", static_cast<long long>(frames),
                         static_cast<unsigned long long>(renderer.PresentedFrames()));
             std::printf("frames left out %lld\n", static_cast<long long>(runtime.SkippedFrames()));
+            const Controller::AIController::ThinkingTally& thinking = Controller::AIController::Thinking();
+            if (thinking.frames > 0) {
+                std::printf("expert thinking frames %lld search ms %.3f longest slice ms %.3f\n",
+                            static_cast<long long>(thinking.frames), thinking.seconds * 1000.0,
+                            thinking.longestSlice * 1000.0);
+            }
         }
         if (bot != nullptr) {
             PrintTotals(bot->Result());

@@ -59,8 +59,8 @@ class UiFactory {
 public:
     // Every switch of the game has one size and look: a dark capsule track and a grey knob that sits
     // inside either end, `kSwitchKnobTravel` from the middle (on at the right).
-    static constexpr Engine::Vector2 kSwitchSize{180.0f, 84.0f};
-    static constexpr float kSwitchKnob = 72.0f;
+    static constexpr Engine::Vector2 kSwitchSize{192.0f, 96.0f};
+    static constexpr float kSwitchKnob = 84.0f;
     static constexpr float kSwitchKnobTravel = (kSwitchSize.x - kSwitchSize.y) / 2.0f;
     static constexpr Engine::Color kSwitchKnobOff = Engine::Color::FromBytes(150, 150, 150);
 

@@ -123,10 +123,15 @@ TEST_F(DifficultyLevelTest, InAWindowTheExpertThinksFrameByFrameThroughAWholeMat
     int framesThisThought = 0;
     std::int64_t mostPlayouts = 0;
     std::int64_t last = 0;
+    int framesThatThought = 0;
+    const std::int64_t talliedBefore = Controller::AIController::Thinking().frames;
     bool hudShown = false;
     for (int frame = 0; frame < 200000 && !bot->Finished(); ++frame) {
         StepFrame(kFrame);
         const std::int64_t now = computer->ExpertPlayoutsSoFar();
+        if (now > last || (now > 0 && now < last)) {
+            ++framesThatThought;
+        }
         if (now > last) {
             framesThisThought += 1;
             mostPlayouts = std::max(mostPlayouts, now);
@@ -145,6 +150,8 @@ TEST_F(DifficultyLevelTest, InAWindowTheExpertThinksFrameByFrameThroughAWholeMat
     EXPECT_GT(thoughts, 5) << "the Expert thought about its moves";
     EXPECT_GT(thoughtsOverSeveralFrames, 0) << "a thought is spread over frames, not done in one";
     EXPECT_LE(mostPlayouts, content.Settings.ExpertPlayouts + 32) << "one round over the budget at most";
+    // The benchmark's count of thinking frames is the frames in which the games played out grew.
+    EXPECT_EQ(Controller::AIController::Thinking().frames - talliedBefore, framesThatThought);
 }
 
 // The rules and the target are chosen as the level is.

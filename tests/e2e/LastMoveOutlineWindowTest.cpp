@@ -2,6 +2,7 @@
 // around the tile, at every supported size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>

@@ -1,5 +1,6 @@
-// The turn labels under the scores ("Your turn", "Thinking..."), as a player reads them: however many
-// tiles the computer holds, its row never covers them, at every supported size.
+// The turn labels in the score boxes ("Your turn", "Thinking..."), as a player reads them: however many
+// tiles the computer holds, its row never covers them, and the Menu button beside the row never
+// covers one of its tiles, at every supported size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +84,25 @@ TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
             thinking = Engine::Node::Find("ComputerScoreTurn");
         }
         ExpectUncovered("ComputerScoreTurn", ComputerRed, "thinking_" + size);
+    }
+}
+
+TEST_F(TurnLabelsWindowTest, TheMenuButtonNeverCoversATileOfTheComputersRow) {
+    for (const std::size_t tiles : {7u, 10u, 14u, 21u}) {
+        DealComputer(tiles);
+        for (const auto& [width, height] : kSupportedWindowSizes) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", the computer holding " +
+                         std::to_string(tiles));
+            Resize(width, height);
+            const ScreenBox menu = BoxOnScreen(Engine::Node::Find("MenuButton"));
+            ASSERT_EQ(Hands()->TilesUIPlayer2Views().size(), tiles);
+            for (const View::DominoTileView* tile : Hands()->TilesUIPlayer2Views()) {
+                const ScreenBox box = BoxOnScreen(tile->GetNode());
+                EXPECT_TRUE(InsideWindow(box)) << box;
+                EXPECT_FALSE(Overlap(box, menu))
+                    << "the tile at " << box << " under the Menu button at " << menu;
+            }
+        }
     }
 }
 

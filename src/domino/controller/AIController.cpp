@@ -33,7 +33,16 @@ public:
         return count < 2 ? 0 : Engine::Random::Range(0, count);
     }
 };
+AIController::ThinkingTally& TallyOfThinking() {
+    static AIController::ThinkingTally tally;
+    return tally;
+}
+
 }  // namespace
+
+const AIController::ThinkingTally& AIController::Thinking() {
+    return TallyOfThinking();
+}
 
 void AIController::Awake() {
     _registration = Model::ServiceLocator::Instance().Register<IAIController>(this);
@@ -110,6 +119,13 @@ void AIController::ThinkFor(double seconds) {
         const Clock::time_point now = Clock::now();
         _thoughtSeconds += std::chrono::duration<double>(now - last).count();
         last = now;
+    }
+    if (last != start) {
+        ThinkingTally& tally = TallyOfThinking();
+        const double slice = std::chrono::duration<double>(last - start).count();
+        ++tally.frames;
+        tally.seconds += slice;
+        tally.longestSlice = std::max(tally.longestSlice, slice);
     }
 }
 

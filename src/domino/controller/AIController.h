@@ -59,6 +59,15 @@ public:
     std::int64_t ExpertPlayoutsSoFar() const;
     double ExpertSecondsSoFar() const { return _thoughtSeconds; }
 
+    // What the Expert's thinking has cost in this run, over every computer player, for the benchmark
+    // script: the frames that thought, their slices' time in all, and the longest slice.
+    struct ThinkingTally {
+        std::int64_t frames = 0;
+        double seconds = 0.0;
+        double longestSlice = 0.0;
+    };
+    static const ThinkingTally& Thinking();
+
 private:
     // The match as it stood when a thought began: the thought is played only on that position.
     struct Position {

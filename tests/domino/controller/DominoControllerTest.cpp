@@ -48,7 +48,10 @@ public:
     std::vector<Engine::Node*> TilesUIPlayer1() const override { return _nodes[0]; }
     std::vector<Engine::Node*> TilesUIPlayer2() const override { return _nodes[1]; }
     DominoTileWorld* GetRandomBoneyardTile() override {
-        return boneyard != nullptr && !boneyard->empty() ? boneyard->front() : nullptr;
+        if (lists == nullptr || lists->Boneyard().empty()) {
+            return nullptr;
+        }
+        return lists->Boneyard().front();
     }
     void SetUITiles(const std::vector<DominoTileWorld*>& tiles, Owner owner) override {
         RecordingTilesUICollectionsView::SetUITiles(tiles, owner);
@@ -78,7 +81,8 @@ public:
         Clear(Owner::Player2);
     }
 
-    std::vector<DominoTileWorld*>* boneyard = nullptr;
+    // The boneyard shown, asked afresh at every draw.
+    Controller::TileCollections* lists = nullptr;
 
 private:
     static int Side(Owner owner) { return owner == Owner::Player1 ? 0 : 1; }
@@ -126,7 +130,7 @@ protected:
         match->tilesCollections.AllDominoWorldTiles(set);
         timer = node->AddComponent<TimerController>();
         opponent = node->AddComponent<AIController>();
-        hands.boneyard = &match->tilesCollections.Boneyard();
+        hands.lists = &match->tilesCollections;
         StepFrame();
         match->StartDominoGame();
     }

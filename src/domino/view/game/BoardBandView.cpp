@@ -17,11 +17,12 @@ namespace VornTemplates::Domino::View {
 
 namespace {
 // The screen heights of a node's rectangle: bottom and top, in pixels from the bottom.
+// The two corners of its left edge tell them (the other two are the same heights).
 std::pair<float, float> HeightsOf(const Engine::RectTransform& rect, const Engine::CameraView& view) {
-    Engine::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    const float a = view.WorldToScreen(corners[0]).y;
-    const float b = view.WorldToScreen(corners[1]).y;
+    const Engine::Rect r = rect.GetRect();
+    const Engine::Node* node = rect.GetNode();
+    const float a = view.WorldToScreen(node->TransformPoint({r.x, r.y, 0.0f})).y;
+    const float b = view.WorldToScreen(node->TransformPoint({r.x, r.y + r.height, 0.0f})).y;
     return {std::min(a, b), std::max(a, b)};
 }
 
