@@ -124,12 +124,12 @@ void DominoController::StartDominoGame() {
         timer->Pause(false);
         timer->StartTimer(_settings.TimerSecsEndMatch);
     }
-    // Given before the deal: with an empty board the human can always play, so the boneyard panel
-    // stays shut.
-    _turnController.SetInitTurn(Owner::Player1);
     // The pieces are shuffled and shown dealt; the model is dealt the same hands.
     const TileCollections::Deal deal = tilesCollections.InitCollections();
     DealHands(deal.player1, deal.player2, deal.boneyard);
+    // Given once the match holds the new game: its board is empty, so the human can play and the
+    // boneyard panel stays shut.
+    _turnController.SetInitTurn(Owner::Player1);
 }
 
 void DominoController::DealHands(const TileCollections::Tiles& player1, const TileCollections::Tiles& player2,

@@ -337,6 +337,21 @@ TEST_F(DominoControllerTest, ABlockedComputerWithAnEmptyBoneyardDealsAgain) {
     ExpectFreshDeal();
 }
 
+// The game put away left the human with nothing to lay; the new deal's empty board takes anything, so
+// the boneyard panel stays shut.
+TEST_F(DominoControllerTest, ANewDealNeverOpensTheBoneyard) {
+    Deal(TilesOf({{6, 6}, {0, 4}}), TilesOf({{0, 1}, {0, 2}}), {});
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(LogCount("No more pieces"), 1) << "the computer is blocked";
+    ASSERT_FALSE(match->MatchModel().CanPlay(Owner::Player1)) << "and so is the human";
+    const int openedBefore = boneyardView.opened;
+    StepSeconds(DominoController::kGameEndHold + 0.1f);
+    ASSERT_EQ(LogCount("ResetGame"), 1);
+    ExpectFreshDeal();
+    EXPECT_EQ(boneyardView.opened, openedBefore);
+}
+
 // However the human stands, running out of time loses, and the text shows the scores as they stood.
 TEST_F(DominoControllerTest, RunningOutOfTimeLosesTheMatch) {
     match->Score().AddPoints(Owner::Player1, 40);

@@ -56,9 +56,7 @@ int TileCollections::MovementsDoneCount() const {
 }
 
 bool TileCollections::HaveTileToMakePlay(Model::Owner owner) {
-    // The turn of a new game is given before its deal, while the match still holds the game put away:
-    // the board shown is empty then, and an empty board takes any tile.
-    return _match != nullptr && (_movementsDone.empty() || _match->CanPlay(owner));
+    return _match != nullptr && _match->CanPlay(owner);
 }
 
 TileCollections::Tiles TileCollections::GetOpenTiles() const {
