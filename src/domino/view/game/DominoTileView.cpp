@@ -5,7 +5,6 @@
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/shadow/ITileShadowUI.h"
 #include "domino/controller/tile/DominoTileWorld.h"
-#include "domino/model/match/Match.h"
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/RefusalLine.h"
 #include "engine/core/Log.h"
@@ -63,22 +62,16 @@ bool DominoTileView::DrawFromBoneyard() {
     if (TileWorld == nullptr || TileWorld->Model.Place != Model::TilePlace::Boneyard) {
         return false;
     }
-    Controller::IDominoController* match = Controller::DependencyCache::DominoController();
     // A draw the match turns down (a tile in hand fits, not the player's turn, nobody draws in these
     // rules) takes nothing; the line over the table says why.
-    const Model::Match* played = match != nullptr ? match->CurrentMatch() : nullptr;
-    if (played != nullptr) {
-        const Model::Refusal refusal = played->CheckDraw(Model::Owner::Player1, match->NumberOf(TileWorld));
-        if (refusal != Model::Refusal::None) {
-            ShowRefusal(refusal);
-            return true;
-        }
+    if (RefuseDraw(TileWorld)) {
+        return true;
     }
     IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
     if (boneyard == nullptr || !boneyard->CanTakeTiles()) {
         return false;
     }
-    if (match != nullptr) {
+    if (Controller::IDominoController* match = Controller::DependencyCache::DominoController()) {
         match->AddTileFromBoneyard(Model::Owner::Player1, TileWorld);
     }
     return true;

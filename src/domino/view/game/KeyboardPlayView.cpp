@@ -4,7 +4,6 @@
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/tile/DominoTileWorld.h"
-#include "domino/model/match/Match.h"
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/HandKeyFocus.h"
@@ -196,13 +195,8 @@ void KeyboardPlayView::HandleKeys(DominoTileView* focused, bool humanTurn) {
     }
     if (Input::GetKeyDown(Space)) {
         _engaged = true;
-        const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
-        const Model::Match* played = match != nullptr ? match->CurrentMatch() : nullptr;
-        const Model::Refusal refusal =
-            played != nullptr ? played->CheckDraw(Model::Owner::Player1) : Model::Refusal::None;
-        if (refusal != Model::Refusal::None) {
-            ShowRefusal(refusal);
-        } else if (humanTurn) {
+        // A draw the match refuses says why; an allowed one takes the tile a tap could reach.
+        if (!RefuseDraw(nullptr) && humanTurn) {
             DrawFromBoneyard();
         }
     }
