@@ -154,11 +154,11 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     boneyard->_dynamicPanelView = slide;
 
     // The line for a refused move or draw stands in for the open-end line while it shows (the total has
-    // not changed): in the rows below the board, never over the line of play. Made after the boneyard
-    // panel so that it shows over the panel too, which is in while the player has to draw; it takes no
-    // taps, so the panel's tiles under it stay reachable.
+    // not changed), the same height: in the rows below the board, never over the line of play. Made
+    // after the boneyard panel so that it shows over the panel too, which is in while the player has to
+    // draw; it takes no taps, so the panel's tiles under it stay reachable.
     Engine::Image* message = UiFactory::Panel(
-        canvas, "PlayMessage", Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 80.0f}), Palette::kShade);
+        canvas, "PlayMessage", Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 60.0f}), Palette::kShade);
     message->RaycastTarget(false);
     feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
                                               Palette::kIvory, Engine::FontStyle::Italic);

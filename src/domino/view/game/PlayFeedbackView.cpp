@@ -70,10 +70,10 @@ void PlayFeedbackView::Update() {
             Show(_messageRoot, false);
         }
     }
+    // The message takes the open-end line's place while it shows; the line stays, empty, so that the
+    // board's band and its frame do not move for it.
     if (_endsText != nullptr) {
-        _endsText->SetText(EndsText());
-        // The message takes the open-end line's place while it shows.
-        Show(_endsText->GetNode(), _messageLeft <= 0.0f);
+        _endsText->SetText(_messageLeft > 0.0f ? std::string() : EndsText());
     }
     // Marks left from a turn that is over (time ran out, the match ended) would lay nothing.
     if (!_choices.empty() && !ChoicesStillOpen()) {
@@ -138,7 +138,7 @@ void PlayFeedbackView::ShowMessage(const std::string& text) {
     }
     Show(_messageRoot, true);
     if (_endsText != nullptr) {
-        Show(_endsText->GetNode(), false);
+        _endsText->SetText(std::string());
     }
     _messageLeft = kMessageSeconds;
 }
