@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "domino/model/match/RuleBook.h"
+#include "domino/model/match/Rules.h"
+#include "domino/model/match/Variant.h"
 #include "support/DoubleSix.h"
 
 namespace {
@@ -710,6 +712,46 @@ TEST_F(MatchTest, AGivenLineIsShownAsItStands) {
     const std::vector<LaidTile> now = resumed.Board();
     ExpectSameLine({now[0], now[1]}, resumed.LineAsOf(2));
     ExpectSameLine(now, resumed.LineAsOf(3));
+}
+
+// The open ends the player reads: a lone tile shows both its ends (a double six, 12, which scoring
+// would not count), and the line as it stood keeps its total while a later tile is on its way.
+TEST_F(MatchTest, TheOpenEndsShownAreThoseOfTheLineAsItStood) {
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(6, 6), T(6, 1)},
+                                std::vector<std::int32_t>{T(6, 3)}, std::vector<std::int32_t>{}));
+    EXPECT_EQ(match.OpenEndsShown(0), 0);
+    ASSERT_TRUE(match.Play(Owner::Player1, T(6, 6), 0));
+    EXPECT_EQ(match.OpenEndsShown(1), 12) << "a lone double shows both its ends";
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 3), 0));
+    EXPECT_EQ(match.OpenEndsShown(2), 3 * 6 + 3) << "the spinner's three free sides and the 3";
+    EXPECT_EQ(match.OpenEndsShown(1), 12) << "before the 6|3 arrived";
+    EXPECT_EQ(match.OpenEndsShown(9), match.OpenEndsShown(2));
+}
+
+// What a tile left in the other hand adds to the bonus of an emptied hand, by the rules: 5 where the
+// tiles are counted, its pips where the pips are, and Play gives the same.
+TEST_F(MatchTest, ATileLeftInTheOtherHandIsWorthWhatTheRulesCount) {
+    struct Case {
+        Variant variant;
+        int up, down;
+        std::int32_t worth;
+    };
+    const Case cases[] = {
+        {Variant::AllFives, 6, 4, 5}, {Variant::AllFives, 0, 0, 5}, {Variant::Draw, 6, 4, 10},
+        {Variant::Block, 0, 0, 0},    {Variant::Block, 2, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(VariantName(c.variant)) + " " + std::to_string(c.up) + "|" +
+                     std::to_string(c.down));
+        Match ruled(set, Rules::For(c.variant));
+        EXPECT_EQ(ruled.BonusWorth(T(c.up, c.down)), c.worth);
+        // Player1 goes out with its only tile; Player2 is left holding the case's tile.
+        ASSERT_TRUE(ruled.DealHands(std::vector<std::int32_t>{T(1, 5)},
+                                    std::vector<std::int32_t>{T(c.up, c.down)}, std::vector<std::int32_t>{}));
+        ASSERT_TRUE(ruled.Play(Owner::Player1, T(1, 5), 0));
+        EXPECT_EQ(ruled.Score(Owner::Player1), c.worth);
+    }
+    EXPECT_EQ(Match(set, Rules::For(Variant::Draw)).BonusWorth(28), 0) << "not a tile of the set";
 }
 
 // Player1 opens 5|0 (open: 5 and 0). Player2 holds 1|1 and 1|3, nothing that fits: it draws 3|3, then

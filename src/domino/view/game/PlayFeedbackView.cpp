@@ -8,6 +8,7 @@
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
@@ -45,12 +46,8 @@ int PipsOf(const Controller::DominoTileWorld* tile) {
 
 // Where moves score nothing the hand is what counts: the player sees the pips they still hold and what
 // the tile under the finger would leave.
-std::string PipsText(Controller::ITileCollection& collections,
-                     const Controller::TileMovementValidation* join) {
-    int pips = 0;
-    for (const Controller::DominoTileWorld* tile : collections.GetPlayerDeck(Model::Owner::Player1)) {
-        pips += PipsOf(tile);
-    }
+std::string PipsText(const Model::Match& match, const Controller::TileMovementValidation* join) {
+    const int pips = match.PipsInHand(Model::Owner::Player1);
     std::string text = "Pips in hand " + std::to_string(pips);
     if (join != nullptr) {
         text += " > " + std::to_string(pips - PipsOf(join->TileInteraction));
@@ -110,8 +107,9 @@ bool PlayFeedbackView::ChoicesStillOpen() const {
 std::string PlayFeedbackView::EndsText() const {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
     const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
-    if (collections != nullptr && match != nullptr && !match->GameRules().ScoresMoves()) {
-        return PipsText(*collections, _hasPendingJoin ? &_pendingJoin : nullptr);
+    const Model::Match* model = match != nullptr ? match->CurrentMatch() : nullptr;
+    if (model != nullptr && !model->GameRules().ScoresMoves()) {
+        return PipsText(*model, _hasPendingJoin ? &_pendingJoin : nullptr);
     }
     if (collections == nullptr || collections->MovementsDone().empty()) {
         return _hasPendingJoin ? "Opening move" : "";
