@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -81,6 +82,35 @@ TEST_F(MatchTest, DealsSevenEachAndTheRestToTheBoneyardEighthFirst) {
     EXPECT_TRUE(match.Board().empty());
     EXPECT_EQ(match.Turn(), Owner::Player1);
     EXPECT_TRUE(match.CanPlay(Owner::Player1) && match.CanPlay(Owner::Player2));
+}
+
+// Where a tile would lie is where Play then lays it, turned at the table's edge; a join the rules refuse
+// has no place. Limits of half a tile turn every tile off the opening one.
+TEST_F(MatchTest, WouldLayAnswersWherePlayLaysTheTile) {
+    LineSettings line;
+    line.tileLong = 1.0f;
+    line.tileShort = 0.5f;
+    line.verticalLimit = 0.5f;
+    line.horizontalLimit = 0.5f;
+    match.SetLine(line);
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(1, 2), T(2, 3), T(5, 6)},
+                                std::vector<std::int32_t>{T(1, 4), T(0, 0)}, std::vector<std::int32_t>{}));
+    const std::optional<LaidTile> opening = match.WouldLay(T(1, 2), -1);
+    ASSERT_TRUE(opening.has_value());
+    EXPECT_EQ(opening->x, 0.0f);
+    EXPECT_EQ(opening->y, 0.0f);
+    ASSERT_TRUE(match.Play(Owner::Player1, T(1, 2), -1));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(1, 4), 0));
+    EXPECT_FALSE(match.WouldLay(T(5, 6), 0).has_value()) << "5|6 joins nothing";
+    const std::optional<LaidTile> second = match.WouldLay(T(2, 3), 0);
+    ASSERT_TRUE(second.has_value());
+    ASSERT_TRUE(match.Play(Owner::Player1, T(2, 3), 0));
+    const LaidTile& laid = match.Board().back();
+    EXPECT_EQ(second->x, laid.x);
+    EXPECT_EQ(second->y, laid.y);
+    EXPECT_EQ(second->facing, laid.facing);
+    EXPECT_EQ(second->bend, laid.bend);
+    EXPECT_NE(laid.bend, LineBend::None);
 }
 
 TEST_F(MatchTest, RefusesAnOrderThatIsNotTheWholeSetOnce) {

@@ -361,6 +361,15 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
     board.push_back(played);
 }
 
+std::optional<LaidTile> Match::WouldLay(std::int32_t tile, std::int32_t boardPosition) const {
+    if (!IsTile(tile) || (!_board.empty() && !JoinAt(tile, boardPosition).allowed)) {
+        return std::nullopt;
+    }
+    std::vector<LaidTile> board = _board;
+    LayOn(board, tile, boardPosition, true);
+    return board.back();
+}
+
 std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
     if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
         return 0;

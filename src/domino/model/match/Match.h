@@ -105,6 +105,11 @@ public:
     // or what emptying the hand is worth); nothing for a move Play would refuse.
     std::int32_t PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
 
+    // Where `tile` would lie, turned as the line turns, once laid at `boardPosition` (the opening place
+    // on an empty board); nothing where the rules would refuse that join. Whose hand holds the tile is
+    // not asked.
+    std::optional<LaidTile> WouldLay(std::int32_t tile, std::int32_t boardPosition) const;
+
     // What the open ends would add up to once `tile` is laid at `boardPosition` (the opening tile's
     // two ends on an empty board); the total as it stands for a move Play would refuse.
     std::int32_t OpenEndsAfter(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/OpenEnds.h"
@@ -152,12 +153,32 @@ void PlayFeedbackView::ShowChoices(const std::vector<Controller::TileMovementVal
             continue;
         }
         const Controller::TileMovementValidation& join = joins[i];
-        mark->LocalPosition({join.Position.x, join.Position.y, kMarkDepth});
-        mark->LocalEulerAngles({0.0f, 0.0f, Sideways(join) ? 90.0f : 0.0f});
+        Engine::Vector3 at = join.Position;
+        bool sideways = Sideways(join);
+        // Where the tile will really lie: past the table's edge the line turns it.
+        if (const std::optional<Model::LaidTile> laid = WouldLay(join)) {
+            at = {laid->x, laid->y, at.z};
+            sideways = laid->facing == Model::TileFacing::Right || laid->facing == Model::TileFacing::Left;
+        }
+        mark->LocalPosition({at.x, at.y, kMarkDepth});
+        mark->LocalEulerAngles({0.0f, 0.0f, sideways ? 90.0f : 0.0f});
         Show(mark, true);
     }
     Lift(_choices.empty() ? nullptr : _choices.front().TileInteraction);
     KeepChoicesInView();
+}
+
+std::optional<Model::LaidTile> PlayFeedbackView::WouldLay(const Controller::TileMovementValidation& join) {
+    const Controller::IDominoController* controller = Controller::DependencyCache::DominoController();
+    const Model::Match* match = controller != nullptr ? controller->CurrentMatch() : nullptr;
+    if (match == nullptr || join.TileInteraction == nullptr || join.TileOnBoard == nullptr) {
+        return std::nullopt;
+    }
+    const std::int32_t at = match->BoardPositionOf(controller->NumberOf(join.TileOnBoard));
+    if (at < 0) {
+        return std::nullopt;
+    }
+    return match->WouldLay(controller->NumberOf(join.TileInteraction), at);
 }
 
 void PlayFeedbackView::Lift(Controller::DominoTileWorld* tile) {
@@ -203,8 +224,8 @@ void PlayFeedbackView::KeepChoicesInView() const {
     }
     std::vector<Engine::Vector3> places;
     places.reserve(_choices.size());
-    for (const Controller::TileMovementValidation& join : _choices) {
-        places.push_back(join.Position);
+    for (std::size_t i = 0; i < _choices.size(); ++i) {
+        places.push_back(_choiceMarks[i]->LocalPosition());
     }
     camera->KeepInView(places);
 }
@@ -218,7 +239,7 @@ const Controller::TileMovementValidation* PlayFeedbackView::ChoiceAt(Engine::Vec
         const Engine::Vector3 at = _choiceMarks[i]->Position();
         const float dx = std::abs(finger.x - at.x);
         const float dy = std::abs(finger.y - at.y);
-        const bool sideways = Sideways(_choices[i]);
+        const bool sideways = std::abs(_choiceMarks[i]->LocalEulerAngles().z) > 45.0f;
         const float halfX = (sideways ? kHalfLength : kHalfWidth) + kFingerSlack;
         const float halfY = (sideways ? kHalfWidth : kHalfLength) + kFingerSlack;
         const float distance = dx * dx + dy * dy;
