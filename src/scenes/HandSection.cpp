@@ -105,10 +105,10 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     // Both lines sit above the counters and rise with them over an ad banner.
     feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
     // The line for a refused drop stands in for the open-end line while it shows (the total has not
-    // changed): in the rows below the board, never over the line of play.
+    // changed), the same height: in the rows below the board, never over the line of play.
     Engine::Image* message =
         UiFactory::Panel(feedbackNode, "PlayMessage",
-                         Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 80.0f}), Palette::kShade);
+                         Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 60.0f}), Palette::kShade);
     message->RaycastTarget(false);
     feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
                                               Palette::kIvory, Engine::FontStyle::Italic);

@@ -71,7 +71,7 @@ private:
     // Tells the HUD of `amount` more for `owner`, the markers flying from `origins`.
     void Show(Model::Owner owner, int amount, const std::vector<Engine::Node*>& origins);
     static std::vector<Engine::Node*> OpenEndNodes();
-    // What one tile of the other hand adds to the bonus: 5, or its pips where the rules count pips.
+    // What one tile of the other hand adds to the bonus, as the match counts it.
     int TileWorth(Engine::Node* tile) const;
 
     // The points as the HUD shows them.
