@@ -155,6 +155,18 @@ void ScoreController::StopCounting() {
     _dominoRoutine.Stop();
 }
 
+void ScoreController::CatchUp() {
+    if (_match == nullptr) {
+        return;
+    }
+    for (const Model::Owner owner : {Model::Owner::Player1, Model::Owner::Player2}) {
+        const int unshown = _match->Score(owner) - _scores[owner];
+        if (unshown != 0) {
+            Show(owner, unshown, {});
+        }
+    }
+}
+
 Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {
     co_await Engine::WaitForSeconds{kPauseBeforeCount};
     std::vector<Engine::Node*> opponentTiles;

@@ -56,6 +56,9 @@ public:
     void GetDominoPoints(Model::Owner owner);
     // Stops a bonus count where it is: nothing more is shown and no deal or win follows.
     void StopCounting();
+    // The display catches up with the match's score at once, without markers: what a stopped bonus or
+    // a move still on its way had not shown yet.
+    void CatchUp();
 
     Engine::Routine DominoFeedback(Model::Owner owner);
     Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);
