@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays the Expert against the other levels from both seats with --simulate and prints the README's
-rows: wins, the win rate with the lower end of its 95 % interval, and the average over both seats.
+rows: wins, the win rate with the lower end of its 95 % interval (Wilson score), and the average over
+both seats (its bound by the normal approximation).
 
     bench/expert_table.py [--binary build/app/domino] [--matches 2000] [--chunk 250] [--seed 7]
                           [--playouts P] [--variants all-fives,draw,block,fives-and-threes]
@@ -22,6 +23,15 @@ import sys
 LINE = re.compile(r"Player1 (\w+) (\d+), Player2 (\w+) (\d+), average score ([0-9.]+)-([0-9.]+)")
 Z = 1.96  # two-sided 95 %
 MAX_JOBS = 4
+
+
+def lower_bound(wins, n):
+    """The lower end of the 95 % Wilson score interval: unlike the normal approximation it stays
+    below the rate when every match is won."""
+    rate = wins / n
+    centre = rate + Z * Z / (2 * n)
+    width = Z * math.sqrt(rate * (1 - rate) / n + Z * Z / (4 * n * n))
+    return (centre - width) / (1 + Z * Z / n)
 
 
 def command_of(args, variant, p1, p2, seed, matches):
@@ -88,7 +98,7 @@ def report(args, variants, levels):
                 if n == 0:
                     continue
                 rate = wins / n
-                low = rate - Z * math.sqrt(rate * (1 - rate) / n)
+                low = lower_bound(wins, n)
                 own, other = (points[0], points[1]) if seat == 1 else (points[1], points[0])
                 seats.append((rate, n))
                 print(f"| {variant} | {level.capitalize()} | {int(playouts):,} | "
