@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the Expert against the other levels from both seats with --simulate and prints the README's
 rows: wins, the win rate with the lower end of its 95 % interval (Wilson score), and the average over
-both seats (its bound by the normal approximation).
+both seats (bounded the same way when both seats have as many matches, else by the normal
+approximation).
 
     bench/expert_table.py [--binary build/app/domino] [--matches 2000] [--chunk 250] [--seed 7]
                           [--playouts P] [--variants all-fives,draw,block,fives-and-threes]
@@ -106,9 +107,14 @@ def report(args, variants, levels):
                       f"{100 * rate:.1f} % ({100 * low:.1f} %) | {own / n:.1f} – {other / n:.1f} |")
             if len(seats) == 2:
                 mean = (seats[0][0] + seats[1][0]) / 2
-                se = math.sqrt(sum(r * (1 - r) / n for r, n in seats)) / 2
+                if seats[0][1] == seats[1][1]:
+                    # As many matches from each seat: the average is the rate of all of them together.
+                    n = 2 * seats[0][1]
+                    low = lower_bound(round(mean * n), n)
+                else:
+                    low = mean - Z * math.sqrt(sum(r * (1 - r) / n for r, n in seats)) / 2
                 summary.append(f"{variant} against {level.capitalize()}, both seats: {100 * mean:.1f} % "
-                               f"(95 % lower bound {100 * (mean - Z * se):.1f} %)")
+                               f"(95 % lower bound {100 * low:.1f} %)")
     print()
     for line in summary:
         print(line)
