@@ -40,14 +40,28 @@ trap 'rm -rf "$TEST_TMPDIR"' EXIT
 # shuffled order (a fixed seed, so a failure can be run again), so a test that leans on what an
 # earlier one left behind fails.
 echo "test: each test binary in one process, shuffled"
+# The binaries run side by side, as many at once as the build's jobs, each on a display of its own; a
+# binary runs mostly on one core, so one after another would leave the others idle.
+shuffled_failed=()
+run_shuffled() {
+  local binary="$1"
+  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" run_in_display "$build_dir/tests/$binary" \
+    --gtest_shuffle --gtest_random_seed=7919 --gtest_brief=1 >"$TEST_TMPDIR/$binary-shuffled.log" 2>&1
+}
+declare -A shuffled_pids=()
 for binary in engine_tests domino_tests integration_tests e2e_tests; do
-  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" run_in_display "$build_dir/tests/$binary" --gtest_shuffle --gtest_random_seed=7919 --gtest_brief=1 \
-    >"$TEST_TMPDIR/$binary-shuffled.log" 2>&1 || {
-    grep -E -A10 'Failure|Abort|FAILED' "$TEST_TMPDIR/$binary-shuffled.log" | tail -60 || true
-    echo "test: $binary failed in a shuffled order (--gtest_shuffle --gtest_random_seed=7919)" >&2
-    exit 1
-  }
+  while [ "$(jobs -rp | wc -l)" -ge "${DOMINO_JOBS:-$(nproc)}" ]; do wait -n || true; done
+  run_shuffled "$binary" &
+  shuffled_pids[$binary]=$!
 done
+for binary in "${!shuffled_pids[@]}"; do
+  wait "${shuffled_pids[$binary]}" || shuffled_failed+=("$binary")
+done
+for binary in "${shuffled_failed[@]}"; do
+  grep -E -A10 'Failure|Abort|FAILED' "$TEST_TMPDIR/$binary-shuffled.log" | tail -60 || true
+  echo "test: $binary failed in a shuffled order (--gtest_shuffle --gtest_random_seed=7919)" >&2
+done
+[ ${#shuffled_failed[@]} -eq 0 ] || exit 1
 
 # The same game built to WebAssembly, played in headless Chromium (its libraries are built once per
 # machine into a cache; see scripts/web.sh).
@@ -56,8 +70,10 @@ done
 echo "test: the suite again under the address, leak and undefined-behaviour sanitizers"
 # Warnings are the normal build's business: with the sanitizers' instrumentation GCC warns falsely
 # inside the standard library (maybe-uninitialized in std::regex), so they do not fail this build.
+# It is optimised less and keeps only line tables for its reports' stacks: on two cores that builds in
+# about 7 minutes instead of 11.6, and its tests spend their time waiting on windows, not computing.
 BUILD_DIR="$sanitize_dir" "$root/scripts/build.sh" -DDOMINO_ASAN=ON -DDOMINO_UBSAN=ON -DDOMINO_BENCH=OFF \
-  -DDOMINO_WERROR=OFF
+  -DDOMINO_WERROR=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
 (cd "$sanitize_dir" && run_ctest)
 
 echo "test: fuzz targets"

@@ -37,8 +37,11 @@ namespace {
 constexpr float kTileWidth = 120.0f;
 constexpr float kTileHeight = 240.0f;
 constexpr float kTileGap = 14.0f;
-// The computer's face-down row is a smaller copy at the top.
+// The computer's face-down row is a smaller copy at the top. However many tiles it holds, it stays
+// clear of the Menu button beside it on the right (195 units in from the canvas's edge, at its
+// narrowest 1080), and so, centred, of the same room on the left.
 constexpr float kComputerRowScale = 0.5f;
+constexpr float kComputerRowRoom = 1080.0f - 2.0f * (195.0f + 15.0f);
 // The boneyard panel, in canvas units from the bottom: it rests above the hand row, which ends at 310
 // (about 435 while it rises over an ad banner), so the hand stays in view while the player draws.
 constexpr float kBoneyardBottom = 480.0f;
@@ -212,6 +215,7 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     fit->humanRow = handRow;
     fit->computerRow = aiRow;
     fit->computerRowScale = kComputerRowScale;
+    fit->computerAvailableWidth = kComputerRowRoom;
 
     // The highlight lives among the board pieces, so a board tile's position is also its position.
     Engine::Node* highlight = Engine::Node::Create("PreviewTile", parts.board);

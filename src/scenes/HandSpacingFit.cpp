@@ -36,7 +36,7 @@ void HandSpacingFit::LateUpdate() {
     FitRow(humanRow, humanRowScale, static_cast<int>(_hands->TilesUIPlayer1Views().size()), tileWidth,
            preferredGap, availableWidth);
     FitRow(computerRow, computerRowScale, static_cast<int>(_hands->TilesUIPlayer2Views().size()), tileWidth,
-           preferredGap, availableWidth);
+           preferredGap, computerAvailableWidth);
 }
 
 }  // namespace Scenes

@@ -24,6 +24,8 @@ public:
 
     float tileWidth = 120.0f;
     float availableWidth = 1040.0f;
+    // The computer's row has less: the Menu button at the top right lies beside it.
+    float computerAvailableWidth = 1040.0f;
     float preferredGap = 14.0f;
     // The two rows, scaled down from their own size when their tiles would not fit.
     Engine::Node* humanRow = nullptr;

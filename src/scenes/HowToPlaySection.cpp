@@ -21,8 +21,10 @@ namespace View = VornTemplates::Domino::View;
 using Engine::Node;
 
 void BuildHowToPlay(Node* menuPanel, View::MainMenuView* menu, const Controller::DominoSettings& settings) {
+    // From just under the Options and Statistics buttons down to its Back button, just above an ad
+    // banner's room.
     Engine::Image* panel = UiFactory::Panel(menuPanel, "HowToPlay",
-                                            Placement::At(0.5f, 0.5f, {0.0f, -170.0f}, {980.0f, 1300.0f}),
+                                            Placement::At(0.5f, 0.5f, {0.0f, -130.0f}, {980.0f, 1380.0f}),
                                             Engine::Color::FromBytes(20, 52, 36));
     Node* node = panel->GetNode();
     auto* pager = node->AddComponent<View::HowToPlayControllerView>();

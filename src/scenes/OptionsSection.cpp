@@ -6,7 +6,6 @@
 #include "engine/ui/CancelControl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shadow.h"
 #include "integration/ManagerHaptics.h"
 #include "integration/ManagerWifi.h"
 #include "integration/SafeArea.h"
@@ -22,22 +21,17 @@ namespace {
 
 constexpr const char* kOptionsMenu = "Options";
 
+// The options' switches are the game's one switch: the knob's two places are its two ends.
+static_assert(UI_Options::kKnobOffset == UiFactory::kSwitchKnobTravel);
+
 // One labelled row with a switch: a track that flips on a tap and the knob that slides in it.
 Engine::RectTransform* SwitchRow(Node* window, const char* name, const char* label, float y,
                                  std::function<void()> onTap) {
     Node* row = UiFactory::Empty(window, name, Placement::At(0.5f, 0.5f, {0.0f, y}, {760.0f, 140.0f}));
     UiFactory::Label(row, "Label", Placement::At(0.0f, 0.5f, {230.0f, 0.0f}, {460.0f, 120.0f}), label, 60.0f);
-    Engine::Image* track =
-        UiFactory::Panel(row, "Switch", Placement::At(1.0f, 0.5f, {-130.0f, 0.0f}, {220.0f, 110.0f}),
-                         Palette::kPanelLight, "switch_background");
-    track->GetNode()->AddComponent<Engine::Button>()->OnClick().AddListener(std::move(onTap));
-    Engine::Image* knob = UiFactory::Panel(
-        track->GetNode(), "Knob", Placement::At(0.5f, 0.5f, {-UI_Options::kKnobOffset, 0.0f}, {96.0f, 96.0f}),
-        Palette::kIvory, "switch_knob");
-    knob->Type(Engine::ImageType::Simple);
-    knob->RaycastTarget(false);
-    knob->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -4.0f});
-    return knob->GetNode()->GetComponent<Engine::RectTransform>();
+    const SwitchParts parts = UiFactory::Switch(row, "Switch", 1.0f, 0.5f, {-130.0f, 0.0f});
+    parts.track->GetNode()->AddComponent<Engine::Button>()->OnClick().AddListener(std::move(onTap));
+    return parts.knob->Rect();
 }
 
 // The ads choice: a Privacy button shows the way back into the consent dialog below it.

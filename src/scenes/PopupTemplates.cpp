@@ -55,18 +55,14 @@ void VolumeRow(Node* parent, const char* name, float y, Engine::Slider*& slider,
     slider->FillRect(fill->Rect());
     slider->HandleRect(handle->Rect());
 
-    Engine::Image* body =
-        UiFactory::Panel(row, "Mute", Placement::At(1.0f, 0.5f, {-110.0f, 0.0f}, {150.0f, 70.0f}),
-                         Palette::kShade, "switch_background");
-    // Switched on, the body fills with the warning colour under the knob: muted reads at a glance.
-    Engine::Image* on = UiFactory::Panel(body->GetNode(), "On", Placement::Fill(), Palette::kComputerRed,
-                                         "switch_background");
+    const SwitchParts parts = UiFactory::Switch(row, "Mute", 1.0f, 0.5f, {-110.0f, 0.0f});
+    Engine::Image* body = parts.track;
+    // Switched on, the knob takes the warning colour at the right end: muted reads at a glance.
+    Engine::Image* on = UiFactory::Panel(parts.knob->GetNode(), "On", Placement::Fill(),
+                                         Palette::kComputerRed, "switch_knob");
+    on->Type(Engine::ImageType::Simple);
     on->RaycastTarget(false);
-    Engine::Image* knob =
-        UiFactory::Panel(body->GetNode(), "Knob", Placement::At(0.0f, 0.5f, {35.0f, 0.0f}, {60.0f, 60.0f}),
-                         Palette::kIvory, "switch_knob");
-    knob->Type(Engine::ImageType::Simple);
-    knob->RaycastTarget(false);
+    Engine::Image* knob = parts.knob;
     UiFactory::Label(body->GetNode(), "Caption", Placement::At(0.5f, 0.0f, {0.0f, -28.0f}, {150.0f, 40.0f}),
                      "mute", 28.0f, Palette::kIvory);
     mute = body->GetNode()->AddComponent<Engine::Toggle>();

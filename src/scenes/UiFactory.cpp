@@ -61,6 +61,21 @@ Engine::Image* UiFactory::Panel(Engine::Node* parent, const std::string& name, c
     return image;
 }
 
+SwitchParts UiFactory::Switch(Engine::Node* parent, const std::string& name, float anchorX, float anchorY,
+                              Engine::Vector2 position) {
+    Engine::Image* track = Panel(parent, name, Placement::At(anchorX, anchorY, position, kSwitchSize),
+                                 Palette::kShade, "switch_background");
+    Engine::Node* slide =
+        Empty(track->GetNode(), "Slide", Placement::Fill((kSwitchSize.y - kSwitchKnob) / 2.0f));
+    Engine::Image* knob = Panel(
+        slide, "Knob", Placement::At(0.5f, 0.5f, {-kSwitchKnobTravel, 0.0f}, {kSwitchKnob, kSwitchKnob}),
+        kSwitchKnobOff, "switch_knob");
+    knob->Type(Engine::ImageType::Simple);
+    knob->RaycastTarget(false);
+    knob->GetNode()->AddComponent<Engine::Shadow>()->EffectDistance({0.0f, -4.0f});
+    return {track, knob};
+}
+
 Engine::Text* UiFactory::Label(Engine::Node* parent, const std::string& name, const Placement& placement,
                                const std::string& text, float fontSize, Engine::Color color,
                                Engine::FontStyle style) {

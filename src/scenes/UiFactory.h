@@ -48,9 +48,22 @@ inline constexpr Engine::Color kPlayerBlue = Engine::Color::FromBytes(90, 170, 2
 inline constexpr Engine::Color kComputerRed = Engine::Color::FromBytes(240, 110, 90);
 }  // namespace Palette
 
+// The parts of an on/off switch: the track that takes the tap, and the knob that slides along it.
+struct SwitchParts {
+    Engine::Image* track;
+    Engine::Image* knob;
+};
+
 // Small builders for the interface nodes every scene needs.
 class UiFactory {
 public:
+    // Every switch of the game has one size and look: a dark capsule track and a grey knob that sits
+    // inside either end, `kSwitchKnobTravel` from the middle (on at the right).
+    static constexpr Engine::Vector2 kSwitchSize{192.0f, 96.0f};
+    static constexpr float kSwitchKnob = 84.0f;
+    static constexpr float kSwitchKnobTravel = (kSwitchSize.x - kSwitchSize.y) / 2.0f;
+    static constexpr Engine::Color kSwitchKnobOff = Engine::Color::FromBytes(150, 150, 150);
+
     static Engine::RectTransform* Rect(Engine::Node* node, const Placement& placement);
     static Engine::Node* Empty(Engine::Node* parent, const std::string& name, const Placement& placement);
     static Engine::Image* Panel(Engine::Node* parent, const std::string& name, const Placement& placement,
@@ -62,6 +75,11 @@ public:
     // keyboard's focus.
     static Engine::Node* Outline(Engine::Node* parent, const std::string& name, Engine::Color color,
                                  float thickness);
+    // A switch centred at `position` from the anchor point (x, y) of the parent, its knob at the left
+    // (off) end. The knob lies in the track's "Slide", inset so that a knob anchored at an end of it
+    // sits where one placed `kSwitchKnobTravel` from the middle does.
+    static SwitchParts Switch(Engine::Node* parent, const std::string& name, float anchorX, float anchorY,
+                              Engine::Vector2 position);
     // A rounded button with a centred label that swells when pressed, as every button of the game.
     static VornTemplates::Domino::View::AnimatedButtonView* Button(
         Engine::Node* parent, const std::string& name, const Placement& placement, const std::string& label,

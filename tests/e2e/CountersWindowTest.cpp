@@ -8,11 +8,13 @@
 
 #include "domino/controller/DominoController.h"
 #include "domino/view/game/DominoTileView.h"
+#include "domino/view/general/popup/PopupView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 #include "support/WindowedMatchFixture.h"
 
 namespace {
@@ -21,8 +23,6 @@ namespace {
 bool CounterInk(Engine::Color c) {
     return c.r > 0.5f && c.g > 0.5f && c.b > 0.45f;
 }
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 class CountersWindowTest : public WindowedMatchFixture {
 protected:
@@ -35,42 +35,61 @@ protected:
 };
 
 TEST_F(CountersWindowTest, WhileTheOpeningTileSlidesTheCountersNeverDisagree) {
-    const Engine::Vector2 from = ScreenOf(PlayableHandTile()->GetNode());
-    Engine::EventSystem::Current().PointerDown(from);
-    for (int i = 1; i <= 4; ++i) {
-        StepFrame(kFrame);
-        Engine::EventSystem::Current().PointerMove(Engine::Vector2::Lerp(from, {270.0f, 520.0f}, i / 4.0f));
-    }
-    Engine::EventSystem::Current().PointerUp({270.0f, 520.0f});
-    bool sawBefore = false;
-    bool sawAfter = false;
-    for (int frame = 0; frame < 20; ++frame) {
-        StepFrame(kFrame);
-        const std::string board = Read("Board");
-        const std::string open = Read("Opens");
-        const std::string ends = Engine::Node::Find("PlayFeedback")
-                                     ->FindChild("OpenEnds")
-                                     ->GetComponent<Engine::Text>()
-                                     ->GetText();
-        SCOPED_TRACE(board + " / " + open + " / " + ends);
-        EXPECT_EQ(open.rfind("Tiles with open ends ", 0), 0u) << "the count says what it counts";
-        if (board == "Board 0") {
-            EXPECT_EQ(open, "Tiles with open ends 0");
-            EXPECT_EQ(ends, "") << "no total for a board without tiles";
-            sawBefore = true;
-        } else {
-            EXPECT_EQ(board, "Board 1");
-            EXPECT_EQ(open, "Tiles with open ends 1");
-            EXPECT_EQ(ends.rfind("Open ends ", 0), 0u);
-            sawAfter = true;
+    for (const auto& [width, height] : kSupportedWindowSizes) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        Resize(width, height);
+        if (Match()->tilesCollections.MovementsDoneCount() > 0) {
+            // A new match on an empty board, by way of the main menu.
+            Tap(Engine::Node::Find("MenuButton"));
+            Tap(PopupButton(OpenPopup("Settings"), "Main Menu"));
+            Tap(PopupButton(OpenPopup("Leave the match?"), "Leave"));
+            StartMatch();
+        }
+        const Engine::Vector2 from = ScreenOf(PlayableHandTile()->GetNode());
+        const Engine::Vector2 to{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.55f};
+        Engine::EventSystem::Current().PointerDown(from);
+        for (int i = 1; i <= 4; ++i) {
+            StepFrame(kFrame);
+            Engine::EventSystem::Current().PointerMove(Engine::Vector2::Lerp(from, to, i / 4.0f));
+        }
+        Engine::EventSystem::Current().PointerUp(to);
+        bool sawBefore = false;
+        bool sawAfter = false;
+        for (int frame = 0; frame < 20; ++frame) {
+            StepFrame(kFrame);
+            const std::string board = Read("Board");
+            const std::string open = Read("Opens");
+            const std::string ends = Engine::Node::Find("PlayFeedback")
+                                         ->FindChild("OpenEnds")
+                                         ->GetComponent<Engine::Text>()
+                                         ->GetText();
+            SCOPED_TRACE(board + " / " + open + " / " + ends);
+            EXPECT_EQ(open.rfind("Tiles with open ends ", 0), 0u) << "the count says what it counts";
+            if (board == "Board 0") {
+                EXPECT_EQ(open, "Tiles with open ends 0");
+                EXPECT_EQ(ends, "") << "no total for a board without tiles";
+                sawBefore = true;
+            } else {
+                EXPECT_EQ(board, "Board 1");
+                EXPECT_EQ(open, "Tiles with open ends 1");
+                EXPECT_EQ(ends.rfind("Open ends ", 0), 0u);
+                sawAfter = true;
+            }
+        }
+        EXPECT_TRUE(sawBefore) << "a frame of the slide was looked at";
+        EXPECT_TRUE(sawAfter);
+        // What the counters say is what the player sees: each inside the window, drawn.
+        const Engine::PixelBuffer shot = Shoot("counters_after_slide_" + size);
+        for (const char* name : {"Board", "Opens"}) {
+            EXPECT_TRUE(InsideWindow(BoxOnScreen(Counter(name)))) << name;
+            EXPECT_GT(ScreenPixels::ShareIn(shot, BoxOnScreen(Counter(name)), CounterInk), 0.01) << name;
         }
     }
-    EXPECT_TRUE(sawBefore) << "a frame of the slide was looked at";
-    EXPECT_TRUE(sawAfter);
 }
 
 TEST_F(CountersWindowTest, EachCounterIsWholeAndApartAtEverySize) {
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         Resize(width, height);

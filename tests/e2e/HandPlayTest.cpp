@@ -265,8 +265,8 @@ TEST_F(HandPlayTest, ABigHandStaysReadable) {
     ASSERT_TRUE(PlayToBoard(doubleSix));
     ASSERT_TRUE(WaitForHumanTurn());
     ASSERT_EQ(PlayableHandTile(), nullptr);
-    auto& boneyard = Match()->tilesCollections.Boneyard();
     for (int i = 0; i < 6; ++i) {
+        const auto& boneyard = Match()->tilesCollections.Boneyard();
         ASSERT_FALSE(boneyard.empty());
         Match()->AddTileFromBoneyard(Owner::Player1, boneyard.front());
     }

@@ -198,17 +198,18 @@ TEST_F(KeyboardPlayTest, SpaceDrawsFromTheBoneyardOnlyWhenATapCould) {
     // takes a 5 or a 6, and the boneyard holds none either.
     SetPosition({{6, 6}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
                 {{6, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}, {{0, 2}, {0, 3}, {0, 4}, {1, 1}});
-    const auto& hand = Match()->tilesCollections.GetPlayerDeck(Owner::Player1);
-    const std::size_t dealt = hand.size();
+    // The hand as the match holds it, asked afresh each time.
+    const auto handSize = [] { return Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(); };
+    const std::size_t dealt = handSize();
     ASSERT_NE(PlayableTile(), nullptr);
     // The panel is shut while a tile fits: no tap reaches it, and Space takes nothing.
     Key(Space, 0.6);
-    EXPECT_EQ(hand.size(), dealt);
+    EXPECT_EQ(handSize(), dealt);
     // Even with the panel forced in, the match takes no draw while a tile fits.
     Controller::DependencyCache::BoneyardView()->Open();
     StepSeconds(1.5, kFrame);
     Key(Space, 0.6);
-    EXPECT_EQ(hand.size(), dealt);
+    EXPECT_EQ(handSize(), dealt);
     Controller::DependencyCache::BoneyardView()->Close();
     StepSeconds(1.0, kFrame);
 
@@ -224,11 +225,53 @@ TEST_F(KeyboardPlayTest, SpaceDrawsFromTheBoneyardOnlyWhenATapCould) {
     ASSERT_FALSE(InHand(doubleSix->TileWorld)) << "the double six opened";
     ASSERT_TRUE(WaitForHumanTurn());
     ASSERT_EQ(PlayableTile(), nullptr);
-    const std::size_t before = hand.size();
+    const std::size_t before = handSize();
     // The panel in, as the turn opens it for a player with nothing to lay: Space takes a tile.
     StepSeconds(1.5, kFrame);
     Key(Space, 0.6);
-    EXPECT_EQ(hand.size(), before + 1);
+    EXPECT_EQ(handSize(), before + 1);
+}
+
+// Down (and Enter) with no tile focused start from the first tile that fits; Enter with nothing in the
+// hand that fits draws from the boneyard.
+TEST_F(KeyboardPlayTest, KeysStartFromTheFirstTileThatFitsAndEnterDrawsWhenNoneDoes) {
+    LoadScene();
+    ASSERT_TRUE(Choose("Play", 2.0));
+    // The double six opens and the computer's only fit, 6|5, leaves 5|4 as the human's only fit; after
+    // it the computer draws to 0|4, and nothing of the human's takes a 6 or a 0.
+    SetPosition({{6, 6}, {1, 2}, {1, 3}, {5, 4}, {2, 3}, {2, 4}, {3, 4}}, {{6, 5}, {5, 1}, {5, 2}, {5, 3}},
+                {{0, 2}, {0, 3}, {0, 4}, {1, 1}});
+    Key(Return, 0.3);
+    ASSERT_NE(Table()->FocusedTile(), nullptr) << "Enter with nothing focused focuses, and plays nothing";
+    EXPECT_EQ(Match()->tilesCollections.MovementsDone().size(), 0u);
+    View::DominoTileView* doubleSix = nullptr;
+    for (View::DominoTileView* view : Hands()->PlayerRowLeftToRight()) {
+        if (view->TileWorld->Model.UpValue + view->TileWorld->Model.DownValue == 12) {
+            doubleSix = view;
+        }
+    }
+    ASSERT_TRUE(FocusOn(doubleSix));
+    Key(Return, 1.0);
+    ASSERT_TRUE(WaitForHumanTurn());
+
+    // A tap on the table takes the focus away; Down brings it back on the one tile that fits.
+    Tap({10.0f, static_cast<float>(Engine::Screen::Height()) * 0.5f}, 0.3);
+    ASSERT_EQ(Table()->FocusedTile(), nullptr);
+    Key(DownArrow, 0.1);
+    const View::DominoTileView* focused = Table()->FocusedTile();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->TileWorld->Model.UpValue + focused->TileWorld->Model.DownValue, 9) << "5|4";
+    EXPECT_TRUE(Table()->ChosenPlace().has_value());
+    Key(Return, 1.0);
+    ASSERT_TRUE(WaitForHumanTurn());
+
+    ASSERT_EQ(PlayableTile(), nullptr) << "nothing fits";
+    // The hand as the match holds it, asked afresh each time.
+    const auto handSize = [] { return Match()->tilesCollections.GetPlayerDeck(Owner::Player1).size(); };
+    const std::size_t before = handSize();
+    StepSeconds(1.5, kFrame);
+    Key(Return, 0.6);
+    EXPECT_EQ(handSize(), before + 1) << "Enter drew from the boneyard";
 }
 
 // The same keys typed into a real window under the virtual display, through SDL's event queue, at the

@@ -2,6 +2,7 @@
 // around the tile, at every supported size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,14 +11,13 @@
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "engine/core/Node.h"
 #include "support/ScreenBox.h"
+#include "support/WindowSizes.h"
 #include "support/WindowedMatchFixture.h"
 
 namespace {
 
 namespace Controller = VornTemplates::Domino::Controller;
 using VornTemplates::Domino::Model::Owner;
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 struct Side {
     const char* name;
@@ -76,7 +76,7 @@ protected:
 TEST_F(LastMoveOutlineWindowTest, EachSidesLastTileIsRingedInItsOwnColourAtEverySize) {
     ASSERT_TRUE(PlayToBoard(PlayableHandTile()));
     ASSERT_TRUE(WaitForHumanTurn()) << "the computer answered";
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         Resize(width, height);
         StepSeconds(1.0, kFrame);

@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdk/HouseAdNetwork.h"
 #include "engine/ui/EventSystem.h"
+#include "support/BoardBandOnScreen.h"
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
@@ -38,6 +39,11 @@ namespace View = VornTemplates::Domino::View;
 constexpr float kReadableTile = 24.0f;
 // A line that fills this share of the band's width or height could not be drawn any larger.
 constexpr float kFilled = 0.8f;
+// A line framed from further out than the starting view spans at least this share of the band's width
+// or height: the rest is the air the camera leaves around it.
+constexpr float kSpanned = 0.75f;
+// Just past the starting view the line cannot span that much yet.
+constexpr float kNearStart = 1.1f;
 constexpr float kTolerance = 1.5f;
 
 struct Case {
@@ -63,29 +69,11 @@ protected:
         LoadScene();
         Engine::Random::Seed(GetParam().seed);
         Engine::Node::Create("Bot")->AddComponent<AutoplayBot>(3);
-    }
-
-    static bool Shows(const Engine::Node* node) {
-        return node != nullptr && node->ActiveInHierarchy() && !OutsideWindow(BoxOnScreen(node));
+        startingSize = Engine::Node::Find("Main Camera")->GetComponent<Engine::Camera>()->OrthographicSize();
     }
 
     // The band the line must keep to, as the screen shows it now.
-    static ScreenBox Band() {
-        ScreenBox band{0.0f, 0.0f, static_cast<float>(Engine::Screen::Width()),
-                       static_cast<float>(Engine::Screen::Height())};
-        // The rows themselves: a tile flying to or from a hand crosses the board on its way.
-        for (const char* above : {"TopBar", "MenuButton", "RootAI"}) {
-            if (const Engine::Node* node = Engine::Node::Find(above); Shows(node)) {
-                band.top = std::min(band.top, BoxOnScreen(node).bottom);
-            }
-        }
-        for (const char* below : {"RootPlayer", "OpenEnds", "Statistics", "BoneyardPanel", "HouseAdBanner"}) {
-            if (const Engine::Node* node = Engine::Node::Find(below); Shows(node)) {
-                band.bottom = std::max(band.bottom, BoxOnScreen(node).top);
-            }
-        }
-        return band;
-    }
+    static ScreenBox Band() { return BoardBandOnScreen(); }
 
     // What moves the picture: the camera, the panel, the last tile's slide.
     struct Pose {
@@ -159,6 +147,14 @@ protected:
         }
         const bool filled = line.right - line.left >= kFilled * (band.right - band.left) ||
                             line.top - line.bottom >= kFilled * (band.top - band.bottom);
+        // The camera draws back only as far as the line needs: once it is clearly further out than the
+        // starting view, the line spans most of the band one way or the other.
+        const bool fits = line.right - line.left >= kSpanned * (band.right - band.left) ||
+                          line.top - line.bottom >= kSpanned * (band.top - band.bottom);
+        const float size = cam->GetComponent<Engine::Camera>()->OrthographicSize();
+        EXPECT_TRUE(fits || size <= kNearStart * startingSize)
+            << "the line " << line << " spans little of the band with the camera drawn back to " << size
+            << ", " << when;
         EXPECT_TRUE(shortest >= kReadableTile || filled)
             << "tiles " << shortest << " px across while the line " << line << " leaves room, " << when;
         ++looks;
@@ -167,6 +163,7 @@ protected:
 
     int looks = 0;
     int looksWithPanel = 0;
+    float startingSize = 0.0f;
 };
 
 TEST_P(LineOfPlayInViewTest, EveryLaidTileStaysInTheBandWholeAndReadable) {

@@ -9,6 +9,7 @@
 #include "support/GameSceneFixture.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -42,12 +43,6 @@ TEST_P(MenuColumnWindowTest, TheButtonsStayPutWhenTheBannerArrivesAndStayAboveIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MenuColumnWindowTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{320, 960}, std::pair{400, 900},
-                                           std::pair{320, 480}, std::pair{900, 700}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuColumnWindowTest, SupportedWindowSizes(), WindowSizeName);
 
 }  // namespace

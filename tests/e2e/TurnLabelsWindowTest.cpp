@@ -1,5 +1,6 @@
-// The turn labels under the scores ("Your turn", "Thinking..."), as a player reads them: however many
-// tiles the computer holds, its row never covers them, at every supported size.
+// The turn labels in the score boxes ("Your turn", "Thinking..."), as a player reads them: however many
+// tiles the computer holds, its row never covers them, and the Menu button beside the row never
+// covers one of its tiles, at every supported size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +11,12 @@
 #include "engine/core/Node.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenPixels.h"
+#include "support/WindowSizes.h"
 #include "support/WindowedMatchFixture.h"
 
 namespace {
 
 namespace View = VornTemplates::Domino::View;
-
-constexpr std::pair<int, int> kSizes[] = {{540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
 
 // The labels' colours: the player's blue and the computer's red.
 bool PlayerBlue(Engine::Color c) {
@@ -60,7 +60,7 @@ protected:
 TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
     for (const std::size_t tiles : {7u, 10u, 14u, 21u}) {
         DealComputer(tiles);
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kSupportedWindowSizes) {
             const std::string size = std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(size + ", the computer holding " + std::to_string(tiles));
             Resize(width, height);
@@ -70,7 +70,7 @@ TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
     }
     // The computer's turn, from its largest hand on: at each size the player lays a tile and the
     // computer thinks.
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kSupportedWindowSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size + ", on the computer's turn");
         Resize(width, height);
@@ -84,6 +84,25 @@ TEST_F(TurnLabelsWindowTest, NoHandOfTheComputerCoversEitherLabelAtAnySize) {
             thinking = Engine::Node::Find("ComputerScoreTurn");
         }
         ExpectUncovered("ComputerScoreTurn", ComputerRed, "thinking_" + size);
+    }
+}
+
+TEST_F(TurnLabelsWindowTest, TheMenuButtonNeverCoversATileOfTheComputersRow) {
+    for (const std::size_t tiles : {7u, 10u, 14u, 21u}) {
+        DealComputer(tiles);
+        for (const auto& [width, height] : kSupportedWindowSizes) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", the computer holding " +
+                         std::to_string(tiles));
+            Resize(width, height);
+            const ScreenBox menu = BoxOnScreen(Engine::Node::Find("MenuButton"));
+            ASSERT_EQ(Hands()->TilesUIPlayer2Views().size(), tiles);
+            for (const View::DominoTileView* tile : Hands()->TilesUIPlayer2Views()) {
+                const ScreenBox box = BoxOnScreen(tile->GetNode());
+                EXPECT_TRUE(InsideWindow(box)) << box;
+                EXPECT_FALSE(Overlap(box, menu))
+                    << "the tile at " << box << " under the Menu button at " << menu;
+            }
+        }
     }
 }
 

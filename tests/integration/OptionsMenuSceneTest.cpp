@@ -31,7 +31,7 @@ TEST_P(OptionsMenuSceneTest, TheMainMenuOpensTheOptionsWhoseSwitchesFlipAndSurvi
 
     Tap(button);
     ASSERT_TRUE(options->GetNode()->ActiveInHierarchy());
-    Node* hapticsKnob = Node::Find("Haptics")->FindChild("Switch/Knob");
+    Node* hapticsKnob = Node::Find("Haptics")->FindChild("Switch/Slide/Knob");
     Node* hapticsTrack = Node::Find("Haptics")->FindChild("Switch");
     ASSERT_NE(hapticsKnob, nullptr);
     Engine::PixelBuffer before = Shot();
@@ -53,7 +53,7 @@ TEST_P(OptionsMenuSceneTest, TheMainMenuOpensTheOptionsWhoseSwitchesFlipAndSurvi
     Relaunch();
     LoadGame();
     Tap(Node::Find("OptionsButton"));
-    hapticsKnob = Node::Find("Haptics")->FindChild("Switch/Knob");
+    hapticsKnob = Node::Find("Haptics")->FindChild("Switch/Slide/Knob");
     EXPECT_GT(ScreenOf(hapticsKnob).x, ScreenOf(Node::Find("Haptics")->FindChild("Switch")).x);
     EXPECT_FALSE(ManagerSave::GetBool("audio", true));
 }

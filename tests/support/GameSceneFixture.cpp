@@ -273,7 +273,7 @@ void GameSceneFixture::SetPosition(const PipsList& player1, const PipsList& play
     lists.SetPlayerTiles(Owner::Player1);
     lists.SetPlayerTiles(Owner::Player2);
     lists.SetBoneyardTiles(pile);
-    match->DealHands(hand1, hand2, lists.Boneyard());
+    match->DealHands(hand1, hand2, pile);
     StepSeconds(1.0, kFrame);
 }
 

@@ -6,9 +6,12 @@
 #include <utility>
 
 // The window sizes the game supports, width by height in pixels, for tests that look at every one.
+inline constexpr std::pair<int, int> kSupportedWindowSizes[] = {
+    {540, 960}, {320, 960}, {400, 900}, {320, 480}, {900, 700}};
+
+// The same sizes as a test's parameters.
 inline auto SupportedWindowSizes() {
-    return ::testing::Values(std::pair{540, 960}, std::pair{320, 960}, std::pair{400, 900},
-                             std::pair{320, 480}, std::pair{900, 700});
+    return ::testing::ValuesIn(kSupportedWindowSizes);
 }
 
 // A size's name in a test's name: "540x960".

@@ -124,13 +124,12 @@ void DominoController::StartDominoGame() {
         timer->Pause(false);
         timer->StartTimer(_settings.TimerSecsEndMatch);
     }
-    // Given before the deal: with an empty board the human can always play, so the boneyard panel
-    // stays shut.
-    _turnController.SetInitTurn(Owner::Player1);
     // The pieces are shuffled and shown dealt; the model is dealt the same hands.
-    tilesCollections.InitCollections();
-    DealHands(tilesCollections.GetPlayerDeck(Owner::Player1), tilesCollections.GetPlayerDeck(Owner::Player2),
-              tilesCollections.Boneyard());
+    const TileCollections::Deal deal = tilesCollections.InitCollections();
+    DealHands(deal.player1, deal.player2, deal.boneyard);
+    // Given once the match holds the new game: its board is empty, so the human can play and the
+    // boneyard panel stays shut.
+    _turnController.SetInitTurn(Owner::Player1);
 }
 
 void DominoController::DealHands(const TileCollections::Tiles& player1, const TileCollections::Tiles& player2,
@@ -141,13 +140,8 @@ void DominoController::DealHands(const TileCollections::Tiles& player1, const Ti
         return;
     }
     _match.ClearEvents();
-    ShowModelHands();
-}
-
-void DominoController::ShowModelHands() {
-    tilesCollections.GetPlayerDeck(Owner::Player1) = _tiles.PiecesOf(_match.Hand(Owner::Player1));
-    tilesCollections.GetPlayerDeck(Owner::Player2) = _tiles.PiecesOf(_match.Hand(Owner::Player2));
-    tilesCollections.Boneyard() = _tiles.PiecesOf(_match.Boneyard());
+    // From here the hands and the boneyard shown are the match's.
+    tilesCollections.Dealt();
 }
 
 bool DominoController::ApplyMove(const TileMovementValidation& join, Owner owner) {
@@ -168,7 +162,6 @@ Model::Verdict DominoController::PlayOnModel(std::int32_t tile, DominoTileWorld*
         return verdict;
     }
     ShowModelMove(tile);
-    ShowModelHands();
     return {};
 }
 
@@ -328,7 +321,6 @@ void DominoController::TakeFromBoneyard(Owner owner, DominoTileWorld* token) {
         return;
     }
     _match.ClearEvents();
-    ShowModelHands();
     if (ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler()) {
         roots->SetRoot(owner, token);
     }
@@ -454,9 +446,7 @@ void DominoController::ResetGame() {
 
 void DominoController::RemoveTile(Owner owner, DominoTileWorld* tileWorld) {
     // A played tile has left the model's hand already; any other leaves the game.
-    if (_match.TakeOut(owner, _tiles.NumberOf(tileWorld))) {
-        ShowModelHands();
-    }
+    _match.TakeOut(owner, _tiles.NumberOf(tileWorld));
     tilesCollections.RemovePlayerTile(owner, tileWorld);
     if (View::ITilesUICollectionsView* hands = DependencyCache::TilesUICollectionsView()) {
         hands->Remove(tileWorld, owner);

@@ -23,11 +23,12 @@ namespace VornTemplates::Domino::Controller {
 
 // Runs a match on the screen. The match itself is one match model (hands, boneyard, line of play, scores,
 // turn, end of game and match), which every move goes through: the human's tile and the computer's are
-// played on it, draws are taken from it and it scores them. This controller shows what the model decided:
-// it keeps the hand and boneyard lists as the model has them, records each tile on the shown line when
-// it arrives (the rules read the model's line as it stood then), spots a domino, passes the turn on screen,
-// has scoring show the points and ends the match with a popup when a player passes the target or a game's
-// countdown runs out. Scores carry from game to game; only the end of a match (or leaving it) clears them.
+// played on it, draws are taken from it and it scores them. The screen shows what the model decided: the
+// tile collections show its hands and boneyard and record each tile on the shown line when it arrives
+// (the rules read the model's line as it stood then); this controller spots a domino, passes the turn
+// on screen, has scoring show the points and ends the match with a popup when a player passes the target
+// or a game's countdown runs out. Scores carry from game to game; only the end of a match (or leaving it)
+// clears them.
 class DominoController final : public Engine::Component, public IDominoController {
 public:
     // The popup that closes a match, won or lost.
@@ -106,8 +107,6 @@ private:
     Model::Verdict PlayOnModel(std::int32_t tile, DominoTileWorld* boardToken, Model::Owner owner);
     // What the last move scored waits for the move to be shown; a domino's worth is kept for its banner.
     void ShowModelMove(std::int32_t tile);
-    // The hand and boneyard lists as the model holds them.
-    void ShowModelHands();
     // A human with nothing to lay and nothing to draw would otherwise wait for the countdown.
     void CheckBlockedHuman();
     // Shows the points a blocked game gave the lighter hand.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _wasActive = false;
+    // Its place among the components of its runtime, in the order they were registered.
+    std::uint64_t _registration = 0;
     // The frame calls that may do something (cleared by the base class's empty versions).
     unsigned _frameCalls = kUpdateCall | kLateUpdateCall | kFixedUpdateCall;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

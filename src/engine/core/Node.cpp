@@ -23,6 +23,10 @@ float NormalizeAngle(float degrees) {
 
 namespace {
 Vector3 RotateZ(Vector3 v, float degrees) {
+    // Most nodes are upright: the turn by nothing is the point itself (up to the sign of a zero).
+    if (degrees == 0.0f) {
+        return v;
+    }
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);

@@ -255,7 +255,23 @@ void Runtime::RunStarts() {
             continue;
         }
         component->_started = true;
+        JoinFrameCalls(component);
         component->Start();
+    }
+}
+
+// A component is called each frame only once started, so it joins the frame lists then, at the place
+// its registration gives it: the order of the calls stays the order the components were made in.
+// Components that never start (a window never opened) are never looked at by a frame.
+void Runtime::JoinFrameCalls(Component* component) {
+    for (std::vector<Component*>* list : {&_updaters, &_lateUpdaters, &_fixedUpdaters}) {
+        // Usually the newest: the search starts from the end.
+        auto place = list->end();
+        while (place != list->begin() &&
+               (*(place - 1) == nullptr || (*(place - 1))->_registration > component->_registration)) {
+            --place;
+        }
+        list->insert(place, component);
     }
 }
 
@@ -305,10 +321,8 @@ std::unique_ptr<Node> Runtime::TakeRoot(Node* node) {
 }
 
 void Runtime::RegisterComponent(Component* component) {
+    component->_registration = ++_registrations;
     _components.push_back(component);
-    _updaters.push_back(component);
-    _lateUpdaters.push_back(component);
-    _fixedUpdaters.push_back(component);
     _pendingStart.push_back(component);
     _pendingStartAdded = true;
 }

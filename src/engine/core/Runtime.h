@@ -185,6 +185,7 @@ private:
     void RunDeferredDestroys();
     void DestroyNow(Node* node);
     void ForgetComponent(Component* component);
+    void JoinFrameCalls(Component* component);
     void EraseForgottenComponents();
     void RunHooks(FramePhase phase);
 
@@ -216,6 +217,8 @@ private:
     std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _pendingStart;
+    // Components registered so far: each one's number orders the frame lists.
+    std::uint64_t _registrations = 0;
     // What `RunStarts` last saw, so that a frame in which nothing could wake a waiting component
     // does not look at each of them again.
     bool _pendingStartAdded = false;

@@ -9,6 +9,8 @@ class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
     virtual void Submit(const DrawList& frame) = 0;
+    // What was shown is gone (the window was uncovered or resized): the next frame is drawn whole.
+    virtual void PictureLost() {}
 };
 
 }  // namespace Engine

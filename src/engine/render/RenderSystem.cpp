@@ -122,13 +122,14 @@ void RenderSystem::RunLayoutPasses() const {
 }
 
 bool RenderSystem::CoversScreen(const DrawCommand& command, int width, int height) {
-    const bool opaque = command.kind == DrawKind::Sprite && command.color.a >= 1.0f && command.fill >= 1.0f &&
+    const bool covers = command.kind == DrawKind::Sprite && command.color.a >= 1.0f && command.fill >= 1.0f &&
                         NormalizeAngle(command.angle) == 0.0f &&
-                        (command.sprite == nullptr || command.sprite->IsOpaque());
-    return opaque && command.center.x - command.size.x * 0.5f <= 0.0f &&
-           command.center.y - command.size.y * 0.5f <= 0.0f &&
-           command.center.x + command.size.x * 0.5f >= static_cast<float>(width) &&
-           command.center.y + command.size.y * 0.5f >= static_cast<float>(height);
+                        command.center.x - command.size.x * 0.5f <= 0.0f &&
+                        command.center.y - command.size.y * 0.5f <= 0.0f &&
+                        command.center.x + command.size.x * 0.5f >= static_cast<float>(width) &&
+                        command.center.y + command.size.y * 0.5f >= static_cast<float>(height);
+    // Asked last: a picture still to be painted is painted to answer it.
+    return covers && (command.sprite == nullptr || command.sprite->IsOpaque());
 }
 
 // A full-screen opaque panel (the main menu over the table) hides everything drawn before it; those

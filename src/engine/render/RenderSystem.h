@@ -53,7 +53,10 @@ public:
     // The render phase: draws and presents when the picture changed since the last present.
     void RenderNow();
     // Presents the next frame even if nothing changed (the window's picture was lost).
-    void Invalidate() { _stale = true; }
+    void Invalidate() {
+        _stale = true;
+        Backend().PictureLost();
+    }
 
     // Frames handed to the back end since the runtime started.
     std::uint64_t PresentedFrames() const { return _presented; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/PngFiles.h"
 #include "engine/render/RenderSystem.h"
@@ -32,6 +33,43 @@ void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
 }
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+// The pixels a box touches once turned by `angle` degrees (counter-clockwise on the screen) about a
+// point given from its top left, with a pixel to spare for the renderer's rounding.
+PixelRect TurnedBounds(float left, float top, float width, float height, float pivotX, float pivotY,
+                       float angle) {
+    float minX = left;
+    float maxX = left + width;
+    float minY = top;
+    float maxY = top + height;
+    if (angle != 0.0f) {
+        const double radians = -static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
+        const auto cosine = static_cast<float>(std::cos(radians));
+        const auto sine = static_cast<float>(std::sin(radians));
+        const float centreX = left + pivotX;
+        const float centreY = top + pivotY;
+        minX = minY = 1e30f;
+        maxX = maxY = -1e30f;
+        for (const auto& [x, y] : {std::pair{left, top}, std::pair{left + width, top},
+                                   std::pair{left, top + height}, std::pair{left + width, top + height}}) {
+            const float dx = x - centreX;
+            const float dy = y - centreY;
+            const float turnedX = centreX + dx * cosine - dy * sine;
+            const float turnedY = centreY + dx * sine + dy * cosine;
+            minX = std::min(minX, turnedX);
+            maxX = std::max(maxX, turnedX);
+            minY = std::min(minY, turnedY);
+            maxY = std::max(maxY, turnedY);
+        }
+    }
+    constexpr int kSpare = 2;
+    return {static_cast<int>(std::floor(minX)) - kSpare, static_cast<int>(std::floor(minY)) - kSpare,
+            static_cast<int>(std::ceil(maxX)) + kSpare, static_cast<int>(std::ceil(maxY)) + kSpare};
+}
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
@@ -40,6 +78,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
       _text(std::make_unique<SdlTextRasterizer>(renderer)),
       _sliced(std::make_unique<SlicedPictureCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _changesOnly = _keepsPicture;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -92,13 +133,100 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Sprite* sprite) {
 }
 
 void SdlRenderBackend::Submit(const DrawList& frame) {
-    _last = frame;
-    Draw(_last);
-    if (_present) {
-        SDL_RenderPresent(_renderer);
+    std::vector<PixelRect> bounds;
+    bounds.reserve(frame.commands.size());
+    for (const DrawCommand& command : frame.commands) {
+        bounds.push_back(Bounds(command, frame.height));
     }
+    std::optional<ChangedRegion::Rects> parts;
+    if (_changesOnly && !_redrawAll && (frame.background == nullptr || _backgroundExact)) {
+        parts = ChangedRegion::Between(_last, _places, frame, bounds);
+    }
+    _redrawAll = false;
+    _lastRedrawn = parts;
+    _last = frame;
+    _places.resize(bounds.size());
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        _places[i] = {bounds[i], false, false};
+    }
+    if (parts && parts->empty()) {
+        // The picture on the screen is this frame's already. Nothing was drawn, so the kept pictures
+        // and texts are not told that a frame went by without them.
+        return;
+    }
+    Draw(_last, parts);
+    Show(parts);
     _text->EndFrame();
     _sliced->EndFrame();
+}
+
+void SdlRenderBackend::RedrawWhole() {
+    _sliced->LookOnly(true);
+    Draw(_last);
+    _sliced->LookOnly(false);
+    SDL_RenderFlush(_renderer);
+}
+
+void SdlRenderBackend::Show(const std::optional<ChangedRegion::Rects>& parts) {
+    if (!_present) {
+        return;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    if (parts && window != nullptr) {
+        // The software renderer draws into the window's own surface: only the changed parts are sent.
+        SDL_RenderFlush(_renderer);
+        std::vector<SDL_Rect> changed;
+        changed.reserve(parts->size());
+        for (const PixelRect& part : *parts) {
+            changed.push_back(ToSdl(part));
+        }
+        SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
+        return;
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderBackend::RestoreClip() {
+    if (_clip) {
+        const SDL_Rect clip = ToSdl(*_clip);
+        SDL_RenderSetClipRect(_renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+}
+
+void SdlRenderBackend::PlaceText(const DrawCommand& command, int screenHeight, int width, int height,
+                                 SDL_FRect& to, float& pivotX, float& pivotY) const {
+    const float boxWidth = std::fabs(command.size.x);
+    const float boxHeight = std::fabs(command.size.y);
+    const float boxLeft = command.center.x - boxWidth * 0.5f;
+    const float boxTop = static_cast<float>(screenHeight) - command.center.y - boxHeight * 0.5f;
+    const float x = std::round(boxLeft + (boxWidth - static_cast<float>(width)) * AnchorX(command.alignment));
+    const float y =
+        std::round(boxTop + (boxHeight - static_cast<float>(height)) * (1.0f - AnchorY(command.alignment)));
+    to = {x, y, static_cast<float>(width), static_cast<float>(height)};
+    pivotX = boxLeft + boxWidth * 0.5f - x;
+    pivotY = boxTop + boxHeight * 0.5f - y;
+}
+
+PixelRect SdlRenderBackend::Bounds(const DrawCommand& command, int screenHeight) {
+    if (command.kind == DrawKind::Text) {
+        int width = 0;
+        int height = 0;
+        if (_text->Texture(command, width, height) == nullptr) {
+            return {};
+        }
+        SDL_FRect to;
+        float pivotX = 0.0f;
+        float pivotY = 0.0f;
+        PlaceText(command, screenHeight, width, height, to, pivotX, pivotY);
+        return TurnedBounds(to.x, to.y, to.w, to.h, pivotX, pivotY, command.angle);
+    }
+    const float width = std::fabs(command.size.x);
+    const float height = std::fabs(command.size.y);
+    const float left = command.center.x - width * 0.5f;
+    const float top = static_cast<float>(screenHeight) - command.center.y - height * 0.5f;
+    return TurnedBounds(left, top, width, height, width * 0.5f, height * 0.5f, command.angle);
 }
 
 bool SdlRenderBackend::CoveredFirst(const DrawList& frame) const {
@@ -116,22 +244,54 @@ bool SdlRenderBackend::CoveredFirst(const DrawList& frame) const {
            RenderSystem::CoversScreen(frame.commands.front(), frame.width, frame.height);
 }
 
-void SdlRenderBackend::Draw(const DrawList& frame) {
+void SdlRenderBackend::Draw(const DrawList& frame, const std::optional<ChangedRegion::Rects>& parts) {
+    if (!parts) {
+        DrawPart(frame, std::nullopt);
+        return;
+    }
+    for (const PixelRect& part : *parts) {
+        DrawPart(frame, part);
+    }
+}
+
+void SdlRenderBackend::DrawPart(const DrawList& frame, const std::optional<PixelRect>& region) {
+    _clip = region;
+    RestoreClip();
     // Under an opaque picture that covers the whole screen a clear would only be painted over.
     if (!CoveredFirst(frame)) {
         SDL_SetRenderDrawColor(_renderer, Byte(frame.clear.r), Byte(frame.clear.g), Byte(frame.clear.b), 255);
-        SDL_RenderClear(_renderer);
+        if (region) {
+            // A clear ignores the clip; a fill of the same colour, unblended, writes the same pixels.
+            const SDL_Rect changed = ToSdl(*region);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(_renderer, &changed);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(_renderer);
+        }
     }
+    _backgroundExact = false;
     if (frame.background != nullptr) {
         DrawBackground(frame);
     }
-    for (const DrawCommand& command : frame.commands) {
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+        const DrawCommand& command = frame.commands[i];
+        _outside = region && i < _places.size() && !region->Intersects(_places[i].bounds);
+        _exact = false;
+        _settling = false;
         if (command.kind == DrawKind::Text) {
             DrawText(command, frame.height);
         } else {
             DrawSprite(command, frame.height);
         }
+        if (i < _places.size()) {
+            _places[i].exact = _exact;
+            _places[i].settling = _settling;
+        }
     }
+    _outside = false;
+    _clip.reset();
+    RestoreClip();
 }
 
 namespace {
@@ -154,6 +314,7 @@ void SdlRenderBackend::DrawBackground(const DrawList& frame) {
     }
     if (SDL_Texture* scaled = ScaledBackground(frame, picture)) {
         SDL_RenderCopy(_renderer, scaled, nullptr, nullptr);
+        _backgroundExact = true;
         return;
     }
     CoverScreen(_renderer, picture, *frame.background, frame.width, frame.height);
@@ -206,6 +367,7 @@ SDL_Texture* SdlRenderBackend::ScaledBackground(const DrawList& frame, SDL_Textu
 void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) {
     SDL_Texture* texture = TextureFor(command.sprite);
     if (texture == nullptr || command.fill <= 0.0f) {
+        _exact = true;  // nothing drawn
         return;
     }
     Tint(texture, command.color);
@@ -284,24 +446,45 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
                 drawPieces(dstX[0], dstY[0]);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             });
+            _settling = picture == nullptr;
             if (picture != nullptr) {
-                const SDL_Rect to{dstX[0], dstY[0], key.Width(), key.Height()};
-                SDL_RenderCopy(_renderer, picture, nullptr, &to);
+                _exact = true;
+                if (!_outside) {
+                    const SDL_Rect to{dstX[0], dstY[0], key.Width(), key.Height()};
+                    SDL_RenderCopy(_renderer, picture, nullptr, &to);
+                }
                 return;
             }
         }
+        if (_outside) {
+            return;
+        }
         if (fill < 1.0f) {
+            if (_clip) {
+                const PixelRect within =
+                    PixelRect{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}.Intersected(*_clip);
+                if (within.Empty()) {
+                    return;
+                }
+                clip = ToSdl(within);
+            }
             SDL_RenderSetClipRect(_renderer, &clip);
         }
         drawPieces(0, 0);
         if (fill < 1.0f) {
-            SDL_RenderSetClipRect(_renderer, nullptr);
+            RestoreClip();
         }
         return;
     }
 
     if (upright && flip == SDL_FLIP_NONE && fill >= 1.0f && command.sprite != nullptr &&
         DrawKeptScaled(*command.sprite, texture, command.color, {left, top, width, height})) {
+        return;
+    }
+    // A plain rectangle of colour looks the same drawn whole or in part; a scaled or turned picture does
+    // not (the clip moves where its pixels are sampled).
+    _exact = command.sprite == nullptr && command.angle == 0.0f && fill >= 1.0f;
+    if (_outside) {
         return;
     }
     int textureWidth = 1;
@@ -340,10 +523,14 @@ bool SdlRenderBackend::DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     });
     if (picture == nullptr) {
+        _settling = true;
         return false;
     }
-    const SDL_Rect to{x0, y0, width, height};
-    SDL_RenderCopy(_renderer, picture, nullptr, &to);
+    _exact = true;
+    if (!_outside) {
+        const SDL_Rect to{x0, y0, width, height};
+        SDL_RenderCopy(_renderer, picture, nullptr, &to);
+    }
     return true;
 }
 
@@ -351,20 +538,16 @@ void SdlRenderBackend::DrawText(const DrawCommand& command, int screenHeight) {
     int width = 0;
     int height = 0;
     SDL_Texture* texture = _text->Texture(command, width, height);
-    if (texture == nullptr) {
+    // Copied at its own size to whole pixels: the same drawn whole or in part, unless turned.
+    _exact = texture == nullptr || command.angle == 0.0f;
+    if (texture == nullptr || _outside) {
         return;
     }
     SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
-    const float boxWidth = std::fabs(command.size.x);
-    const float boxHeight = std::fabs(command.size.y);
-    const float boxLeft = command.center.x - boxWidth * 0.5f;
-    const float boxTop = static_cast<float>(screenHeight) - command.center.y - boxHeight * 0.5f;
-    const float x = std::round(boxLeft + (boxWidth - static_cast<float>(width)) * AnchorX(command.alignment));
-    const float y =
-        std::round(boxTop + (boxHeight - static_cast<float>(height)) * (1.0f - AnchorY(command.alignment)));
-    const SDL_FRect to{x, y, static_cast<float>(width), static_cast<float>(height)};
-    const SDL_FPoint centre{boxLeft + boxWidth * 0.5f - x, boxTop + boxHeight * 0.5f - y};
+    SDL_FRect to;
+    SDL_FPoint centre;
+    PlaceText(command, screenHeight, width, height, to, centre.x, centre.y);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &to, -static_cast<double>(command.angle), &centre,
                       SDL_FLIP_NONE);
 }
@@ -377,7 +560,7 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path, std::string& erro
         return false;
     }
     // After a present the back buffer holds nothing defined, so the last frame is drawn once more.
-    Draw(_last);
+    RedrawWhole();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = SDL_GetError();

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Engine {
 
 SlicedPictureCache::~SlicedPictureCache() {
@@ -21,10 +25,12 @@ std::size_t SlicedPictureCache::KeyHash::operator()(const Key& key) const {
 
 SDL_Texture* SlicedPictureCache::Find(const Key& key, const Painter& paint) {
     if (const auto it = _pictures.find(key); it != _pictures.end()) {
-        it->second.drawn = true;
+        if (!_lookOnly) {
+            it->second.lastDrawn = _frame;
+        }
         return it->second.texture;
     }
-    if (_failed || key.Width() <= 0 || key.Height() <= 0) {
+    if (_lookOnly || _failed || key.Width() <= 0 || key.Height() <= 0) {
         return nullptr;
     }
     if (!_askedBefore.contains(key)) {
@@ -33,7 +39,7 @@ SDL_Texture* SlicedPictureCache::Find(const Key& key, const Painter& paint) {
     }
     SDL_Texture* texture = Make(key, paint);
     if (texture != nullptr) {
-        _pictures[key] = {texture, true};
+        _pictures[key] = {texture, _frame};
     }
     return texture;
 }
@@ -64,15 +70,24 @@ SDL_Texture* SlicedPictureCache::Make(const Key& key, const Painter& paint) {
 }
 
 void SlicedPictureCache::EndFrame() {
-    for (auto it = _pictures.begin(); it != _pictures.end();) {
-        if (!it->second.drawn) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _pictures.erase(it);
-        } else {
-            it->second.drawn = false;
-            ++it;
+    // The spare pictures (not drawn this frame), the most recently drawn first.
+    std::vector<std::pair<std::uint64_t, Key>> spare;
+    for (const auto& [key, picture] : _pictures) {
+        if (picture.lastDrawn != _frame) {
+            spare.emplace_back(picture.lastDrawn, key);
         }
     }
+    std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::size_t spareBytes = 0;
+    for (const auto& [lastDrawn, key] : spare) {
+        spareBytes += static_cast<std::size_t>(key.Width()) * static_cast<std::size_t>(key.Height()) * 4;
+        if (_frame - lastDrawn >= kKeepFrames || spareBytes > kSpareBytes) {
+            const auto it = _pictures.find(key);
+            SDL_DestroyTexture(it->second.texture);
+            _pictures.erase(it);
+        }
+    }
+    ++_frame;
     _askedBefore.swap(_asked);
     _asked.clear();
 }

@@ -11,6 +11,11 @@ void Sprites::Register(const std::string& name, SpriteLibrary::Draw draw, float 
     Library().Register(name, std::move(draw), pixelsPerUnit, border);
 }
 
+void Sprites::Register(const std::string& name, int width, int height, SpriteLibrary::Draw draw,
+                       float pixelsPerUnit, SpriteBorder border) {
+    Library().Register(name, width, height, std::move(draw), pixelsPerUnit, border);
+}
+
 const Sprite* Sprites::Get(std::string_view name) {
     return Library().Get(name);
 }

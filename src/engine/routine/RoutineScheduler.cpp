@@ -98,6 +98,11 @@ void ResumeWhere(std::vector<std::shared_ptr<RoutineState>>& routines, bool& res
         if (!state->handle || state->finished || state->stopped) {
             continue;
         }
+        // The clock first: most routines wait for a later frame or time, and a host's answer costs more.
+        // A condition (Until) is only ever asked of a running host.
+        if (state->wait != RoutineWait::Until && !due(*state)) {
+            continue;
+        }
         const bool hostRuns = state->host == nullptr || state->host->RoutinesMayRun();
         if (hostRuns && due(*state)) {
             RoutineScheduler::Resume(*state);

@@ -48,7 +48,10 @@ public:
     std::vector<Engine::Node*> TilesUIPlayer1() const override { return _nodes[0]; }
     std::vector<Engine::Node*> TilesUIPlayer2() const override { return _nodes[1]; }
     DominoTileWorld* GetRandomBoneyardTile() override {
-        return boneyard != nullptr && !boneyard->empty() ? boneyard->front() : nullptr;
+        if (lists == nullptr || lists->Boneyard().empty()) {
+            return nullptr;
+        }
+        return lists->Boneyard().front();
     }
     void SetUITiles(const std::vector<DominoTileWorld*>& tiles, Owner owner) override {
         RecordingTilesUICollectionsView::SetUITiles(tiles, owner);
@@ -78,7 +81,8 @@ public:
         Clear(Owner::Player2);
     }
 
-    std::vector<DominoTileWorld*>* boneyard = nullptr;
+    // The boneyard shown, asked afresh at every draw.
+    Controller::TileCollections* lists = nullptr;
 
 private:
     static int Side(Owner owner) { return owner == Owner::Player1 ? 0 : 1; }
@@ -126,7 +130,7 @@ protected:
         match->tilesCollections.AllDominoWorldTiles(set);
         timer = node->AddComponent<TimerController>();
         opponent = node->AddComponent<AIController>();
-        hands.boneyard = &match->tilesCollections.Boneyard();
+        hands.lists = &match->tilesCollections;
         StepFrame();
         match->StartDominoGame();
     }
@@ -331,6 +335,21 @@ TEST_F(DominoControllerTest, ABlockedComputerWithAnEmptyBoneyardDealsAgain) {
     EXPECT_EQ(LogCount("ResetGame"), 1);
     EXPECT_EQ(Points(Owner::Player1), 0);
     ExpectFreshDeal();
+}
+
+// The game put away left the human with nothing to lay; the new deal's empty board takes anything, so
+// the boneyard panel stays shut.
+TEST_F(DominoControllerTest, ANewDealNeverOpensTheBoneyard) {
+    Deal(TilesOf({{6, 6}, {0, 4}}), TilesOf({{0, 1}, {0, 2}}), {});
+    HumanPlays(Tile(6, 6));
+    StepSeconds(AIController::kMaxThinkSeconds + 0.2f);
+    ASSERT_EQ(LogCount("No more pieces"), 1) << "the computer is blocked";
+    ASSERT_FALSE(match->MatchModel().CanPlay(Owner::Player1)) << "and so is the human";
+    const int openedBefore = boneyardView.opened;
+    StepSeconds(DominoController::kGameEndHold + 0.1f);
+    ASSERT_EQ(LogCount("ResetGame"), 1);
+    ExpectFreshDeal();
+    EXPECT_EQ(boneyardView.opened, openedBefore);
 }
 
 // However the human stands, running out of time loses, and the text shows the scores as they stood.

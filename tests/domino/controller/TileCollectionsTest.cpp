@@ -4,9 +4,11 @@
 #include <set>
 #include <vector>
 
+#include "domino/controller/tile/MatchTiles.h"
 #include "domino/controller/tile/TileCollections.h"
 #include "domino/model/IListExtensions.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,8 @@
 
 namespace {
 
+namespace Controller = VornTemplates::Domino::Controller;
+namespace Model = VornTemplates::Domino::Model;
 using VornTemplates::Domino::Model::DirTileUsed;
 using VornTemplates::Domino::Model::IListExtensions;
 using VornTemplates::Domino::Model::Owner;
@@ -199,6 +203,46 @@ TEST_F(TileCollectionsTest, WhoCanPlay) {
     collections.RemovePlayerTile(Owner::Player2, first);
     EXPECT_EQ(collections.GetPlayerDeck(Owner::Player1).size(), 2u);
     EXPECT_TRUE(collections.GetPlayerDeck(Owner::Player2).empty());
+}
+
+// Once the match has dealt the game shown, the hands and the boneyard are the match's: a move or a tile
+// taken out shows without anything written back, and a reset shows nothing until the next deal, even
+// though the match still holds the game put away.
+TEST_F(TileCollectionsTest, OnceTheMatchHasDealtTheHandsAndBoneyardShownAreItsOwn) {
+    all = MakeShippedSet();
+    Controller::MatchTiles numbers;
+    numbers.Number(all);
+    Model::Match match(numbers.TileSet());
+    Controller::TileCollections shown(all);
+    shown.Attach(&match, &numbers);
+    Engine::Random::Seed(7);
+    const Controller::TileCollections::Deal deal = shown.InitCollections();
+    EXPECT_EQ(shown.GetPlayerDeck(Owner::Player1), deal.player1) << "the shuffle, before the match has it";
+    ASSERT_TRUE(match.DealHands(numbers.NumbersOf(deal.player1), numbers.NumbersOf(deal.player2),
+                                numbers.NumbersOf(deal.boneyard)));
+    shown.Dealt();
+    const auto expectShowsMatch = [&] {
+        for (const Owner owner : {Owner::Player1, Owner::Player2}) {
+            EXPECT_EQ(shown.GetPlayerDeck(owner), numbers.PiecesOf(match.Hand(owner)));
+        }
+        EXPECT_EQ(shown.Boneyard(), numbers.PiecesOf(match.Boneyard()));
+        EXPECT_EQ(shown.BoneyardCount(), static_cast<int>(match.Boneyard().size()));
+    };
+    expectShowsMatch();
+    EXPECT_EQ(shown.GetPlayerDeck(Owner::Player2), deal.player2);
+
+    ASSERT_TRUE(match.Play(Owner::Player1, match.Hand(Owner::Player1).front(), 0));
+    ASSERT_TRUE(match.TakeOut(Owner::Player2, match.Hand(Owner::Player2).back()));
+    expectShowsMatch();
+    EXPECT_EQ(shown.GetPlayerDeck(Owner::Player1).size(), 6u);
+    EXPECT_EQ(shown.GetPlayerDeck(Owner::Player2).size(), 6u);
+
+    shown.Reset();
+    EXPECT_TRUE(shown.GetPlayerDeck(Owner::Player1).empty());
+    EXPECT_TRUE(shown.GetPlayerDeck(Owner::Player2).empty());
+    EXPECT_TRUE(shown.Boneyard().empty());
+    EXPECT_EQ(shown.BoneyardCount(), 0);
+    EXPECT_FALSE(match.Hand(Owner::Player1).empty()) << "the match still holds the game put away";
 }
 
 }  // namespace

@@ -70,4 +70,22 @@ TEST_F(GameArtTest, TilePicturesFollowTheScreenTheyAreRegisteredFor) {
     EXPECT_EQ(defaultHeight, 288);
 }
 
+// Pictures are painted when they are first drawn; each must come out at the size it was placed with.
+TEST_F(GameArtTest, EveryPictureIsPaintedOnlyWhenFirstWantedAndAtTheSizeItPromised) {
+    for (const int screenHeight : {1, 960, 1920, 4000}) {
+        GameArt::Register(screenHeight);
+        for (const std::string& name : Sprites::Names()) {
+            const Sprite* sprite = Sprites::Get(name);
+            ASSERT_NE(sprite, nullptr) << name;
+            EXPECT_TRUE(sprite->Unpainted()) << name << " was painted as soon as it was asked for";
+            const int width = sprite->Width();
+            const int height = sprite->Height();
+            const PixelBuffer& pixels = sprite->Pixels();
+            EXPECT_FALSE(sprite->Unpainted()) << name;
+            EXPECT_EQ(pixels.Width(), width) << name << " at a screen " << screenHeight << " high";
+            EXPECT_EQ(pixels.Height(), height) << name << " at a screen " << screenHeight << " high";
+        }
+    }
+}
+
 }  // namespace

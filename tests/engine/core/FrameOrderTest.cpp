@@ -139,6 +139,31 @@ TEST_F(FrameOrderTest, ComponentsWithoutAFrameCallAreLeftOutAndTheOthersKeepThei
     EXPECT_EQ(g_trace, expected);
 }
 
+// A component joins the frame calls when it starts, yet at the place it was made in: one made first on
+// a hidden node, shown after the others have run for a while, is called before them.
+TEST_F(FrameOrderTest, AComponentThatStartsLateIsCalledInTheOrderItWasMadeIn) {
+    Engine::Node* hidden = Engine::Node::Create("first");
+    hidden->SetActive(false);
+    hidden->AddComponent<PartialComponent>("first", true, true, true);
+    Engine::Node::Create("second")->AddComponent<PartialComponent>("second", true, true, true);
+    Engine::Node* third = Engine::Node::Create("third");
+    third->SetActive(false);
+    third->AddComponent<PartialComponent>("third", true, true, true);
+    Engine::Node::Create("fourth")->AddComponent<PartialComponent>("fourth", true, true, true);
+    StepFrames(3, 0.02);
+    third->SetActive(true);
+    StepFrame(0.02);
+    hidden->SetActive(true);
+    StepFrame(0.02);
+    g_trace.clear();
+    StepFrame(0.02);
+    const std::vector<std::string> expected = {
+        "first FixedUpdate", "second FixedUpdate", "third FixedUpdate", "fourth FixedUpdate",
+        "first Update",      "second Update",      "third Update",      "fourth Update",
+        "first LateUpdate",  "second LateUpdate",  "third LateUpdate",  "fourth LateUpdate"};
+    EXPECT_EQ(g_trace, expected);
+}
+
 // Routines that wait for a fixed step or the end of the frame are found however long nobody waited so.
 class LateWaiter : public Engine::Component {
 public:

@@ -94,7 +94,7 @@ TEST_F(SlicedPictureTest, StillPicturesDrawnFromTheirKeptCopiesLookAsTheyDidScal
     EXPECT_LE(largest, 4) << "the same pixels, give or take the rounding of the tint";
 }
 
-TEST_F(SlicedPictureTest, APictureIsMadeOnceASizeHoldsForTwoFramesAndGoesWhenAFrameLeavesItOut) {
+TEST_F(SlicedPictureTest, APictureIsMadeOnceASizeHoldsForTwoFramesAndGoesWhenFramesLeaveItOut) {
     SlicedPictureCache cache(renderer);
     int painted = 0;
     const auto paint = [&painted] { ++painted; };
@@ -117,7 +117,16 @@ TEST_F(SlicedPictureTest, APictureIsMadeOnceASizeHoldsForTwoFramesAndGoesWhenAFr
         cache.EndFrame();
     }
     EXPECT_EQ(painted, 1);
-    EXPECT_EQ(cache.Count(), 0u) << "the still size was let go once a frame left it out";
+    // Left out for a few frames (a tile lifted from the hand and put back), it is still there.
+    EXPECT_EQ(cache.Find(still, paint), picture);
+    EXPECT_EQ(painted, 1);
+    cache.EndFrame();
+    for (std::uint64_t frame = 1; frame < SlicedPictureCache::kKeepFrames; ++frame) {
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Count(), 1u) << "kept while fewer than kKeepFrames frames left it out";
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 0u) << "let go once kKeepFrames frames in a row left it out";
 }
 
 }  // namespace

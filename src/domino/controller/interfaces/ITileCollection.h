@@ -10,9 +10,10 @@ namespace VornTemplates::Domino::Controller {
 class DominoTileWorld;
 
 // The tile lists of a game: hands, boneyard and board. MovementsDone, Boneyard and GetPlayerDeck hand
-// out the lists themselves, which the match controller changes directly. Every rule fact about the
-// shown line (its sides, open ends, spinner) comes from the match: ShownLine is the match's line as it
-// stood when it held the tiles shown, and GetOpenTiles the pieces of its open tiles.
+// out the lists themselves. Where the hands and the boneyard are a match's, a list is brought up to
+// date when it is asked for: ask again after the table changes rather than keep the list. Every rule fact
+// about the shown line (its sides, open ends, spinner) comes from the match: ShownLine is the match's line as
+// it stood when it held the tiles shown, and GetOpenTiles the pieces of its open tiles.
 class ITileCollection {
 public:
     static constexpr const char* kInterfaceName = "VornTemplates::Domino::Controller::ITileCollection";

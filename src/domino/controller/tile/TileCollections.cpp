@@ -43,8 +43,12 @@ void TileCollections::Attach(const Model::Match* match, const MatchTiles* tiles)
     _tiles = tiles;
 }
 
+void TileCollections::Dealt() {
+    _showsMatch = _match != nullptr && _tiles != nullptr;
+}
+
 int TileCollections::BoneyardCount() const {
-    return static_cast<int>(_boneyard.size());
+    return static_cast<int>(_showsMatch ? _match->Boneyard().size() : _boneyard.size());
 }
 
 int TileCollections::MovementsDoneCount() const {
@@ -52,9 +56,7 @@ int TileCollections::MovementsDoneCount() const {
 }
 
 bool TileCollections::HaveTileToMakePlay(Model::Owner owner) {
-    // The turn of a new game is given before its deal, while the match still holds the game put away:
-    // the board shown is empty then, and an empty board takes any tile.
-    return _match != nullptr && (_movementsDone.empty() || _match->CanPlay(owner));
+    return _match != nullptr && _match->CanPlay(owner);
 }
 
 TileCollections::Tiles TileCollections::GetOpenTiles() const {
@@ -79,6 +81,9 @@ TileCollections::Tiles& TileCollections::MovementsDone() {
 }
 
 TileCollections::Tiles& TileCollections::Boneyard() {
+    if (_showsMatch) {
+        _boneyard = _tiles->PiecesOf(_match->Boneyard());
+    }
     return _boneyard;
 }
 
@@ -87,14 +92,18 @@ DominoTileWorld* TileCollections::FirstDominoInBoard() const {
 }
 
 TileCollections::Tiles& TileCollections::GetPlayerDeck(Model::Owner owner) {
-    return owner == Model::Owner::Player1 ? _player1Deck : _player2Deck;
+    Tiles& hand = Hand(owner);
+    if (_showsMatch) {
+        hand = _tiles->PiecesOf(_match->Hand(owner));
+    }
+    return hand;
 }
 
 TileCollections::Tiles& TileCollections::GetPlayerCollection(Model::Owner owner) {
     return GetPlayerDeck(owner);
 }
 
-void TileCollections::InitCollections() {
+TileCollections::Deal TileCollections::InitCollections() {
     Tiles& shuffled = Model::IListExtensions::Shuffle(_allDominoWorldTiles);
     _player1Deck = Slice(shuffled, 0, 7);
     // Position 7 goes to nobody: it stays in the boneyard with the rest.
@@ -102,21 +111,24 @@ void TileCollections::InitCollections() {
     SetPlayerTiles(Model::Owner::Player1);
     SetPlayerTiles(Model::Owner::Player2);
     SetBoneyardTiles(shuffled);
+    return {_player1Deck, _player2Deck, _boneyard};
 }
 
 void TileCollections::Reset() {
     ClearCollection(_movementsDone);
-    ClearCollection(_player1Deck);
-    ClearCollection(_player2Deck);
-    ClearCollection(_boneyard);
+    // The game put away as the match last had it; until the next deal nothing is in play.
+    ClearCollection(GetPlayerDeck(Model::Owner::Player1));
+    ClearCollection(GetPlayerDeck(Model::Owner::Player2));
+    ClearCollection(Boneyard());
+    _showsMatch = false;
 }
 
 void TileCollections::AddPlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
-    GetPlayerDeck(owner).push_back(tileWorld);
+    Hand(owner).push_back(tileWorld);
 }
 
 void TileCollections::RemovePlayerTile(Model::Owner owner, DominoTileWorld* tileWorld) {
-    Tiles& hand = GetPlayerDeck(owner);
+    Tiles& hand = Hand(owner);
     const auto it = std::find(hand.begin(), hand.end(), tileWorld);
     if (it != hand.end()) {
         hand.erase(it);
@@ -146,7 +158,7 @@ void TileCollections::ResetTiles(DominoTileWorld* tile) {
 
 void TileCollections::SetPlayerTiles(Model::Owner owner) {
     ITileRootWorldHandler* roots = DependencyCache::TileWorldRootHandler();
-    Tiles& hand = GetPlayerDeck(owner);
+    Tiles& hand = Hand(owner);
     for (DominoTileWorld* tile : hand) {
         if (roots != nullptr) {
             roots->SetRoot(owner, tile);

@@ -16,9 +16,11 @@ class DominoTileWorld;
 class MatchTiles;
 
 // Every tile of the table and where each one is during a game: the two hands, the boneyard and the
-// board in the order the tiles arrived there. It deals and parks every tile again on a reset; the
-// rules' questions about the line are asked of the match it is attached to. Held by the match
-// controller; registers as ITileCollection.
+// board in the order the tiles arrived there. It shuffles the deal and parks every tile again on a
+// reset. Once the match it is attached to has dealt the game shown (Dealt), the hands and the boneyard
+// are the match's own, read from it whenever they are asked for, and the rules' questions about the
+// line are asked of it too. Without a match (a test's lists) it keeps the lists it is given. Held by
+// the match controller; registers as ITileCollection.
 class TileCollections : public ITileCollection {
 public:
     using Tiles = std::vector<DominoTileWorld*>;
@@ -31,6 +33,9 @@ public:
     void SetupServiceProvider();
     // The match whose line the board shows and its pieces by number; both outlive this.
     void Attach(const Model::Match* match, const MatchTiles* tiles);
+    // The attached match has dealt the game shown: its hands and boneyard are the ones shown until the
+    // next Reset.
+    void Dealt();
 
     int BoneyardCount() const override;
     int MovementsDoneCount() const override;
@@ -43,7 +48,14 @@ public:
     Tiles& GetPlayerDeck(Model::Owner owner) override;
 
     Tiles& GetPlayerCollection(Model::Owner owner);
-    void InitCollections();
+    // The hands and the boneyard of a shuffled deal, before the match is dealt them.
+    struct Deal {
+        Tiles player1;
+        Tiles player2;
+        Tiles boneyard;
+    };
+    // Shuffles the set, shows it dealt and returns the deal, for the match to be dealt the same.
+    Deal InitCollections();
     void Reset();
     void AddPlayerTile(Model::Owner owner, DominoTileWorld* tileWorld);
     void RemovePlayerTile(Model::Owner owner, DominoTileWorld* tileWorld);
@@ -58,8 +70,13 @@ public:
     void AllDominoWorldTiles(Tiles tiles) { _allDominoWorldTiles = std::move(tiles); }
 
 private:
+    // The hand shown for `owner`, as the list holds it now.
+    Tiles& Hand(Model::Owner owner) { return owner == Model::Owner::Player1 ? _player1Deck : _player2Deck; }
+
     const Model::Match* _match = nullptr;
     const MatchTiles* _tiles = nullptr;
+    // The match's hands and boneyard are shown (see Dealt); the lists below are then read from it.
+    bool _showsMatch = false;
     Tiles _allDominoWorldTiles;
     Tiles _player2Deck;
     Tiles _player1Deck;

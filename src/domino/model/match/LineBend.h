@@ -4,11 +4,11 @@
 
 namespace VornTemplates::Domino::Model {
 
-// Which turn the line took at the table's edge when a tile was laid. The first five are the turns of
-// an arm that leaves the opening tile up and to the right: a vertical line too far up (ToLeft) or too
-// far down (ToRight), a horizontal line too far right that goes up (ToUp) or down (ToDownRight), and
-// one too far left that goes down (ToDownLeft). The Mirrored ones are the same turns mirrored left to
-// right, for an arm that folds the other way (see LineLayout::RepositionTiles).
+// Which turn the line took at the table's edge when a tile was laid (see LineLayout::RepositionTiles).
+// A vertical line turns across: ToLeft at the top going on to the right, ToRight at the bottom going on
+// to the right, and their Mirrored twins going on to the left. A horizontal line turns up or down:
+// ToUp rises at the right, ToUpMirrored at the left; ToDownRight and ToDownLeft hang down at the right
+// and at the left. The older names are kept as the debug output knows them.
 enum class LineBend : std::uint8_t {
     None,
     ToLeft,

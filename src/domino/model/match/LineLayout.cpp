@@ -76,7 +76,7 @@ LineBend LineLayout::RepositionTiles(const LaidTile& board, LaidTile& played, co
     }
     const float x = played.x;
     const float y = played.y;
-    if (played.facing == TileFacing::Up || played.facing == TileFacing::Down) {
+    if (IsVertical(played)) {
         if (y > line.verticalLimit && y > board.y) {
             // The arm above the opening tile goes right; a column right of the middle comes back left.
             if (x > kOnTheMiddle) {
@@ -117,15 +117,13 @@ LineBend LineLayout::Fold(const LaidTile& board, LaidTile& played, const LineSet
                           std::span<const LaidTile> laid) {
     const LaidTile straight = played;
     RepositionTiles(board, played, line);
-    if (played.bend == LineBend::None && (played.pips.IsDouble() || board.pips.IsDouble())) {
-        return played.bend;
-    }
-    if (!LiesOver(played, laid, line)) {
+    // A double, and a tile laid on one, sit across the line as the rules lay them.
+    if (played.pips.IsDouble() || board.pips.IsDouble() || !LiesOver(played, laid, line)) {
         return played.bend;
     }
     const LaidTile chosen = played;
     using Turn = void (*)(const LaidTile&, LaidTile&, const LineSettings&);
-    const bool vertical = straight.facing == TileFacing::Up || straight.facing == TileFacing::Down;
+    const bool vertical = IsVertical(straight);
     const bool onwards = vertical ? straight.y > board.y : straight.x > board.x;
     Turn turns[2] = {};
     if (vertical) {

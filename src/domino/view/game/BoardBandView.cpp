@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "domino/controller/interfaces/ICameraController.h"
 #include "domino/model/ServiceLocator.h"
@@ -16,52 +17,67 @@ namespace VornTemplates::Domino::View {
 
 namespace {
 // The screen heights of a node's rectangle: bottom and top, in pixels from the bottom.
-std::pair<float, float> HeightsOf(const Engine::RectTransform* rect) {
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Engine::CameraView view = Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView();
-    const float a = view.WorldToScreen(corners[0]).y;
-    const float b = view.WorldToScreen(corners[1]).y;
+// The two corners of its left edge tell them (the other two are the same heights).
+std::pair<float, float> HeightsOf(const Engine::RectTransform& rect, const Engine::CameraView& view) {
+    const Engine::Rect r = rect.GetRect();
+    const Engine::Node* node = rect.GetNode();
+    const float a = view.WorldToScreen(node->TransformPoint({r.x, r.y, 0.0f})).y;
+    const float b = view.WorldToScreen(node->TransformPoint({r.x, r.y + r.height, 0.0f})).y;
     return {std::min(a, b), std::max(a, b)};
 }
 
-// Only what is drawn and on the screen bounds the band.
-const Engine::RectTransform* Shown(const Engine::Node* node, float height) {
+// The heights of a node that is drawn and on the screen; nothing for any other.
+std::optional<std::pair<float, float>> ShownHeights(const Engine::Node* node, float height,
+                                                    const Engine::CameraView& view) {
     if (node == nullptr || !node->ActiveInHierarchy()) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto* rect = node->GetComponent<Engine::RectTransform>();
     if (rect == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
-    const auto [bottom, top] = HeightsOf(rect);
-    return top > 0.0f && bottom < height ? rect : nullptr;
+    const std::pair<float, float> heights = HeightsOf(*rect, view);
+    if (heights.second > 0.0f && heights.first < height) {
+        return heights;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
-std::pair<float, float> BoardBandView::Band(bool withPanel) const {
+BoardBandView::Bands BoardBandView::Measure() const {
     const float height = static_cast<float>(Engine::Screen::Height());
     if (height <= 0.0f) {
-        return {0.0f, 1.0f};
+        return {{0.0f, 1.0f}, {0.0f, 1.0f}};
     }
+    // Every rectangle is read once a frame: the camera's view and the corners are the dear part.
+    const Engine::CameraView view = Engine::Runtime::Current().Extension<Engine::RenderSystem>().MainView();
     float bottom = 0.0f;
     float top = height;
     for (const Engine::Node* node : above) {
-        if (const Engine::RectTransform* rect = Shown(node, height)) {
-            top = std::min(top, HeightsOf(rect).first);
+        if (const auto heights = ShownHeights(node, height, view)) {
+            top = std::min(top, heights->first);
         }
     }
     for (const Engine::Node* node : below) {
-        if (const Engine::RectTransform* rect = Shown(node, height)) {
-            bottom = std::max(bottom, HeightsOf(rect).second);
+        if (const auto heights = ShownHeights(node, height, view)) {
+            bottom = std::max(bottom, heights->second);
         }
     }
+    const auto shares = [height, top](float lowest) {
+        const float from = std::clamp(lowest / height, 0.0f, 1.0f);
+        return std::pair<float, float>{from, std::clamp(top / height, from, 1.0f)};
+    };
+    float withPanel = bottom;
     // The panel's resting place, not where its slide has got to: the camera glides there once.
-    if (withPanel && panel != nullptr && panel->IsOpen() && besidePanel != nullptr) {
-        bottom = std::max(bottom, HeightsOf(besidePanel).first);
+    if (panel != nullptr && panel->IsOpen() && besidePanel != nullptr) {
+        withPanel = std::max(bottom, HeightsOf(*besidePanel, view).first);
     }
-    bottom = std::clamp(bottom / height, 0.0f, 1.0f);
-    return {bottom, std::clamp(top / height, bottom, 1.0f)};
+    return {shares(withPanel), shares(bottom)};
+}
+
+std::pair<float, float> BoardBandView::Band(bool withPanel) const {
+    const Bands bands = Measure();
+    return withPanel ? bands.band : bands.room;
 }
 
 void BoardBandView::LateUpdate() {
@@ -70,8 +86,7 @@ void BoardBandView::LateUpdate() {
     const auto same = [](std::pair<float, float> a, std::pair<float, float> b) {
         return std::abs(a.first - b.first) < kSameShare && std::abs(a.second - b.second) < kSameShare;
     };
-    const std::pair<float, float> band = Band();
-    const std::pair<float, float> room = Band(false);
+    const auto [band, room] = Measure();
     if (same(band, _band) && same(room, _room)) {
         return;
     }

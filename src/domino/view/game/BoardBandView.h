@@ -37,6 +37,13 @@ public:
     std::pair<float, float> Band(bool withPanel = true) const;
 
 private:
+    struct Bands {
+        std::pair<float, float> band;
+        std::pair<float, float> room;
+    };
+    // Both at once, each rectangle measured once.
+    Bands Measure() const;
+
     std::pair<float, float> _band{0.0f, 1.0f};
     std::pair<float, float> _room{0.0f, 1.0f};
 };

@@ -30,11 +30,6 @@ using Controller::TileMovementValidation;
 // Two join positions closer than this (squared board units) are the same place.
 constexpr float kSamePositionSqr = 1e-10f;
 
-// A laid tile with both ends taken offers nothing more, unless it is a double (the spinner's sides).
-bool IsClosed(const Model::LaidTile& tile) {
-    return !tile.pips.IsDouble() && tile.uses.UpUsed() && tile.uses.DownUsed();
-}
-
 // The hand's aids are optional: a scene without them plays the same.
 IPlayFeedbackView* Feedback() {
     return Model::ServiceLocator::Instance().Find<IPlayFeedbackView>();
@@ -122,16 +117,8 @@ void DominoTileUIDragging::OnDrag(Engine::Vector2 screenPosition) {
     if (collections == nullptr) {
         return;
     }
-    const std::vector<DominoTileWorld*>& laid = collections->MovementsDone();
-    const std::vector<Model::LaidTile> line = collections->ShownLine();
-    // The first tiles of a line are usually shut in on both ends (the match says which); they can take
-    // nothing.
-    std::size_t firstOpen = 0;
-    while (firstOpen < laid.size() && firstOpen < line.size() && IsClosed(line[firstOpen])) {
-        ++firstOpen;
-    }
-    std::vector<DominoTileWorld*> candidates(laid.begin() + static_cast<std::ptrdiff_t>(firstOpen),
-                                             laid.end());
+    // A tile the match has shut in on every side takes nothing: only the open ones are tried.
+    std::vector<DominoTileWorld*> candidates = collections->GetOpenTiles();
     if (candidates.empty()) {
         return;
     }

@@ -32,6 +32,9 @@ Engine::RectTransform* Rect(Engine::Node* node, Engine::Vector2 anchorMin, Engin
 // Tiles are twice as tall as they are wide.
 constexpr float kTileWidth = 110.0f;
 constexpr float kTileGap = 40.0f;
+// The share of a page's height under its tiles, standing or lying.
+constexpr float kStandingTilesRow = 0.27f;
+constexpr float kLyingTilesRow = 0.2f;
 }  // namespace
 
 std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::DominoSettings& settings) {
@@ -43,8 +46,8 @@ std::vector<HowToPlayPages::Page> HowToPlayPages::Pages(const Controller::Domino
          "You and the computer get seven tiles each. The rest go to the <b>boneyard</b> to draw from.<br>"
          "You always open a game, with any tile you like. A double laid first is the <b>spinner</b> "
          "and tiles can join it on all four sides.<br>"
-         "Then drag a tile from your hand onto a free end that shows the same number of pips, or tap it to "
-         "lay it where it fits. No tile fits? Draw from the boneyard until one does.",
+         "Then drag a tile onto a free end with the same number of pips, or tap it to lay it where it "
+         "fits. No tile fits? Draw from the boneyard until one does.",
          {"tile_6_6", "tile_3_6", "tile_1_3"},
          false,
          {}},
@@ -89,15 +92,18 @@ Engine::Node* HowToPlayPages::BuildPage(const Page& page, Engine::Node* parent) 
     titleText->Style(Engine::FontStyle::Bold);
     titleText->RaycastTarget(false);
 
+    // The tiles take the bottom of the page, the words the rest under the title: standing tiles need
+    // a little more than their height, a line of play lying on its side half of that.
+    const float tilesTop = page.line ? kLyingTilesRow : kStandingTilesRow;
     Engine::Node* body = Engine::Node::Create("Text", root);
-    Rect(body, {0.0f, 0.35f}, {1.0f, 0.84f}, {-80.0f, 0.0f}, {0.0f, 0.0f});
+    Rect(body, {0.0f, tilesTop}, {1.0f, 0.85f}, {-80.0f, 0.0f}, {0.0f, 0.0f});
     auto* bodyText = body->AddComponent<Engine::Text>(page.text);
     bodyText->FontSize(40.0f);
     bodyText->Alignment(Engine::TextAnchor::UpperLeft);
     bodyText->RaycastTarget(false);
 
     Engine::Node* row = Engine::Node::Create("Tiles", root);
-    Rect(row, {0.0f, 0.0f}, {1.0f, 0.35f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Rect(row, {0.0f, 0.0f}, {1.0f, tilesTop}, {0.0f, 0.0f}, {0.0f, 0.0f});
     const float count = static_cast<float>(page.tiles.size());
     // A line of play lies on its side, each tile touching the next end to end.
     const float step = page.line ? 2.0f * kTileWidth : kTileWidth + kTileGap;
