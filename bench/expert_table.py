@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Plays the Expert against the other levels from both seats with --simulate and prints the README's
-rows: wins, the win rate with the lower end of its 95 % interval, and the average over both seats.
+rows: wins, the win rate with the lower end of its 95 % interval (Wilson score), and the average over
+both seats (bounded the same way when both seats have as many matches, else by the normal
+approximation).
 
     bench/expert_table.py [--binary build/app/domino] [--matches 2000] [--chunk 250] [--seed 7]
                           [--playouts P] [--variants all-fives,draw,block,fives-and-threes]
@@ -22,6 +24,15 @@ import sys
 LINE = re.compile(r"Player1 (\w+) (\d+), Player2 (\w+) (\d+), average score ([0-9.]+)-([0-9.]+)")
 Z = 1.96  # two-sided 95 %
 MAX_JOBS = 4
+
+
+def lower_bound(wins, n):
+    """The lower end of the 95 % Wilson score interval: unlike the normal approximation it stays
+    below the rate when every match is won."""
+    rate = wins / n
+    centre = rate + Z * Z / (2 * n)
+    width = Z * math.sqrt(rate * (1 - rate) / n + Z * Z / (4 * n * n))
+    return (centre - width) / (1 + Z * Z / n)
 
 
 def command_of(args, variant, p1, p2, seed, matches):
@@ -88,7 +99,7 @@ def report(args, variants, levels):
                 if n == 0:
                     continue
                 rate = wins / n
-                low = rate - Z * math.sqrt(rate * (1 - rate) / n)
+                low = lower_bound(wins, n)
                 own, other = (points[0], points[1]) if seat == 1 else (points[1], points[0])
                 seats.append((rate, n))
                 print(f"| {variant} | {level.capitalize()} | {int(playouts):,} | "
@@ -96,9 +107,14 @@ def report(args, variants, levels):
                       f"{100 * rate:.1f} % ({100 * low:.1f} %) | {own / n:.1f} – {other / n:.1f} |")
             if len(seats) == 2:
                 mean = (seats[0][0] + seats[1][0]) / 2
-                se = math.sqrt(sum(r * (1 - r) / n for r, n in seats)) / 2
+                if seats[0][1] == seats[1][1]:
+                    # As many matches from each seat: the average is the rate of all of them together.
+                    n = 2 * seats[0][1]
+                    low = lower_bound(round(mean * n), n)
+                else:
+                    low = mean - Z * math.sqrt(sum(r * (1 - r) / n for r, n in seats)) / 2
                 summary.append(f"{variant} against {level.capitalize()}, both seats: {100 * mean:.1f} % "
-                               f"(95 % lower bound {100 * (mean - Z * se):.1f} %)")
+                               f"(95 % lower bound {100 * low:.1f} %)")
     print()
     for line in summary:
         print(line)
