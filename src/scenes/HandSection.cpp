@@ -104,18 +104,6 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
                                            44.0f, Palette::kGold, Engine::FontStyle::Bold);
     // Both lines sit above the counters and rise with them over an ad banner.
     feedback->_endsText->GetNode()->AddComponent<BannerClearance>();
-    // The line for a refused drop stands in for the open-end line while it shows (the total has not
-    // changed): in the rows below the board, never over the line of play.
-    Engine::Image* message =
-        UiFactory::Panel(feedbackNode, "PlayMessage",
-                         Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 80.0f}), Palette::kShade);
-    message->RaycastTarget(false);
-    feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
-                                              Palette::kIvory, Engine::FontStyle::Italic);
-    feedback->_messageRoot = message->GetNode();
-    message->GetNode()->AddComponent<BannerClearance>();
-    message->GetNode()->SetActive(false);
-
     // Rows first, then the pool and the drag layer, so a lifted tile draws over both hands.
     Engine::Node* handRow = UiFactory::Empty(
         canvas, "RootPlayer", Placement::At(0.5f, 0.0f, {0.0f, 190.0f}, {1000.0f, kTileHeight}));
@@ -164,6 +152,19 @@ void BuildHands(GameSceneParts& parts, const Controller::GameContent& content) {
     UiFactory::Empty(canvas, "BoardSpaceBesideBoneyard", boardPlace);
     auto* boneyard = panel->GetNode()->AddComponent<View::BoneyardView>();
     boneyard->_dynamicPanelView = slide;
+
+    // The line for a refused move or draw stands in for the open-end line while it shows (the total has
+    // not changed), the same height: in the rows below the board, never over the line of play. Made
+    // after the boneyard panel so that it shows over the panel too, which is in while the player has to
+    // draw; it takes no taps, so the panel's tiles under it stay reachable.
+    Engine::Image* message = UiFactory::Panel(
+        canvas, "PlayMessage", Placement::At(0.5f, 0.0f, {0.0f, 440.0f}, {900.0f, 60.0f}), Palette::kShade);
+    message->RaycastTarget(false);
+    feedback->_messageText = UiFactory::Label(message->GetNode(), "Text", Placement::Fill(), "", 38.0f,
+                                              Palette::kIvory, Engine::FontStyle::Italic);
+    feedback->_messageRoot = message->GetNode();
+    message->GetNode()->AddComponent<BannerClearance>();
+    message->GetNode()->SetActive(false);
 
     Engine::Node* poolNode = UiFactory::Empty(
         canvas, "TilesPool", Placement::At(0.5f, 0.5f, {-2000.0f, 0.0f}, {kTileWidth, kTileHeight}));

@@ -174,6 +174,10 @@ TEST_P(CountdownEndTest, AnEndedMatchStaysEndedUntilThePlayerAnswers) {
         const std::string shownComputer = ShownScore(Owner::Player2);
         const std::size_t laidInModel = Match()->MatchModel().Board().size();
         EXPECT_TRUE(Match()->MatchModel().MatchOver()) << "the match refuses every move from now on";
+        // Behind the window the score display says what the window says: the match's score, with a
+        // bonus stopped halfway or a move still on its way.
+        EXPECT_EQ(shownHuman, std::to_string(humanPoints)) << "the score display behind Lose Game!";
+        EXPECT_EQ(shownComputer, std::to_string(Match()->MatchModel().Score(Owner::Player2)));
 
         // Long enough for any bonus, slide, computer's move, deal and a whole hidden countdown; or the
         // window's first frame, for a player who answers at once.

@@ -2,7 +2,8 @@
 // the ad banner: a tapped tile with more than one place rises out of the hand with a gold outline, and
 // every place it marks lies whole inside the board's band (between the top row and the rows at the
 // bottom), drawn where nothing covers it, the camera moving out to show it where the line fills the
-// band. The keyboard's preview of each place keeps to the band the same way.
+// band, and a tap on it lays the tile there. The keyboard's preview of each place keeps to the band the
+// same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +236,20 @@ TEST_P(MarkedPlacesWindowTest, ATappedTileRisesOutlinedAndItsPlacesAndTheKeysPre
                 << "the board tile it joins, " << keyed;
         }
     }
+
+    // And within reach: tapped again, the tile's marks take a tap where they show, and the tile is
+    // laid at the place tapped.
+    Tap(tile->GetNode(), kSettle);
+    const std::vector<Engine::Node*> marks = ShownMarks();
+    ASSERT_EQ(marks.size(), placeCount);
+    const Engine::Vector3 place = marks.back()->Position();
+    Controller::DominoTileWorld* piece = tile->TileWorld;
+    Tap(ScreenOf(place), 2.0);
+    const auto& laid = Match()->tilesCollections.MovementsDone();
+    ASSERT_FALSE(laid.empty());
+    EXPECT_EQ(std::find(laid.begin(), laid.end(), piece) != laid.end(), true) << "the tile was laid";
+    EXPECT_NEAR(piece->GetNode()->Position().x, place.x, 0.3f);
+    EXPECT_NEAR(piece->GetNode()->Position().y, place.y, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarkedPlacesWindowTest, SupportedWindowSizes(), WindowSizeName);

@@ -485,8 +485,11 @@ void DominoController::EndMatch(std::string title, std::optional<Owner> winner) 
     _endShown = true;
     CancelInvoke(kGameEndCall);
     // A bonus still counting stops where it is: its points are in the match already, and it must not
-    // count on into the next match's score nor deal a game under the end window.
+    // count on into the next match's score nor deal a game under the end window. The display shows
+    // the match's score at once, as the end window does (a tile still on its way shows no points of
+    // its own when it lands).
     _score.StopCounting();
+    _score.CatchUp();
     if (!winner.has_value()) {
         _match.EndOnTime();
     }

@@ -1,7 +1,6 @@
 #include "domino/controller/OpenEnds.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/interfaces/IDominoController.h"
@@ -13,12 +12,10 @@
 namespace VornTemplates::Domino::Controller {
 
 int OpenEnds::Total(ITileCollection& collections) {
-    const std::vector<Model::LaidTile> line = collections.ShownLine();
-    // Scoring counts a lone tile only when it makes a multiple of 5; the player sees both ends anyway.
-    if (line.size() == 1) {
-        return line.front().pips.Total();
-    }
-    return Model::RuleBook::OpenEndTotal(line);
+    const IDominoController* dc = DependencyCache::DominoController();
+    const Model::Match* match = dc != nullptr ? dc->CurrentMatch() : nullptr;
+    return match != nullptr ? match->OpenEndsShown(static_cast<std::size_t>(collections.MovementsDoneCount()))
+                            : 0;
 }
 
 int OpenEnds::TotalAfter(ITileCollection& collections, const TileMovementValidation& join) {

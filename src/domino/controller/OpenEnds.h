@@ -9,7 +9,8 @@ class TileMovementValidation;
 // and what a join under the finger would make, so scoring can be learnt by playing.
 class OpenEnds {
 public:
-    // The open ends now. A lone opening tile shows both its ends, whatever they add up to.
+    // The open ends of the line shown, as the match counts them for the player: a lone opening tile
+    // shows both its ends, whatever they add up to. Nothing without a match.
     static int Total(ITileCollection& collections);
     // The open ends once `join` is laid; nothing on the board changes.
     static int TotalAfter(ITileCollection& collections, const TileMovementValidation& join);

@@ -12,7 +12,6 @@
 namespace VornTemplates::Domino::Controller {
 
 namespace {
-constexpr int kPointsPerDominoTile = 5;
 // How far a counted tile flies towards the winner's side of the screen, in canvas units.
 constexpr float kDominoFlight = 150.0f;
 constexpr float kDominoTileScale = 0.6f;
@@ -134,12 +133,11 @@ void ScoreController::Cheats_AddPoints(Model::Owner owner, int amountAdd) {
 }
 
 int ScoreController::TileWorth(Engine::Node* tile) const {
-    if (_match == nullptr || _match->GameRules().outScoring != Model::OutScoring::PipsLeft) {
-        return kPointsPerDominoTile;
-    }
     const auto* view = tile != nullptr ? tile->GetComponent<View::IDominoTileView>() : nullptr;
     const DominoTileWorld* piece = view != nullptr ? view->WorldTile() : nullptr;
-    return piece != nullptr ? piece->Model.UpValue + piece->Model.DownValue : 0;
+    const IDominoController* match = DependencyCache::DominoController();
+    const std::int32_t number = match != nullptr ? match->NumberOf(piece) : -1;
+    return _match != nullptr ? _match->BonusWorth(number) : 0;
 }
 
 void ScoreController::GetDominoPoints(Model::Owner owner) {
@@ -155,6 +153,18 @@ void ScoreController::GetDominoPoints(Model::Owner owner) {
 void ScoreController::StopCounting() {
     _countRoutine.Stop();
     _dominoRoutine.Stop();
+}
+
+void ScoreController::CatchUp() {
+    if (_match == nullptr) {
+        return;
+    }
+    for (const Model::Owner owner : {Model::Owner::Player1, Model::Owner::Player2}) {
+        const int unshown = _match->Score(owner) - _scores[owner];
+        if (unshown != 0) {
+            Show(owner, unshown, {});
+        }
+    }
 }
 
 Engine::Routine ScoreController::DominoFeedback(Model::Owner owner) {

@@ -56,6 +56,9 @@ public:
     void GetDominoPoints(Model::Owner owner);
     // Stops a bonus count where it is: nothing more is shown and no deal or win follows.
     void StopCounting();
+    // The display catches up with the match's score at once, without markers: what a stopped bonus or
+    // a move still on its way had not shown yet.
+    void CatchUp();
 
     Engine::Routine DominoFeedback(Model::Owner owner);
     Engine::Routine CountProcess(Model::Owner owner, std::vector<Engine::Node*> listCount);
@@ -71,7 +74,7 @@ private:
     // Tells the HUD of `amount` more for `owner`, the markers flying from `origins`.
     void Show(Model::Owner owner, int amount, const std::vector<Engine::Node*>& origins);
     static std::vector<Engine::Node*> OpenEndNodes();
-    // What one tile of the other hand adds to the bonus: 5, or its pips where the rules count pips.
+    // What one tile of the other hand adds to the bonus, as the match counts it.
     int TileWorth(Engine::Node* tile) const;
 
     // The points as the HUD shows them.

@@ -431,6 +431,10 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command, int screenHeight) 
                 }
             }
         };
+        if (fill >= 1.0f &&
+            FillPlain(sprite, command.color, {dstX[0], dstY[0], dstX[3] - dstX[0], dstY[3] - dstY[0]})) {
+            return;
+        }
         if (fill >= 1.0f) {
             SlicedPictureCache::Key key{.spriteId = sprite.Id()};
             for (int i = 0; i < 3; ++i) {
@@ -511,6 +515,9 @@ bool SdlRenderBackend::DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture
     if (width == sprite.Width() && height == sprite.Height() && Packed(color) == 0xFFFFFFFFu) {
         return false;
     }
+    if (FillPlain(sprite, color, {x0, y0, width, height})) {
+        return true;
+    }
     const SlicedPictureCache::Key key{.spriteId = sprite.Id(),
                                       .columns = {0, width, 0},
                                       .rows = {0, height, 0},
@@ -531,6 +538,27 @@ bool SdlRenderBackend::DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture
         const SDL_Rect to{x0, y0, width, height};
         SDL_RenderCopy(_renderer, picture, nullptr, &to);
     }
+    return true;
+}
+
+bool SdlRenderBackend::FillPlain(const Sprite& sprite, Color color, const SDL_Rect& place) {
+    if (Byte(color.a) != 255 || !sprite.IsOpaque() || !sprite.IsUniform()) {
+        return false;
+    }
+    _exact = true;
+    if (_outside || place.w <= 0 || place.h <= 0) {
+        return true;
+    }
+    // The tint as the renderer applies it to a copy: each channel times the tint's, over 255, cut down.
+    const std::uint8_t* own = sprite.Uniform();
+    const auto tinted = [](std::uint8_t channel, float tint) {
+        return static_cast<std::uint8_t>(channel * Byte(tint) / 255);
+    };
+    SDL_SetRenderDrawColor(_renderer, tinted(own[0], color.r), tinted(own[1], color.g),
+                           tinted(own[2], color.b), 255);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &place);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/IRenderBackend.h"
 
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -75,6 +76,9 @@ private:
     // (yet), and the caller draws it scaled.
     bool DrawKeptScaled(const Sprite& sprite, SDL_Texture* texture, Color color, const SDL_FRect& place);
     SDL_Texture* TextureFor(const Sprite* sprite);
+    // An opaque picture of one colour, tinted without see-through, paints its rectangle with the tinted
+    // colour: filled as such, with no picture to keep. False (nothing drawn) for any other.
+    bool FillPlain(const Sprite& sprite, Color color, const SDL_Rect& place);
     void DrawBackground(const DrawList& frame);
     SDL_Texture* ScaledBackground(const DrawList& frame, SDL_Texture* picture);
 

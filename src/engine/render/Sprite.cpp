@@ -51,6 +51,13 @@ void Sprite::TakePixels(PixelBuffer pixels) const {
     for (std::size_t i = 3; i < bytes.size() && _opaque; i += 4) {
         _opaque = bytes[i] == 255;
     }
+    _uniform = bytes.size() >= 4;
+    for (std::size_t i = 4; i < bytes.size() && _uniform; ++i) {
+        _uniform = bytes[i] == bytes[i % 4];
+    }
+    if (_uniform) {
+        std::copy(bytes.begin(), bytes.begin() + 4, _uniformColor);
+    }
 }
 
 }  // namespace Engine

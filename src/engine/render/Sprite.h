@@ -60,6 +60,13 @@ public:
         PaintIfDue();
         return _opaque;
     }
+    // Every pixel the same colour (then `Uniform()` is its RGBA bytes): however it is scaled or cut, it
+    // paints a plain rectangle of that colour.
+    bool IsUniform() const {
+        PaintIfDue();
+        return _uniform;
+    }
+    const std::uint8_t* Uniform() const { return _uniformColor; }
     // Unique per sprite for the life of the program; the renderer's texture cache is keyed by it.
     std::uint32_t Id() const { return _id; }
 
@@ -81,6 +88,8 @@ private:
     SpriteBorder _border;
     std::uint32_t _id;
     mutable bool _opaque = false;
+    mutable bool _uniform = false;
+    mutable std::uint8_t _uniformColor[4] = {0, 0, 0, 0};
 };
 
 }  // namespace Engine

@@ -62,6 +62,10 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::Stop() const {
     if (auto state = _state.lock()) {
         state->stopped = true;
+        // The state lives only while its scheduler keeps it, so the scheduler is there to tell.
+        if (state->scheduler != nullptr) {
+            state->scheduler->NoteEnded();
+        }
     }
 }
 

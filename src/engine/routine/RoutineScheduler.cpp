@@ -30,6 +30,7 @@ void RoutineScheduler::StopAllOf(const RoutineHost* host) {
     for (auto& state : _routines) {
         if (state->host == host) {
             state->stopped = true;
+            _mayHaveEnded = true;
             if (!state->running) {
                 Destroy(*state);
             }
@@ -40,6 +41,7 @@ void RoutineScheduler::StopAllOf(const RoutineHost* host) {
 void RoutineScheduler::StopAll() {
     for (auto& state : _routines) {
         state->stopped = true;
+        _mayHaveEnded = true;
         if (!state->running) {
             Destroy(*state);
         }
@@ -58,9 +60,15 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
     state.handle.resume();
     state.running = false;
+    if (state.finished || state.stopped) {
+        state.scheduler->NoteEnded();
+    }
 }
 
 void RoutineScheduler::Destroy(RoutineState& state) {
+    if (state.scheduler != nullptr) {
+        state.scheduler->NoteEnded();
+    }
     if (state.handle) {
         std::coroutine_handle<> handle = state.handle;
         state.handle = nullptr;
@@ -187,11 +195,23 @@ std::size_t RoutineScheduler::RunningCount() const {
 }
 
 void RoutineScheduler::Sweep() {
+    // Most passes end no routine: the list is walked only after one finished or was stopped.
+    if (!_mayHaveEnded) {
+        return;
+    }
+    _mayHaveEnded = false;
     for (auto& state : _routines) {
-        if ((state->finished || state->stopped) && !state->running) {
-            Destroy(*state);
+        if (state->finished || state->stopped) {
+            if (state->running) {
+                // Stopped while it runs: it goes in a later sweep.
+                _mayHaveEnded = true;
+            } else {
+                Destroy(*state);
+            }
         }
     }
+    // A destroyed frame may stop other routines as its locals go: Destroy notes an end each time, so
+    // the next sweep walks the list once more and finds what ended then.
     std::erase_if(_routines, [](const auto& state) { return !state->handle; });
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Told by every wait as a routine starts it, so the phases nobody waits for cost nothing.
     void NoteWait(RoutineWait wait);
+    // A routine finished or was stopped: the next sweep looks for what to let go.
+    void NoteEnded() { _mayHaveEnded = true; }
 
     std::size_t RunningCount() const;
     // Whether this frame's passes would resume or sweep away any routine: one is due by the frame's
@@ -56,6 +58,7 @@ private:
     // kind, cleared by a pass of that phase that leaves none waiting.
     bool _mayWaitForFixedStep = false;
     bool _mayWaitForEndOfFrame = false;
+    bool _mayHaveEnded = false;
 };
 
 }  // namespace Engine

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "domino/model/match/RuleBook.h"
+#include "domino/model/match/Rules.h"
+#include "domino/model/match/Variant.h"
 #include "support/DoubleSix.h"
 
 namespace {
@@ -79,6 +82,35 @@ TEST_F(MatchTest, DealsSevenEachAndTheRestToTheBoneyardEighthFirst) {
     EXPECT_TRUE(match.Board().empty());
     EXPECT_EQ(match.Turn(), Owner::Player1);
     EXPECT_TRUE(match.CanPlay(Owner::Player1) && match.CanPlay(Owner::Player2));
+}
+
+// Where a tile would lie is where Play then lays it, turned at the table's edge; a join the rules refuse
+// has no place. Limits of half a tile turn every tile off the opening one.
+TEST_F(MatchTest, WouldLayAnswersWherePlayLaysTheTile) {
+    LineSettings line;
+    line.tileLong = 1.0f;
+    line.tileShort = 0.5f;
+    line.verticalLimit = 0.5f;
+    line.horizontalLimit = 0.5f;
+    match.SetLine(line);
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(1, 2), T(2, 3), T(5, 6)},
+                                std::vector<std::int32_t>{T(1, 4), T(0, 0)}, std::vector<std::int32_t>{}));
+    const std::optional<LaidTile> opening = match.WouldLay(T(1, 2), -1);
+    ASSERT_TRUE(opening.has_value());
+    EXPECT_EQ(opening->x, 0.0f);
+    EXPECT_EQ(opening->y, 0.0f);
+    ASSERT_TRUE(match.Play(Owner::Player1, T(1, 2), -1));
+    ASSERT_TRUE(match.Play(Owner::Player2, T(1, 4), 0));
+    EXPECT_FALSE(match.WouldLay(T(5, 6), 0).has_value()) << "5|6 joins nothing";
+    const std::optional<LaidTile> second = match.WouldLay(T(2, 3), 0);
+    ASSERT_TRUE(second.has_value());
+    ASSERT_TRUE(match.Play(Owner::Player1, T(2, 3), 0));
+    const LaidTile& laid = match.Board().back();
+    EXPECT_EQ(second->x, laid.x);
+    EXPECT_EQ(second->y, laid.y);
+    EXPECT_EQ(second->facing, laid.facing);
+    EXPECT_EQ(second->bend, laid.bend);
+    EXPECT_NE(laid.bend, LineBend::None);
 }
 
 TEST_F(MatchTest, RefusesAnOrderThatIsNotTheWholeSetOnce) {
@@ -710,6 +742,46 @@ TEST_F(MatchTest, AGivenLineIsShownAsItStands) {
     const std::vector<LaidTile> now = resumed.Board();
     ExpectSameLine({now[0], now[1]}, resumed.LineAsOf(2));
     ExpectSameLine(now, resumed.LineAsOf(3));
+}
+
+// The open ends the player reads: a lone tile shows both its ends (a double six, 12, which scoring
+// would not count), and the line as it stood keeps its total while a later tile is on its way.
+TEST_F(MatchTest, TheOpenEndsShownAreThoseOfTheLineAsItStood) {
+    ASSERT_TRUE(match.DealHands(std::vector<std::int32_t>{T(6, 6), T(6, 1)},
+                                std::vector<std::int32_t>{T(6, 3)}, std::vector<std::int32_t>{}));
+    EXPECT_EQ(match.OpenEndsShown(0), 0);
+    ASSERT_TRUE(match.Play(Owner::Player1, T(6, 6), 0));
+    EXPECT_EQ(match.OpenEndsShown(1), 12) << "a lone double shows both its ends";
+    ASSERT_TRUE(match.Play(Owner::Player2, T(6, 3), 0));
+    EXPECT_EQ(match.OpenEndsShown(2), 3 * 6 + 3) << "the spinner's three free sides and the 3";
+    EXPECT_EQ(match.OpenEndsShown(1), 12) << "before the 6|3 arrived";
+    EXPECT_EQ(match.OpenEndsShown(9), match.OpenEndsShown(2));
+}
+
+// What a tile left in the other hand adds to the bonus of an emptied hand, by the rules: 5 where the
+// tiles are counted, its pips where the pips are, and Play gives the same.
+TEST_F(MatchTest, ATileLeftInTheOtherHandIsWorthWhatTheRulesCount) {
+    struct Case {
+        Variant variant;
+        int up, down;
+        std::int32_t worth;
+    };
+    const Case cases[] = {
+        {Variant::AllFives, 6, 4, 5}, {Variant::AllFives, 0, 0, 5}, {Variant::Draw, 6, 4, 10},
+        {Variant::Block, 0, 0, 0},    {Variant::Block, 2, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(VariantName(c.variant)) + " " + std::to_string(c.up) + "|" +
+                     std::to_string(c.down));
+        Match ruled(set, Rules::For(c.variant));
+        EXPECT_EQ(ruled.BonusWorth(T(c.up, c.down)), c.worth);
+        // Player1 goes out with its only tile; Player2 is left holding the case's tile.
+        ASSERT_TRUE(ruled.DealHands(std::vector<std::int32_t>{T(1, 5)},
+                                    std::vector<std::int32_t>{T(c.up, c.down)}, std::vector<std::int32_t>{}));
+        ASSERT_TRUE(ruled.Play(Owner::Player1, T(1, 5), 0));
+        EXPECT_EQ(ruled.Score(Owner::Player1), c.worth);
+    }
+    EXPECT_EQ(Match(set, Rules::For(Variant::Draw)).BonusWorth(28), 0) << "not a tile of the set";
 }
 
 // Player1 opens 5|0 (open: 5 and 0). Player2 holds 1|1 and 1|3, nothing that fits: it draws 3|3, then

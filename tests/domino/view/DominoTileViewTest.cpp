@@ -197,6 +197,10 @@ TEST_F(TileDragTest, PressesInTheComputersTurnOrOnItsTilesLiftNothing) {
 }
 
 TEST_F(TileDragTest, ATapOnABoneyardTileWhileDrawingIsAllowedDrawsItAndDragsNothing) {
+    // The board's match deals every piece not laid to the human, so it would refuse any draw (a tile
+    // fits the empty line): here no match is asked, and the open panel alone lets the tap draw. A draw
+    // the match refuses is shown, in a window, by RefusedTryWindowTest.
+    match->board = nullptr;
     boneyardView.canTakeTiles = true;
     Tiles boneyard = MakeTiles({MakeModel(1, 2, 10), MakeModel(3, 4, 11)});
     for (DominoTileWorld* tile : boneyard) {

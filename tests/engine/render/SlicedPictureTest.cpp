@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -92,6 +93,45 @@ TEST_F(SlicedPictureTest, StillPicturesDrawnFromTheirKeptCopiesLookAsTheyDidScal
     // The tint is rounded once into the picture and again as it is blended, which a scaled copy does
     // in one step: a few levels of a channel where the picture is see-through.
     EXPECT_LE(largest, 4) << "the same pixels, give or take the rounding of the tint";
+}
+
+// A panel cut from an opaque picture of one colour (the menu's backdrop) is a plain rectangle of its tint:
+// filled as such, every pixel of its place and none around it, from the first frame on.
+TEST_F(SlicedPictureTest, AnOpaqueOneColourPanelPaintsExactlyItsTintedRectangle) {
+    const Sprite plain("white", PixelBuffer(4, 4, Color::White()), 100.0f,
+                       SpriteBorder{1.0f, 1.0f, 1.0f, 1.0f});
+    DrawList frame;
+    frame.width = kWidth;
+    frame.height = kHeight;
+    frame.clear = Color::FromBytes(200, 10, 10);
+    DrawCommand command;
+    command.sprite = &plain;
+    command.sliced = true;
+    command.sliceScale = 3.0f;
+    command.center = {100.0f, 75.0f};
+    command.size = {120.0f, 90.0f};
+    command.color = Color::FromBytes(12, 44, 28);
+    frame.commands.push_back(command);
+    SdlRenderBackend backend(renderer, false);
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        backend.Submit(frame);
+        backend.RedrawWhole();
+        const std::vector<std::uint8_t> pixels = Pixels();
+        const auto at = [&](int x, int y) {
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch) / 4 +
+                                  static_cast<std::size_t>(x);
+            return std::vector<int>{pixels[i * 4], pixels[i * 4 + 1], pixels[i * 4 + 2]};
+        };
+        // The place is x 40..159, y 30..119 from the top.
+        for (const auto& [x, y] :
+             {std::pair{40, 30}, std::pair{159, 119}, std::pair{100, 75}, std::pair{41, 118}}) {
+            EXPECT_EQ(at(x, y), (std::vector<int>{12, 44, 28})) << x << ", " << y << " in frame " << drawn;
+        }
+        for (const auto& [x, y] :
+             {std::pair{39, 30}, std::pair{160, 119}, std::pair{100, 29}, std::pair{100, 120}}) {
+            EXPECT_EQ(at(x, y), (std::vector<int>{200, 10, 10})) << x << ", " << y << " in frame " << drawn;
+        }
+    }
 }
 
 TEST_F(SlicedPictureTest, APictureIsMadeOnceASizeHoldsForTwoFramesAndGoesWhenFramesLeaveItOut) {

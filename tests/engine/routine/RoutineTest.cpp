@@ -53,6 +53,21 @@ struct Host : Engine::Component {
         co_await Engine::WaitForFixedUpdate{};
         ++steps;
     }
+    // Marks `gone` when its frame is let go; waits `frames` frames (for ever when negative).
+    struct Guard {
+        bool* gone;
+        ~Guard() { *gone = true; }
+    };
+    Engine::Routine Guarded(bool* gone, int frames) {
+        const Guard guard{gone};
+        for (int i = 0; frames < 0 || i < frames; ++i) {
+            co_await Engine::NextFrame{};
+        }
+    }
+    Engine::Routine StopAfterAFrame(Engine::RoutineHandle other) {
+        co_await Engine::NextFrame{};
+        other.Stop();
+    }
 };
 
 class RoutineTest : public EngineFixture {
@@ -121,6 +136,37 @@ TEST_F(RoutineTest, StopByHandleAndWaitingForAnotherRoutine) {
     EXPECT_EQ(host->steps, 10) << "inner routine done, outer not yet resumed";
     StepFrame();
     EXPECT_EQ(host->steps, 11);
+}
+
+// However a routine ends, the frame after lets its coroutine go (and whatever it held with it), though
+// most frames end no routine and the scheduler then leaves its list alone.
+TEST_F(RoutineTest, AnEndedRoutineIsLetGoByTheNextFrame) {
+    struct Case {
+        const char* name;
+        int frames;
+        void (*end)(Host*, Engine::RoutineHandle);
+    };
+    const Case cases[] = {
+        {"stopped by its handle between frames", -1, [](Host*, Engine::RoutineHandle h) { h.Stop(); }},
+        {"stopped by another routine", -1,
+         [](Host* host, Engine::RoutineHandle h) { host->StartRoutine(host->StopAfterAFrame(h)); }},
+        {"finished", 3, [](Host*, Engine::RoutineHandle) {}},
+        {"its host deactivated", -1,
+         [](Host* host, Engine::RoutineHandle) { host->GetNode()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host* owner = Node::Create(c.name)->AddComponent<Host>();
+        StepFrame();
+        bool gone = false;
+        const Engine::RoutineHandle handle = owner->StartRoutine(owner->Guarded(&gone, c.frames));
+        StepFrames(2);
+        ASSERT_FALSE(gone);
+        c.end(owner, handle);
+        StepFrames(3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_TRUE(gone);
+    }
 }
 
 TEST_F(RoutineTest, TaskResultResumesTheWaitingRoutine) {

@@ -138,7 +138,8 @@ public:
         }
         double loudest = 0.0;
         for (std::size_t i = 0; i < _left.size(); ++i) {
-            loudest = std::max({loudest, std::abs(_left[i]), std::abs(_right[i])});
+            loudest = std::max(
+                {loudest, static_cast<double>(std::abs(_left[i])), static_cast<double>(std::abs(_right[i]))});
         }
         const double scale = loudest > 0.0 ? peak / loudest : 0.0;
         std::vector<std::int16_t> samples;
@@ -181,11 +182,11 @@ private:
         if (_loop) {
             frame %= _left.size();
         } else if (frame >= _left.size()) {
-            _left.resize(frame + 1, 0.0);
-            _right.resize(frame + 1, 0.0);
+            _left.resize(frame + 1, 0.0f);
+            _right.resize(frame + 1, 0.0f);
         }
-        _left[frame] += value * pan.left;
-        _right[frame] += value * pan.right;
+        _left[frame] += static_cast<float>(value * pan.left);
+        _right[frame] += static_cast<float>(value * pan.right);
     }
 
     // Its own generator, so making sounds never shifts the game's random sequence.
@@ -197,8 +198,10 @@ private:
     Mode _mode;
     bool _loop;
     std::size_t _frames;
-    std::vector<double> _left;
-    std::vector<double> _right;
+    // Single precision is far finer than the 16-bit samples made from it, and halves what the eight
+    // seconds of music hold while they are mixed.
+    std::vector<float> _left;
+    std::vector<float> _right;
     std::uint64_t _noiseState = 0x9E3779B97F4A7C15ULL;
 };
 

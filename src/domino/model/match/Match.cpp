@@ -191,6 +191,18 @@ std::vector<LaidTile> Match::LineAsOf(std::size_t count) const {
     return line;
 }
 
+std::int32_t Match::OpenEndsShown(std::size_t count) const {
+    const std::vector<LaidTile> line = LineAsOf(count);
+    return line.size() == 1 ? line.front().pips.Total() : RuleBook::OpenEndTotal(line);
+}
+
+std::int32_t Match::BonusWorth(std::int32_t tile) const {
+    if (_rules.outScoring != OutScoring::PipsLeft) {
+        return kPointsPerBonusTile;
+    }
+    return IsTile(tile) ? PipsOf(tile).Total() : 0;
+}
+
 std::vector<LaidTile> Match::OpenTiles() const {
     std::vector<LaidTile> open;
     for (const LaidTile& laid : _board) {
@@ -349,6 +361,15 @@ void Match::LayOn(std::vector<LaidTile>& board, std::int32_t tile, std::int32_t 
     board.push_back(played);
 }
 
+std::optional<LaidTile> Match::WouldLay(std::int32_t tile, std::int32_t boardPosition) const {
+    if (!IsTile(tile) || (!_board.empty() && !JoinAt(tile, boardPosition).allowed)) {
+        return std::nullopt;
+    }
+    std::vector<LaidTile> board = _board;
+    LayOn(board, tile, boardPosition, true);
+    return board.back();
+}
+
 std::int32_t Match::PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const {
     if (CheckPlay(owner, tile, boardPosition) != Refusal::None) {
         return 0;
@@ -441,8 +462,7 @@ void Match::EndOnEmptyHand(Owner owner, std::int32_t tile, std::int32_t boardPos
             // The tile that empties a hand is not scored: the other hand is counted instead, tile by tile.
             Emit(MatchEventKind::Domino, owner, -1, -1, OutPoints(owner, _board));
             for (const std::int32_t left : counted) {
-                const std::int32_t worth =
-                    _rules.outScoring == OutScoring::PipsLeft ? PipsOf(left).Total() : kPointsPerBonusTile;
+                const std::int32_t worth = BonusWorth(left);
                 AddPoints(owner, worth);
                 Emit(MatchEventKind::BonusTile, owner, left, -1, worth);
             }

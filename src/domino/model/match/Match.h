@@ -93,11 +93,22 @@ public:
     // the line (its open ends, its open tiles) must be the line it shows. A line given to ResumeGame
     // cannot be laid again: as far back as it reaches, its tiles are as they stand now.
     std::vector<LaidTile> LineAsOf(std::size_t count) const;
+    // What the open ends of that line add up to as the player sees them: a lone tile shows both its
+    // ends, whatever scoring makes of them.
+    std::int32_t OpenEndsShown(std::size_t count) const;
+    // What one tile left in the other hand adds to the bonus of an emptied hand: 5, or its pips where
+    // the rules count pips (nothing for a number outside the set then).
+    std::int32_t BonusWorth(std::int32_t tile) const;
     // The table as `side` may see it.
     SeenTable SeenBy(Owner side) const;
     // The points Play would give `owner` for this move as the rules count them (the open ends it leaves,
     // or what emptying the hand is worth); nothing for a move Play would refuse.
     std::int32_t PointsFor(Owner owner, std::int32_t tile, std::int32_t boardPosition) const;
+
+    // Where `tile` would lie, turned as the line turns, once laid at `boardPosition` (the opening place
+    // on an empty board); nothing where the rules would refuse that join. Whose hand holds the tile is
+    // not asked.
+    std::optional<LaidTile> WouldLay(std::int32_t tile, std::int32_t boardPosition) const;
 
     // What the open ends would add up to once `tile` is laid at `boardPosition` (the opening tile's
     // two ends on an empty board); the total as it stands for a move Play would refuse.

@@ -14,6 +14,7 @@
 #include "domino/model/match/Match.h"
 #include "domino/model/match/Refusal.h"
 #include "domino/view/game/DominoTileView.h"
+#include "domino/view/game/RefusalLine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
@@ -66,6 +67,7 @@ bool DominoTileUIDragging::CanInteract() const {
 
 void DominoTileUIDragging::OnPointerDown(Engine::Vector2 screenPosition) {
     if (!CanInteract()) {
+        ShowWhyNotNow();
         return;
     }
     // First, so that a tile lifted for its marked places is back in its slot before the slot is read.
@@ -199,6 +201,15 @@ void DominoTileUIDragging::ClearKeyPreview() {
 void DominoTileUIDragging::TapWithKeys() {
     if (TakeFromSlot()) {
         PlayTapped();
+    } else if (!CanInteract()) {
+        ShowWhyNotNow();
+    }
+}
+
+void DominoTileUIDragging::ShowWhyNotNow() const {
+    // Only the player's own hand tiles: a press on the computer's row or an empty view tries nothing.
+    if (Tile() != nullptr && Tile()->Model.Place == Model::TilePlace::Player1Stack) {
+        ShowWhyRefused();
     }
 }
 
@@ -306,16 +317,12 @@ std::vector<TileMovementValidation> DominoTileUIDragging::PlacesToJoin() const {
 }
 
 void DominoTileUIDragging::ShowWhyRefused() const {
-    IPlayFeedbackView* feedback = Feedback();
     const Controller::IDominoController* dc = DependencyCache::DominoController();
     const Model::Match* match = dc != nullptr ? dc->CurrentMatch() : nullptr;
-    if (feedback == nullptr || match == nullptr) {
+    if (match == nullptr) {
         return;
     }
-    const Model::Refusal refusal = match->CheckPlayAnywhere(Model::Owner::Player1, dc->NumberOf(Tile()));
-    if (refusal != Model::Refusal::None) {
-        feedback->ShowMessage(Model::Describe(refusal));
-    }
+    ShowRefusal(match->CheckPlayAnywhere(Model::Owner::Player1, dc->NumberOf(Tile())));
 }
 
 void DominoTileUIDragging::SetTokenMovementPlayOnBoard(const TileMovementValidation& movement) {

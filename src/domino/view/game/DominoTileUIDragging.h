@@ -79,6 +79,9 @@ private:
     // The line that says why the tile was turned away: the match's reason, in the one sentence each
     // reason has. Nothing shows when no match is played or the match would take the tile somewhere.
     void ShowWhyRefused() const;
+    // A press or Enter that may not move the tile now (the computer's turn, between games): the
+    // match's reason, for a tile of the player's hand.
+    void ShowWhyNotNow() const;
     // What a drag and the keys show of a join: the board tile highlighted and the points it scores.
     static void ShowPreview(const Controller::TileMovementValidation& join);
     // Takes the tile from its slot for a play that is not a drag, its preview cleared, so that it

@@ -6,6 +6,7 @@
 #include "domino/controller/shadow/ITileShadowUI.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/view/game/DominoTileUIDragging.h"
+#include "domino/view/game/RefusalLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprites.h"
@@ -60,6 +61,11 @@ void DominoTileView::OnEndDrag(const Engine::PointerEventData&) {
 bool DominoTileView::DrawFromBoneyard() {
     if (TileWorld == nullptr || TileWorld->Model.Place != Model::TilePlace::Boneyard) {
         return false;
+    }
+    // A draw the match turns down (a tile in hand fits, not the player's turn, nobody draws in these
+    // rules) takes nothing; the line over the table says why.
+    if (RefuseDraw(TileWorld)) {
+        return true;
     }
     IBoneyardView* boneyard = Controller::DependencyCache::BoneyardView();
     if (boneyard == nullptr || !boneyard->CanTakeTiles()) {

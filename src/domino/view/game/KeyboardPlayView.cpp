@@ -8,6 +8,7 @@
 #include "domino/view/game/DominoTileView.h"
 #include "domino/view/game/HandKeyFocus.h"
 #include "domino/view/game/PlayFeedbackView.h"
+#include "domino/view/game/RefusalLine.h"
 #include "domino/view/game/TilesCollectionsView.h"
 #include "domino/view/mainmenu/MainMenuView.h"
 #include "engine/core/Input.h"
@@ -186,12 +187,16 @@ void KeyboardPlayView::HandleKeys(DominoTileView* focused, bool humanTurn) {
         }
         if (humanTurn) {
             Play(focused);
+        } else {
+            // Out of turn the tile stays; the line says why, as for a tap.
+            focused->Drag()->TapWithKeys();
         }
         return;
     }
     if (Input::GetKeyDown(Space)) {
         _engaged = true;
-        if (humanTurn) {
+        // A draw the match refuses says why; an allowed one takes the tile a tap could reach.
+        if (!RefuseDraw(nullptr) && humanTurn) {
             DrawFromBoneyard();
         }
     }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "domino/controller/DependencyCache.h"
 #include "domino/controller/OpenEnds.h"
 #include "domino/controller/TweenExtensions.h"
 #include "domino/controller/tile/DominoTileWorld.h"
 #include "domino/model/ServiceLocator.h"
+#include "domino/model/match/Match.h"
 #include "domino/view/game/DominoTileUIDragging.h"
 #include "domino/view/game/DominoTileView.h"
 #include "engine/core/Node.h"
@@ -45,12 +47,8 @@ int PipsOf(const Controller::DominoTileWorld* tile) {
 
 // Where moves score nothing the hand is what counts: the player sees the pips they still hold and what
 // the tile under the finger would leave.
-std::string PipsText(Controller::ITileCollection& collections,
-                     const Controller::TileMovementValidation* join) {
-    int pips = 0;
-    for (const Controller::DominoTileWorld* tile : collections.GetPlayerDeck(Model::Owner::Player1)) {
-        pips += PipsOf(tile);
-    }
+std::string PipsText(const Model::Match& match, const Controller::TileMovementValidation* join) {
+    const int pips = match.PipsInHand(Model::Owner::Player1);
     std::string text = "Pips in hand " + std::to_string(pips);
     if (join != nullptr) {
         text += " > " + std::to_string(pips - PipsOf(join->TileInteraction));
@@ -70,10 +68,10 @@ void PlayFeedbackView::Update() {
             Show(_messageRoot, false);
         }
     }
+    // The message takes the open-end line's place while it shows; the line stays, empty, so that the
+    // board's band and its frame do not move for it.
     if (_endsText != nullptr) {
-        _endsText->SetText(EndsText());
-        // The message takes the open-end line's place while it shows.
-        Show(_endsText->GetNode(), _messageLeft <= 0.0f);
+        _endsText->SetText(_messageLeft > 0.0f ? std::string() : EndsText());
     }
     // Marks left from a turn that is over (time ran out, the match ended) would lay nothing.
     if (!_choices.empty() && !ChoicesStillOpen()) {
@@ -110,8 +108,9 @@ bool PlayFeedbackView::ChoicesStillOpen() const {
 std::string PlayFeedbackView::EndsText() const {
     Controller::ITileCollection* collections = Controller::DependencyCache::TilesCollections();
     const Controller::IDominoController* match = Controller::DependencyCache::DominoController();
-    if (collections != nullptr && match != nullptr && !match->GameRules().ScoresMoves()) {
-        return PipsText(*collections, _hasPendingJoin ? &_pendingJoin : nullptr);
+    const Model::Match* model = match != nullptr ? match->CurrentMatch() : nullptr;
+    if (model != nullptr && !model->GameRules().ScoresMoves()) {
+        return PipsText(*model, _hasPendingJoin ? &_pendingJoin : nullptr);
     }
     if (collections == nullptr || collections->MovementsDone().empty()) {
         return _hasPendingJoin ? "Opening move" : "";
@@ -138,7 +137,7 @@ void PlayFeedbackView::ShowMessage(const std::string& text) {
     }
     Show(_messageRoot, true);
     if (_endsText != nullptr) {
-        Show(_endsText->GetNode(), false);
+        _endsText->SetText(std::string());
     }
     _messageLeft = kMessageSeconds;
 }
@@ -154,12 +153,32 @@ void PlayFeedbackView::ShowChoices(const std::vector<Controller::TileMovementVal
             continue;
         }
         const Controller::TileMovementValidation& join = joins[i];
-        mark->LocalPosition({join.Position.x, join.Position.y, kMarkDepth});
-        mark->LocalEulerAngles({0.0f, 0.0f, Sideways(join) ? 90.0f : 0.0f});
+        Engine::Vector3 at = join.Position;
+        bool sideways = Sideways(join);
+        // Where the tile will really lie: past the table's edge the line turns it.
+        if (const std::optional<Model::LaidTile> laid = WouldLay(join)) {
+            at = {laid->x, laid->y, at.z};
+            sideways = laid->facing == Model::TileFacing::Right || laid->facing == Model::TileFacing::Left;
+        }
+        mark->LocalPosition({at.x, at.y, kMarkDepth});
+        mark->LocalEulerAngles({0.0f, 0.0f, sideways ? 90.0f : 0.0f});
         Show(mark, true);
     }
     Lift(_choices.empty() ? nullptr : _choices.front().TileInteraction);
     KeepChoicesInView();
+}
+
+std::optional<Model::LaidTile> PlayFeedbackView::WouldLay(const Controller::TileMovementValidation& join) {
+    const Controller::IDominoController* controller = Controller::DependencyCache::DominoController();
+    const Model::Match* match = controller != nullptr ? controller->CurrentMatch() : nullptr;
+    if (match == nullptr || join.TileInteraction == nullptr || join.TileOnBoard == nullptr) {
+        return std::nullopt;
+    }
+    const std::int32_t at = match->BoardPositionOf(controller->NumberOf(join.TileOnBoard));
+    if (at < 0) {
+        return std::nullopt;
+    }
+    return match->WouldLay(controller->NumberOf(join.TileInteraction), at);
 }
 
 void PlayFeedbackView::Lift(Controller::DominoTileWorld* tile) {
@@ -205,8 +224,8 @@ void PlayFeedbackView::KeepChoicesInView() const {
     }
     std::vector<Engine::Vector3> places;
     places.reserve(_choices.size());
-    for (const Controller::TileMovementValidation& join : _choices) {
-        places.push_back(join.Position);
+    for (std::size_t i = 0; i < _choices.size(); ++i) {
+        places.push_back(_choiceMarks[i]->LocalPosition());
     }
     camera->KeepInView(places);
 }
@@ -220,7 +239,7 @@ const Controller::TileMovementValidation* PlayFeedbackView::ChoiceAt(Engine::Vec
         const Engine::Vector3 at = _choiceMarks[i]->Position();
         const float dx = std::abs(finger.x - at.x);
         const float dy = std::abs(finger.y - at.y);
-        const bool sideways = Sideways(_choices[i]);
+        const bool sideways = std::abs(_choiceMarks[i]->LocalEulerAngles().z) > 45.0f;
         const float halfX = (sideways ? kHalfLength : kHalfWidth) + kFingerSlack;
         const float halfY = (sideways ? kHalfWidth : kHalfLength) + kFingerSlack;
         const float distance = dx * dx + dy * dy;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "domino/controller/interfaces/IPlayFeedbackView.h"
 #include "domino/model/Registration.h"
+#include "domino/model/match/LaidTile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -74,6 +76,8 @@ private:
     // Lifts the hand tile of `tile` (none for null), putting back the one lifted before.
     void Lift(Controller::DominoTileWorld* tile);
     void PutBackLifted();
+    // Where the match would lay the join's tile, turned with the line; nothing without a match.
+    static std::optional<Model::LaidTile> WouldLay(const Controller::TileMovementValidation& join);
     // Asks the board camera to show the marked places, or nothing more once they are cleared.
     void KeepChoicesInView() const;
     // Whether the marked places still belong to a tile the player may lay now.
