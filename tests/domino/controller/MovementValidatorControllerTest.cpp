@@ -8,6 +8,7 @@
 #include "domino/model/match/DirTileUsed.h"
 #include "engine/core/Node.h"
 #include "support/BoardFixture.h"
+#include "support/JoinRuleRows.h"
 
 namespace {
 
@@ -16,345 +17,19 @@ using VornTemplates::Domino::Model::DirTileUsed;
 using VornTemplates::Domino::Model::TileFacing;
 
 // Anchors as offsets from the board tile, with L = 1 and S = 0.5.
-constexpr float kFlip = 0.75f;  // L - S/2
-const Engine::Vector3 kRight{1.0f, 0.0f, 0.0f};
+using JoinRuleRows::kFlip;  // L - S/2
 const Engine::Vector3 kRightFlip{kFlip, 0.0f, 0.0f};
-const Engine::Vector3 kLeft{-1.0f, 0.0f, 0.0f};
 const Engine::Vector3 kLeftFlip{-kFlip, 0.0f, 0.0f};
 const Engine::Vector3 kUp{0.0f, 1.0f, 0.0f};
 const Engine::Vector3 kDown{0.0f, -1.0f, 0.0f};
 const Engine::Vector3 kUpForEqual{0.0f, kFlip, 0.0f};
-const Engine::Vector3 kDownForEqual{0.0f, -kFlip, 0.0f};
 
 // The board tile sits away from the origin so that every anchor is seen to be relative.
 const Engine::Vector3 kBoardAt{2.0f, -1.0f, 0.0f};
 
-struct Row {
-    const char* label;
-    bool spinner;  // the board tile is the first tile of the game and a double
-    int boardUp, boardDown;
-    TileFacing boardFacing;
-    std::vector<DirTileUsed> alreadyUsed;
-    int up, down;  // the played tile
-    Engine::Vector3 anchor;
-    TileFacing facing;
-    DirTileUsed boardUsed;
-    DirTileUsed interactUsed;
-};
-
-std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << row.label;
-}
-
+using JoinRuleRows::Row;
 using D = DirTileUsed;
 using F = TileFacing;
-
-const Row kRows[] = {
-    // The spinner: up, down, right, left; the played tile's up end tried first.
-    {"[A-Equal]:", true, 4, 4, F::Up, {}, 4, 2, kRightFlip, F::Left, D::upUsed, D::upUsed},
-    {"[B-Equal]:", true, 4, 4, F::Up, {}, 2, 4, kRightFlip, F::Right, D::upUsed, D::downUsed},
-    {"[C-Equal - Double ]:",
-     true,
-     4,
-     4,
-     F::Up,
-     {D::upUsed},
-     4,
-     2,
-     kLeftFlip,
-     F::Right,
-     D::downUsed,
-     D::upUsed},
-    {"[D-Equal]:", true, 4, 4, F::Up, {D::upUsed}, 2, 4, kLeftFlip, F::Left, D::downUsed, D::downUsed},
-    {"[E-Equal]:", true, 4, 4, F::Up, {D::upUsed, D::downUsed}, 4, 2, kUp, F::Down, D::rightUsed, D::upUsed},
-    {"[F-Equal]:", true, 4, 4, F::Up, {D::upUsed, D::downUsed}, 2, 4, kUp, F::Up, D::rightUsed, D::downUsed},
-    {"[G-Equal]:",
-     true,
-     4,
-     4,
-     F::Up,
-     {D::upUsed, D::downUsed, D::rightUsed},
-     4,
-     2,
-     kDown,
-     F::Up,
-     D::leftUsed,
-     D::upUsed},
-    {"[H-Equal]:",
-     true,
-     4,
-     4,
-     F::Up,
-     {D::upUsed, D::downUsed, D::rightUsed},
-     2,
-     4,
-     kDown,
-     F::Down,
-     D::leftUsed,
-     D::downUsed},
-
-    // Facing Down: up side (5) then down side (3).
-    {"[J] -> Board T :", false, 5, 3, F::Down, {}, 5, 1, kDown, F::Up, D::upUsed, D::upUsed},
-    {"[I] -> Board T :", false, 5, 3, F::Down, {}, 1, 5, kDown, F::Down, D::upUsed, D::downUsed},
-    {"[InteractEqual A] -> Board T :",
-     false,
-     5,
-     3,
-     F::Down,
-     {},
-     5,
-     5,
-     kDownForEqual,
-     F::Right,
-     D::upUsed,
-     D::leftUsed},
-    {"[K] -> Board T :", false, 5, 3, F::Down, {}, 3, 1, kUp, F::Down, D::downUsed, D::upUsed},
-    {"[L] -> Board T :", false, 5, 3, F::Down, {}, 1, 3, kUp, F::Up, D::downUsed, D::downUsed},
-    {"[InteractEqual B] -> Board T :",
-     false,
-     5,
-     3,
-     F::Down,
-     {},
-     3,
-     3,
-     kUpForEqual,
-     F::Right,
-     D::downUsed,
-     D::rightUsed},
-
-    // Facing Up: the played tile's down end tried first; a double board tile lies crosswise.
-    {"[M - Normal] -> Board T :", false, 5, 3, F::Up, {}, 1, 5, kUp, F::Up, D::upUsed, D::downUsed},
-    {"[M - Double] -> Board T :", false, 5, 5, F::Up, {}, 1, 5, kRightFlip, F::Right, D::upUsed, D::downUsed},
-    {"[N] -> Board T : (plain board tile)", false, 5, 3, F::Up, {}, 5, 1, kUp, F::Down, D::upUsed, D::upUsed},
-    {"[N] -> Board T : (double board tile)",
-     false,
-     5,
-     5,
-     F::Up,
-     {},
-     5,
-     1,
-     kRightFlip,
-     F::Left,
-     D::upUsed,
-     D::upUsed},
-    {"[InteractEqual C] -> Board T : (plain board tile)",
-     false,
-     5,
-     3,
-     F::Up,
-     {},
-     5,
-     5,
-     kUpForEqual,
-     F::Right,
-     D::upUsed,
-     D::rightUsed},
-    {"[InteractEqual C] -> Board T : (double board tile)",
-     false,
-     5,
-     5,
-     F::Up,
-     {},
-     5,
-     5,
-     kUpForEqual,
-     F::Right,
-     D::upUsed,
-     D::rightUsed},
-    {"[O] -> Board T : (plain board tile)",
-     false,
-     5,
-     3,
-     F::Up,
-     {},
-     1,
-     3,
-     kDown,
-     F::Down,
-     D::downUsed,
-     D::downUsed},
-    {"[O] -> Board T : (double board tile)",
-     false,
-     5,
-     5,
-     F::Up,
-     {D::upUsed},
-     1,
-     5,
-     kLeftFlip,
-     F::Left,
-     D::downUsed,
-     D::downUsed},
-    {"[P] -> Board T : (plain board tile)",
-     false,
-     5,
-     3,
-     F::Up,
-     {},
-     3,
-     1,
-     kDown,
-     F::Up,
-     D::downUsed,
-     D::upUsed},
-    {"[P] -> Board T : (double board tile)",
-     false,
-     5,
-     5,
-     F::Up,
-     {D::upUsed},
-     5,
-     1,
-     kLeftFlip,
-     F::Right,
-     D::downUsed,
-     D::upUsed},
-    {"[InteractEqual D] -> Board T :",
-     false,
-     5,
-     3,
-     F::Up,
-     {},
-     3,
-     3,
-     kDownForEqual,
-     F::Right,
-     D::downUsed,
-     D::leftUsed},
-
-    // Facing Left: up side to the left, down side to the right.
-    {"[F] -> Board T :", false, 5, 3, F::Left, {}, 5, 1, kLeft, F::Right, D::upUsed, D::upUsed},
-    {"[E] -> Board T :", false, 5, 3, F::Left, {}, 1, 5, kLeft, F::Left, D::upUsed, D::downUsed},
-    {"[InteractEqual X] -> Board T :",
-     false,
-     5,
-     3,
-     F::Left,
-     {},
-     5,
-     5,
-     kLeftFlip,
-     F::Up,
-     D::upUsed,
-     D::upUsed},
-    {"[H] -> Board T :", false, 5, 3, F::Left, {}, 3, 1, kRight, F::Left, D::downUsed, D::upUsed},
-    {"[G] -> Board T :", false, 5, 3, F::Left, {}, 1, 3, kRight, F::Right, D::downUsed, D::downUsed},
-    {"[InteractEqual LÑK] -> Board T :",
-     false,
-     5,
-     3,
-     F::Left,
-     {},
-     3,
-     3,
-     kRightFlip,
-     F::Up,
-     D::downUsed,
-     D::downUsed},
-
-    // Facing Right: down side first. A crosswise double on the board carries the flag of the side it
-    // was reached from.
-    {"[A] -> Board T : (plain board tile)",
-     false,
-     5,
-     3,
-     F::Right,
-     {},
-     3,
-     1,
-     kLeft,
-     F::Right,
-     D::downUsed,
-     D::upUsed},
-    {"[A] -> Board T : (double reached from below)",
-     false,
-     3,
-     3,
-     F::Right,
-     {D::rightUsed},
-     3,
-     1,
-     kUpForEqual,
-     F::Down,
-     D::downUsed,
-     D::upUsed},
-    {"[A] -> Board T : (double reached from above)",
-     false,
-     3,
-     3,
-     F::Right,
-     {D::leftUsed},
-     3,
-     1,
-     kDownForEqual,
-     F::Up,
-     D::downUsed,
-     D::upUsed},
-    {"[B] -> Board T : (plain board tile)",
-     false,
-     5,
-     3,
-     F::Right,
-     {},
-     1,
-     3,
-     kLeft,
-     F::Left,
-     D::downUsed,
-     D::downUsed},
-    {"[B] -> Board T : (double reached from below)",
-     false,
-     3,
-     3,
-     F::Right,
-     {D::rightUsed},
-     1,
-     3,
-     kUpForEqual,
-     F::Up,
-     D::downUsed,
-     D::downUsed},
-    {"[B] -> Board T : (double reached from above)",
-     false,
-     3,
-     3,
-     F::Right,
-     {D::leftUsed},
-     1,
-     3,
-     kDownForEqual,
-     F::Down,
-     D::downUsed,
-     D::downUsed},
-    {"[InteractEqual 5345435] -> Board T :",
-     false,
-     5,
-     3,
-     F::Right,
-     {},
-     3,
-     3,
-     kLeftFlip,
-     F::Up,
-     D::downUsed,
-     D::upUsed},
-    {"[InteractEqual ASD] -> Board T :",
-     false,
-     5,
-     3,
-     F::Right,
-     {},
-     5,
-     5,
-     kRightFlip,
-     F::Up,
-     D::upUsed,
-     D::downUsed},
-    {"[D] -> Board T :", false, 5, 3, F::Right, {}, 5, 1, kRight, F::Left, D::upUsed, D::upUsed},
-    {"[C] -> Board T :", false, 5, 3, F::Right, {}, 1, 5, kRight, F::Right, D::upUsed, D::downUsed},
-};
 
 // The debug line a row writes: spinner cases in blue, the one crosswise-double case with its facing and
 // value in red, the rest nothing.
@@ -404,7 +79,7 @@ TEST_P(RuleRowTest, JoinsAtTheAnchorWithTheFacingAndSidesOfTheRow) {
     const Validation result = MovementValidatorController::GetValidatedPosition(played, boardTile);
 
     ASSERT_TRUE(result.IsValidated);
-    const Engine::Vector3 target = kBoardAt + row.anchor;
+    const Engine::Vector3 target = kBoardAt + Engine::Vector3{row.anchor.x, row.anchor.y, 0.0f};
     EXPECT_FLOAT_EQ(result.Position.x, target.x);
     EXPECT_FLOAT_EQ(result.Position.y, target.y);
     EXPECT_FLOAT_EQ(result.Position.z, target.z);
@@ -422,7 +97,7 @@ TEST_P(RuleRowTest, JoinsAtTheAnchorWithTheFacingAndSidesOfTheRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRuleTables, RuleRowTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(BothRuleTables, RuleRowTest, ::testing::ValuesIn(JoinRuleRows::Rows()));
 
 TEST_F(MovementValidatorTest, DebugOffWritesNothing) {
     DominoTileWorld* spinner = MakeBoardTile(4, 4, TileFacing::Up, {}, true);
