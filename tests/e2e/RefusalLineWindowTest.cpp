@@ -142,7 +142,7 @@ protected:
     }
 
     // The tile is back in the hand and the line reads the match's reason for it.
-    void ExpectTheMatchsReasonOnScreen(const std::string& after) {
+    void ExpectTheMatchReasonOnScreen(const std::string& after) {
         SCOPED_TRACE(after);
         EXPECT_TRUE(InHand(refused)) << "the tile is back in the hand";
         const Model::Refusal reason =
@@ -153,15 +153,15 @@ protected:
     }
 };
 
-TEST_P(RefusalLineWindowTest, ADropATapAndAKeyOnATileThatFitsNowhereShowTheMatchsReason) {
+TEST_P(RefusalLineWindowTest, ADropATapAndAKeyOnATileThatFitsNowhereShowTheMatchReason) {
     ASSERT_FALSE(LineShown());
     const Engine::Vector2 board{static_cast<float>(Engine::Screen::Width()) * 0.5f,
                                 static_cast<float>(Engine::Screen::Height()) * 0.55f};
     Drag(ScreenOf(refused->GetNode()), board, 0.3);
-    ExpectTheMatchsReasonOnScreen("drop");
+    ExpectTheMatchReasonOnScreen("drop");
 
     Tap(refused->GetNode(), 0.3);
-    ExpectTheMatchsReasonOnScreen("tap");
+    ExpectTheMatchReasonOnScreen("tap");
 
     auto* table = Engine::Node::Find("Canvas")->GetComponent<View::KeyboardPlayView>();
     for (int i = 0; i < 10 && table->FocusedTile() != refused; ++i) {
@@ -170,7 +170,7 @@ TEST_P(RefusalLineWindowTest, ADropATapAndAKeyOnATileThatFitsNowhereShowTheMatch
     ASSERT_EQ(table->FocusedTile(), refused);
     EXPECT_FALSE(LineShown()) << "moving the focus onto the tile says nothing yet";
     Key(Engine::KeyCode::Return, 0.3);
-    ExpectTheMatchsReasonOnScreen("enter");
+    ExpectTheMatchReasonOnScreen("enter");
 
     // The tile that fits is taken, and no line is shown for it.
     ASSERT_TRUE(PlayToBoard(HandView(3, 4), 0.3));
@@ -246,7 +246,7 @@ protected:
     }
 };
 
-TEST_P(RefusedTryWindowTest, ARefusedDrawOrATryOutOfTurnShowsTheMatchsReason) {
+TEST_P(RefusedTryWindowTest, ARefusedDrawOrATryOutOfTurnShowsTheMatchReason) {
     const RefusedTry& row = std::get<1>(GetParam());
     if (row.computersTurn) {
         // The computer thinks for a while after the player's move has landed: the try comes then.

@@ -34,8 +34,8 @@ struct LineGame {
         std::vector<std::int32_t> player1{count};
         std::vector<std::int32_t> player2{count + 1};
         for (std::int32_t i = 0; i < count; ++i) {
-            const bool firstsMove = i % 2 == 0;
-            ((first == P1) == firstsMove ? player1 : player2).push_back(i);
+            const bool openersMove = i % 2 == 0;
+            ((first == P1) == openersMove ? player1 : player2).push_back(i);
         }
         EXPECT_TRUE(match.ResumeGame({}, player1, player2, {}, first, 0, player2Score));
         last = count - 1;
